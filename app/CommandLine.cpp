@@ -1,0 +1,49 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+const char* Version() { return BRIMVALE_VERSION; }
+
+ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App cli{"Brimvale: a farm and ranch game, headless or in the terminal.", "brimvale"};
+    cli.set_version_flag("--version", std::string("brimvale ") + Version());
+    cli.require_subcommand(1);
+
+    RunOptions run;
+    auto* runCmd = cli.add_subcommand("run", "Run the game headless: game time at a 60 fps step, as fast as it can.");
+    runCmd->add_option("--seconds", run.seconds, "Seconds of game time to run")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    runCmd->add_option("--data-dir", run.dataDir, "Keep the player's data, logs and cache under this folder");
+    runCmd->add_flag("--log", run.log, "Keep logging on and print it to stderr");
+    runCmd->add_option("--seed", run.seed, "Seed of the game's random stream")->capture_default_str();
+
+    ParsedCommand result;
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return result;
+    } catch (const CLI::CallForAllHelp&) {
+        out << cli.help("", CLI::AppFormatMode::All);
+        return result;
+    } catch (const CLI::CallForVersion& v) {
+        out << v.what() << "\n";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        err << "brimvale: " << e.what() << "\n"
+            << "Try 'brimvale --help' for more information.\n";
+        result.exitCode = 2;
+        return result;
+    }
+    if (runCmd->parsed()) {
+        result.kind = ParsedCommand::Kind::Run;
+        result.run = run;
+    }
+    return result;
+}
+
+}  // namespace app

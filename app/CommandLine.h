@@ -1,0 +1,29 @@
+#pragma once
+// The brimvale command line. GNU conventions: --help and --version print to stdout and exit 0;
+// a usage error prints a message to stderr and exits 2.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunOptions {
+    double seconds = 10.0;      // game time to run, at a 60 fps step
+    std::string dataDir;        // empty: the XDG folders
+    bool log = false;           // keep logging on (and print it to stderr)
+    unsigned long seed = 12345;
+};
+
+struct ParsedCommand {
+    enum class Kind { Run, Exit } kind = Kind::Exit;
+    int exitCode = 0;           // for Exit
+    RunOptions run;
+};
+
+// Parses argv; help, version and usage errors are printed here and come back as Exit.
+ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+const char* Version();
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "app/HeadlessRun.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "app/GameScenes.h"
+#include "engine/AppPaths.h"
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+namespace app {
+
+int RunHeadless(const RunOptions& options, std::ostream& out) {
+    using engine::Debug;
+    engine::AppPaths::Configure(options.dataDir);
+    if (!engine::AppPaths::EnsureExist()) {
+        out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path() << "\n";
+        return 1;
+    }
+    Debug::SetLogFile((engine::AppPaths::stateDir() / "brimvale.log").string());
+    Debug::SetForced(options.log);
+    Debug::SetConsole(options.log);
+    engine::Random::InitState(options.seed);
+
+    auto wall_start = std::chrono::steady_clock::now();
+    engine::World world;
+    RegisterGameScenes(world);
+    world.LoadSceneImmediate(0);
+
+    const int fps = 60;
+    const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
+    int64_t next_status = fps;
+    for (int64_t f = 0; f < total_frames && !world.quitRequested(); ++f) {
+        world.Step(1.0 / fps);
+        if (world.frameCount() >= next_status) {
+            next_status += fps;
+            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines\n", world.time(),
+                               world.frameCount(), world.activeSceneName(), world.objects().size(),
+                               world.live_routines());
+        }
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
+                       world.frameCount(), wall, world.activeSceneName());
+    Debug::SetLogFile("");
+    return 0;
+}
+
+}  // namespace app

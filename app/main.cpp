@@ -1,0 +1,13 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParsedCommand cmd = app::ParseCommandLine(args, std::cout, std::cerr);
+    if (cmd.kind == app::ParsedCommand::Kind::Exit) return cmd.exitCode;
+    return app::RunHeadless(cmd.run, std::cout);
+}

@@ -1,0 +1,68 @@
+#include "engine/AppPaths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/Debug.h"
+
+namespace engine {
+namespace {
+
+struct Paths {
+    std::filesystem::path data, state, cache;
+    bool configured = false;
+};
+
+Paths& paths() {
+    static Paths p;
+    return p;
+}
+
+std::filesystem::path FromXdg(const char* var, const char* fallbackBelowHome) {
+    const char* v = std::getenv(var);
+    if (v && *v && std::filesystem::path(v).is_absolute()) return std::filesystem::path(v) / "brimvale";
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    return base / fallbackBelowHome / "brimvale";
+}
+
+void EnsureConfigured() {
+    if (!paths().configured) AppPaths::Configure();
+}
+
+}  // namespace
+
+void AppPaths::Configure(const std::string& root) {
+    Paths& p = paths();
+    if (!root.empty()) {
+        std::filesystem::path r = std::filesystem::absolute(root);
+        p.data = r / "data";
+        p.state = r / "state";
+        p.cache = r / "cache";
+    } else {
+        p.data = FromXdg("XDG_DATA_HOME", ".local/share");
+        p.state = FromXdg("XDG_STATE_HOME", ".local/state");
+        p.cache = FromXdg("XDG_CACHE_HOME", ".cache");
+    }
+    p.configured = true;
+}
+
+bool AppPaths::EnsureExist() {
+    EnsureConfigured();
+    bool ok = true;
+    for (const auto* dir : {&paths().data, &paths().state, &paths().cache}) {
+        std::error_code ec;
+        std::filesystem::create_directories(*dir, ec);
+        if (ec) {
+            Debug::LogError("Could not create the folder " + dir->string() + ": " + ec.message());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+const std::filesystem::path& AppPaths::dataDir() { EnsureConfigured(); return paths().data; }
+const std::filesystem::path& AppPaths::stateDir() { EnsureConfigured(); return paths().state; }
+const std::filesystem::path& AppPaths::cacheDir() { EnsureConfigured(); return paths().cache; }
+
+}  // namespace engine

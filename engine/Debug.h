@@ -1,0 +1,49 @@
+#pragma once
+// Game logging through spdlog. The launch can switch logging off; errors still reach the log
+// file when one is set. Tests can capture lines to check what the game said.
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Debug {
+public:
+    static void Log(std::string_view text);
+    static void LogWarning(std::string_view text);
+    static void LogError(std::string_view text);
+    template <class... A>
+    static void Logf(fmt::format_string<A...> f, A&&... a) { Log(fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void LogWarningf(fmt::format_string<A...> f, A&&... a) { LogWarning(fmt::format(f, std::forward<A>(a)...)); }
+    template <class... A>
+    static void LogErrorf(fmt::format_string<A...> f, A&&... a) { LogError(fmt::format(f, std::forward<A>(a)...)); }
+
+    // The global switch (the game's own "logger enabled").
+    static void SetEnabled(bool on);
+    static bool enabled();
+    // Keeps logging on whatever the game asks (--log).
+    static void SetForced(bool on);
+    // Print to the console (stderr). Off in tests and headless runs unless asked.
+    static void SetConsole(bool on);
+    // Appends every line (errors always) to this file; empty closes it.
+    static void SetLogFile(const std::string& path);
+
+    // Test capture: every line, whatever the switch says.
+    static void StartCapture();
+    static void StopCapture();
+    static const std::vector<LogLine>& captured();
+    static bool CapturedContains(std::string_view needle);
+    static void ClearCapture();
+};
+
+}  // namespace engine

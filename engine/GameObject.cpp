@@ -1,0 +1,48 @@
+#include "engine/GameObject.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return World::current()->CreateGameObject(name, parent);
+}
+
+GameObject* GameObject::Find(const std::string& path) { return World::current()->FindPath(path); }
+
+GameObject* GameObject::FindWithTag(const std::string& tag) { return World::current()->FindWithTag(tag); }
+
+void GameObject::SetActive(bool on) {
+    if (active_self_ == on || destroyed()) return;
+    active_self_ = on;
+    world_->RefreshActive(*this);
+}
+
+void GameObject::SetLayerRecursively(int physicsLayer) {
+    layer = physicsLayer;
+    for (Transform* ch : transform_->children()) ch->gameObject().SetLayerRecursively(physicsLayer);
+}
+
+void GameObject::SetRenderLayerRecursively(int l) {
+    renderLayer = l;
+    for (Transform* ch : transform_->children()) ch->gameObject().SetRenderLayerRecursively(l);
+}
+
+Component* GameObject::GetComponentByTypeName(const std::string& typeName) const {
+    for (auto& c : components_)
+        if (!c->destroyed() && c->TypeName() == typeName) return c.get();
+    return nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.game_object_ = this;
+    components_.push_back(std::move(c));
+    world_->OnComponentAdded(*this, ref);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct Registry {
+    std::vector<Slot> slots{Slot{}};
+    std::vector<uint32_t> free;
+    size_t live = 0;
+};
+
+Registry& reg() {
+    static Registry r;
+    return r;
+}
+
+int next_instance_id = 0;
+
+}  // namespace
+
+Object::Object() : instance_id_(++next_instance_id) { ObjectRegistry::Add(this, slot_, generation_); }
+
+Object::~Object() {
+    if (!destroyed_) ObjectRegistry::Remove(slot_);
+}
+
+void Object::Invalidate() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    ObjectRegistry::Remove(slot_);
+}
+
+void ObjectRegistry::Add(Object* o, uint32_t& slot, uint32_t& generation) {
+    Registry& r = reg();
+    if (!r.free.empty()) {
+        slot = r.free.back();
+        r.free.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(r.slots.size());
+        r.slots.push_back(Slot{});
+    }
+    r.slots[slot].object = o;
+    generation = r.slots[slot].generation;
+    ++r.live;
+}
+
+void ObjectRegistry::Remove(uint32_t slot) {
+    Registry& r = reg();
+    if (slot == 0 || slot >= r.slots.size() || !r.slots[slot].object) return;
+    r.slots[slot].object = nullptr;
+    ++r.slots[slot].generation;
+    r.free.push_back(slot);
+    --r.live;
+}
+
+Object* ObjectRegistry::Lookup(uint32_t slot, uint32_t generation) {
+    Registry& r = reg();
+    if (slot >= r.slots.size()) return nullptr;
+    const Slot& s = r.slots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
+
+size_t ObjectRegistry::live_count() { return reg().live; }
+
+}  // namespace engine
