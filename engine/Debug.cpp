@@ -5,6 +5,10 @@
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <mutex>
+#include <set>
+
+#include "engine/Secret.h"
 
 namespace engine {
 namespace {
@@ -24,8 +28,20 @@ LogState& state() {
     return s;
 }
 
-void Emit(LogLevel level, std::string_view text) {
+struct SecretSet {
+    std::mutex mutex;
+    std::set<std::string, std::greater<>> values;  // longest-first is not needed: exact matches
+};
+
+SecretSet& secrets() {
+    static SecretSet s;
+    return s;
+}
+
+void Emit(LogLevel level, std::string_view raw) {
     LogState& s = state();
+    std::string redacted = Debug::Redact(raw);
+    std::string_view text = redacted;
     if (s.capturing) s.captured.push_back({level, std::string(text)});
     bool on = s.enabled || s.forced;
     auto lvl = level == LogLevel::Error ? spdlog::level::err
@@ -68,6 +84,26 @@ void Debug::SetLogFile(const std::string& path) {
     } catch (const spdlog::spdlog_ex& e) {
         Emit(LogLevel::Warning, std::string("Could not open the log file ") + path + ": " + e.what());
     }
+}
+
+void Debug::RegisterSecret(const std::string& value) {
+    if (value.size() < 4) return;
+    std::lock_guard<std::mutex> lock(secrets().mutex);
+    secrets().values.insert(value);
+}
+
+std::string Debug::Redact(std::string_view text) {
+    std::string out(text);
+    std::lock_guard<std::mutex> lock(secrets().mutex);
+    for (const auto& v : secrets().values) {
+        size_t pos = 0;
+        while ((pos = out.find(v, pos)) != std::string::npos) {
+            std::string fp = SecretFingerprint(v);
+            out.replace(pos, v.size(), fp);
+            pos += fp.size();
+        }
+    }
+    return out;
 }
 
 void Debug::StartCapture() { state().capturing = true; state().captured.clear(); }

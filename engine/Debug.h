@@ -38,6 +38,12 @@ public:
     // Appends every line (errors always) to this file; empty closes it.
     static void SetLogFile(const std::string& path);
 
+    // Values that must never appear in a log line; each is shown as its fingerprint instead.
+    // Values shorter than 4 characters are not tracked (they would mask ordinary text).
+    static void RegisterSecret(const std::string& value);
+    // The redaction applied to every line (exposed for journals that write their own files).
+    static std::string Redact(std::string_view text);
+
     // Test capture: every line, whatever the switch says.
     static void StartCapture();
     static void StopCapture();
