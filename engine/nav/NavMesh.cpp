@@ -160,6 +160,7 @@ bool NavMesh::Build() {
     dirty_ = false;
     ++generation_;
     impl_->Clear();
+    built_from_.clear();
 
     const Settings& s = settings;
     if (s.cellSize <= 0 || s.cellHeight <= 0 || s.agentHeight <= 0 || s.agentRadius < 0) {
@@ -173,6 +174,7 @@ bool NavMesh::Build() {
     std::vector<unsigned char> areas;
     for (NavMeshSurface* surface : world_.FindObjectsOfType<NavMeshSurface>()) {
         if (!surface->enabled()) continue;
+        built_from_.insert(surface->GetInstanceID());
         if (surface->area < 0 || surface->area >= kMaxAreas) {
             Debug::LogErrorf("NavMesh: surface \"{}\" has area {} outside 0..{}; skipped", surface->name(),
                              surface->area, kMaxAreas - 1);
@@ -245,6 +247,7 @@ bool NavMesh::Build() {
     // Obstacles first, so that the erosion below keeps the agent radius clear of them too.
     for (NavMeshObstacleBox* box : world_.FindObjectsOfType<NavMeshObstacleBox>()) {
         if (!box->enabled()) continue;
+        built_from_.insert(box->GetInstanceID());
         float poly[12], hmin, hmax;
         BoxFootprint(box->transform(), box->center, box->size, poly, hmin, hmax);
         rcMarkConvexPolyArea(&ctx, poly, 4, hmin - cfg.ch, hmax, RC_NULL_AREA, *chf);
@@ -252,6 +255,7 @@ bool NavMesh::Build() {
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("eroding by the agent radius");
     for (NavMeshArea* mark : world_.FindObjectsOfType<NavMeshArea>()) {
         if (!mark->enabled()) continue;
+        built_from_.insert(mark->GetInstanceID());
         if (mark->area < 0 || mark->area >= kMaxAreas) {
             Debug::LogErrorf("NavMesh: area box \"{}\" has area {} outside 0..{}; skipped", mark->name(), mark->area,
                              kMaxAreas - 1);
@@ -350,6 +354,7 @@ bool NavMesh::SamplePosition(Vector3 point, float maxDistance, int areaMask, Nav
 
 bool NavMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath& path) {
     path.ClearCorners();
+    ++paths_calculated_;
     EnsureBuilt();
     if (!impl_->query) return false;
     const dtNavMeshQuery& q = *impl_->query;
@@ -397,6 +402,10 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath&
     for (int i = 0; i < ncorners; ++i) path.corners.push_back(impl_->OnGround(&straight[i * 3]));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
+}
+
+void NavMesh::SourceChanged(const NavMeshSource& source, bool active) {
+    if ((built_from_.count(source.GetInstanceID()) > 0) != active) dirty_ = true;
 }
 
 void NavMesh::AddAgent(NavMeshAgent* agent) {

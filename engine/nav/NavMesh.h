@@ -8,6 +8,7 @@
 // Units: world units (metres), seconds.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/EngineSystem.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 class World;
 class NavMeshAgent;
+class NavMeshSource;
 
 class NavMesh final : public EngineSystem {
 public:
@@ -51,6 +53,8 @@ public:
     int polygonCount();
     // Bumped by every build; agents re-attach when it changes.
     uint64_t generation() const { return generation_; }
+    // CalculatePath calls so far (budget checks: re-setting an unchanged destination plans nothing).
+    uint64_t pathsCalculated() const { return paths_calculated_; }
 
     // The nearest mesh point within maxDistance of point, on an area the mask includes.
     bool SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit);
@@ -64,6 +68,8 @@ public:
     void Navigation(float dt) override;
     void AddAgent(NavMeshAgent* agent);
     void RemoveAgent(NavMeshAgent* agent);
+    // A source turned on or off: dirty when that differs from what the last build used.
+    void SourceChanged(const NavMeshSource& source, bool active);
 
 private:
     struct Impl;
@@ -71,10 +77,12 @@ private:
 
     World& world_;
     std::unique_ptr<Impl> impl_;
-    std::vector<NavMeshAgent*> agents_;  // registration order; nullptr once removed
+    std::vector<NavMeshAgent*> agents_;
+    std::unordered_set<int> built_from_;  // instance ids of the sources in the current mesh  // registration order; nullptr once removed
     bool dirty_ = true;
     bool stepping_ = false;
     uint64_t generation_ = 0;
+    uint64_t paths_calculated_ = 0;
 };
 
 }  // namespace engine

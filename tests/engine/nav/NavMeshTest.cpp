@@ -96,7 +96,8 @@ TEST_F(NavMeshTest, HasPathHoldsUntilArrivalAndReSettingTheDestinationDoesNotRes
     Vector3 target{-5, 0, 8};
     struct Run {
         int arrivalFrame = -1;
-        bool hasPathAfter = true;
+        bool hasPathAfter = false;  // hasPath came back after arrival
+        uint64_t plans = 0;
         Vector3 end;
     };
     auto run = [&](bool everyFrame, float stopping) {
@@ -108,12 +109,14 @@ TEST_F(NavMeshTest, HasPathHoldsUntilArrivalAndReSettingTheDestinationDoesNotRes
         chaser->everyFrame = everyFrame;
         agent->SetDestination(target);
         Run r;
+        uint64_t plannedBefore = mesh().pathsCalculated();
         for (int f = 1; f <= 400; ++f) {
             Frames(1);
             if (r.arrivalFrame < 0 && !agent->hasPath()) r.arrivalFrame = f;
             if (r.arrivalFrame > 0 && agent->hasPath()) r.hasPathAfter = true;
         }
-        if (r.arrivalFrame > 0) r.hasPathAfter = agent->hasPath();
+        if (r.arrivalFrame < 0) r.hasPathAfter = true;
+        r.plans = mesh().pathsCalculated() - plannedBefore;
         r.end = agent->transform().position();
         Destroy(&agent->gameObject());
         Frames(1);
@@ -124,6 +127,7 @@ TEST_F(NavMeshTest, HasPathHoldsUntilArrivalAndReSettingTheDestinationDoesNotRes
     ASSERT_GT(once.arrivalFrame, 0);
     EXPECT_EQ(every.arrivalFrame, once.arrivalFrame);
     EXPECT_FALSE(every.hasPathAfter);
+    EXPECT_EQ(every.plans, 0u);  // an unchanged destination costs no planning
     EXPECT_LT(Vector3::Distance(every.end, target), 0.01f);
 
     Run stopping = run(true, 0.5f);
@@ -276,14 +280,27 @@ TEST_F(NavMeshTest, AgentControlsWarpStopResetAndOffMeshRules) {
     EXPECT_TRUE(lost->hasPath());
 }
 
-TEST_F(NavMeshTest, ActivatingAnotherSceneRebuildsTheMesh) {
+TEST_F(NavMeshTest, MeshFollowsSceneLoadsAndSourcesTurnedOnOrOff) {
+    mesh();  // in place before the load, so the load builds it
     LoadField();
     w().RegisterScene(1, "Open", [](World& wd) {
         wd.CreateGameObject("Ground")->AddComponent<NavMeshSurface>()->size = {20, 20};
     });
     NavMeshPath path;
+    uint64_t built = mesh().generation();
+    EXPECT_GT(built, 0u);
     ASSERT_TRUE(mesh().CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
     EXPECT_GT(path.corners.size(), 2u);
+    EXPECT_EQ(mesh().generation(), built);  // the sources waking after the load cost no rebuild
+
+    auto* wall = w().FindPath("Wall")->GetComponent<NavMeshObstacleBox>();
+    wall->set_enabled(false);
+    ASSERT_TRUE(mesh().CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+    wall->set_enabled(true);
+    ASSERT_TRUE(mesh().CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_GT(path.corners.size(), 2u);
+
     w().LoadScene(1);
     Frames(1);
     ASSERT_TRUE(mesh().CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
