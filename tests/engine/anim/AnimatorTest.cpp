@@ -42,20 +42,21 @@ const char* kMachine = R"({
 })";
 
 class Receiver : public Component {
-public:
+  public:
     Journal* journal = nullptr;
     std::string tag;
     Animator* animator = nullptr;
     void Awake() override {
         for (const char* m : {"Hit", "Lift", "OnAnimationComplete"})
             RegisterMethod(m, [this, m] {
-                journal->Add(tag + m + "@" + std::to_string(animator->GetCurrentAnimatorStateInfo(0).normalizedTime));
+                journal->Add(tag + m + "@" +
+                             std::to_string(animator->GetCurrentAnimatorStateInfo(0).normalizedTime));
             });
     }
 };
 
 class AnimatorTest : public testing_support::TestWorld {
-protected:
+  protected:
     Animator* anim = nullptr;
     GameObject* go = nullptr;
     Journal j;
@@ -152,7 +153,7 @@ TEST_F(AnimatorTest, EventsFireEachLoopInOrderOnEveryReceiverAndWarnOnceWithoutO
     AddReceiver("b:");
     anim->Play("Work", 0, 0);
     anim->Update(2.5f);  // 0 -> 1.25 in one step: Hit, Lift, Hit
-    std::vector<std::string> expected = {"a:Hit@1.250000", "b:Hit@1.250000", "a:Lift@1.250000",
+    std::vector<std::string> expected = {"a:Hit@1.250000",  "b:Hit@1.250000", "a:Lift@1.250000",
                                          "b:Lift@1.250000", "a:Hit@1.250000", "b:Hit@1.250000"};
     EXPECT_EQ(j.lines, expected);
 
@@ -207,7 +208,7 @@ TEST_F(AnimatorTest, CrossFadeKeepsTheSourceCurrentUntilTheBlendEnds) {
     EXPECT_FALSE(anim->IsInTransition(0));
     EXPECT_EQ(State(), "Work");
     EXPECT_NEAR(Time(), 0.55f / 2, 0.02f);  // the destination ran during the blend
-    anim->CrossFade("Work", 0.5f);  // already playing: left alone
+    anim->CrossFade("Work", 0.5f);          // already playing: left alone
     EXPECT_FALSE(anim->IsInTransition(0));
 
     // An any-state transition (not to itself) blends into Walk and then stays put.
@@ -253,14 +254,15 @@ TEST(AnimatorControllerTest, BadDataGivesDefaultsAndDropsWhatCannotWork) {
     EXPECT_TRUE(empty->layers.empty());
     EXPECT_TRUE(Debug::CapturedContains("not a JSON object"));
 
-    auto c = AnimatorController::FromJson(R"({"parameters": [{"name": "x", "type": "vector"}, {"name": "on", "type": 2}],
+    auto c = AnimatorController::FromJson(
+        R"({"parameters": [{"name": "x", "type": "vector"}, {"name": "on", "type": 2}],
       "layers": [{"name": "L", "defaultState": "Gone", "states": [{"name": "A", "length": "long"}, {"name": "B", "length": 0}],
                   "transitions": [{"from": "A", "to": "Nowhere", "hasExitTime": true},
                                   {"from": "A", "to": "A", "conditions": [{"parameter": "on", "mode": "If"}]}]}]})");
     ASSERT_EQ(c->parameters.size(), 1u);  // the unknown type is dropped
     EXPECT_EQ(c->parameters[0].type, AnimatorParameterType::Bool);
     ASSERT_EQ(c->layers.size(), 1u);
-    ASSERT_EQ(c->layers[0].states.size(), 1u);  // zero length dropped
+    ASSERT_EQ(c->layers[0].states.size(), 1u);       // zero length dropped
     EXPECT_EQ(c->layers[0].states[0].length, 1.0f);  // wrong type: default kept
     EXPECT_EQ(c->layers[0].defaultState, "A");
     ASSERT_EQ(c->layers[0].transitions.size(), 1u);
