@@ -363,8 +363,8 @@ bool Animator::Advance(int layer, bool next, float dt) {
             if (passed(e.time)) due.emplace_back(e.time, e.function);
             continue;
         }
-        float cycle = e.time - std::floor(e.time);  // each loop at the same point of the cycle
-        for (float t = cycle + std::max(0.0f, std::floor(prev - cycle)); t <= cur; t += 1.0f)
+        // Once a loop: at e.time, e.time + 1, ... (an event at 1 marks each cycle's end, not its start).
+        for (float t = e.time + std::max(0.0f, std::floor(prev - e.time)); t <= cur; t += 1.0f)
             if (passed(t)) due.emplace_back(t, e.function);
     }
     if (due.empty()) return true;

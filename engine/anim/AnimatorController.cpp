@@ -218,9 +218,17 @@ void AnimatorController::Validate() {
                                  l.defaultState);
             l.defaultState = l.states.empty() ? std::string() : l.states.front().name;
         }
-        for (AnimatorState& s : l.states)
+        for (AnimatorState& s : l.states) {
+            std::erase_if(s.events, [&](const AnimatorEvent& e) {
+                if (e.time >= 0 && e.time <= 1) return false;
+                Debug::LogErrorf(
+                    "AnimatorController \"{}\": event \"{}\" of state \"{}\" is at {}, outside 0..1; dropped",
+                    name, e.function, s.name, e.time);
+                return true;
+            });
             std::stable_sort(s.events.begin(), s.events.end(),
                              [](const AnimatorEvent& a, const AnimatorEvent& b) { return a.time < b.time; });
+        }
         std::erase_if(l.transitions, [&](const AnimatorTransition& t) {
             bool fromOk = t.from == AnimatorTransition::kAnyState || l.StateIndex(t.from) >= 0;
             bool condsOk =

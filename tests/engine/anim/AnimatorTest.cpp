@@ -27,6 +27,7 @@ const char* kMachine = R"({
         "events": [{"time": 0.75, "function": "Lift"}, {"time": 0.25, "function": "Hit"}]},
        {"name": "Finish", "length": 0.5, "events": [{"time": 1, "function": "OnAnimationComplete"}]},
        {"name": "Once", "length": 1},
+       {"name": "Spin", "length": 1, "loop": true, "events": [{"time": 1, "function": "Hit"}]},
        {"name": "Walk", "length": 1, "loop": true}
      ],
      "transitions": [
@@ -167,6 +168,16 @@ TEST_F(AnimatorTest, EventsFireEachLoopInOrderOnEveryReceiverAndWarnOnceWithoutO
     EXPECT_NEAR(std::stof(j.lines[2].substr(7)), 0.75f, 0.01f);
     EXPECT_NEAR(std::stof(j.lines[4].substr(6)), 1.25f, 0.01f);
     EXPECT_NEAR(Time(), 1.5f, 0.01f);  // keeps growing over loops
+
+    // An event at 1 marks the end of each loop, never the start.
+    j.Clear();
+    anim->Play("Spin");
+    Frames(30);
+    EXPECT_TRUE(j.lines.empty());
+    Frames(31);
+    EXPECT_EQ(j.lines.size(), 2u);  // both receivers, once
+    Frames(60);
+    EXPECT_EQ(j.lines.size(), 4u);
 }
 
 TEST_F(AnimatorTest, PlayLeavesAPlayingStateButRestartsWithATimeOrWhenAOneShotFinished) {
@@ -272,6 +283,24 @@ TEST(AnimatorControllerTest, BadDataGivesDefaultsAndDropsWhatCannotWork) {
     EXPECT_TRUE(missing->layers.empty());
     EXPECT_TRUE(Debug::CapturedContains("cannot read"));
     Debug::StopCapture();
+}
+
+TEST_F(AnimatorTest, ControllerBuiltInCodeDrivesAnAnimator) {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters.push_back({"actionIndex", AnimatorParameterType::Float, 0, 0, false});
+    AnimatorLayer base;
+    base.name = "Base";
+    base.states.push_back({"Stand", 1, true, 1, {}});
+    base.states.push_back({"Dig", 0.5f, true, 1, {}});
+    base.transitions.push_back({"Stand", "Dig", {{"actionIndex", AnimatorConditionMode::Greater, 0.9f}}});
+    c->layers.push_back(base);
+    c->Validate();
+    auto* a = w().CreateGameObject("Helper")->AddComponent<Animator>(c);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Stand");
+    a->SetFloat(Animator::StringToHash("actionIndex"), 1.0f);
+    Frames(1);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Dig");
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 0.5f);
 }
 
 TEST_F(AnimatorTest, TutorialCharacterTracksNameAndLoop) {
