@@ -85,6 +85,8 @@ void BoxFootprint(const Transform& t, Vector3 center, Vector3 size, float out[12
     }
 }
 
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 dtQueryFilter FilterFor(int areaMask) {
     dtQueryFilter f;
     f.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
@@ -347,7 +349,7 @@ bool NavMesh::Build() {
 bool NavMesh::SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) {
     hit = NavMeshHit{};
     EnsureBuilt();
-    if (!impl_->query || !(maxDistance >= 0)) return false;
+    if (!impl_->query || !(maxDistance >= 0) || !Finite(point)) return false;
     dtQueryFilter filter = FilterFor(areaMask);
     float nearest[3];
     // The vertical reach allows for Recast's voxel-rounded heights.
@@ -370,7 +372,7 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath&
     path.ClearCorners();
     ++paths_calculated_;
     EnsureBuilt();
-    if (!impl_->query) return false;
+    if (!impl_->query || !Finite(from) || !Finite(to)) return false;
     const dtNavMeshQuery& q = *impl_->query;
     dtQueryFilter filter = FilterFor(areaMask);
 

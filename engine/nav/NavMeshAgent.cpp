@@ -181,6 +181,7 @@ void NavMeshAgent::Step(float dt) {
     }
     if (stopped_) {
         velocity_ = Vector3::zero();
+        current_speed_ = 0;  // accelerates again when released
         return;
     }
     if (dt <= 0) return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/nav/NavMesh.h"
@@ -174,6 +176,7 @@ TEST_F(NavMeshTest, AreaMaskKeepsPathsAndSamplesOutOfExcludedAreas) {
     EXPECT_GT(path.corners.back().x, 2.0f - 0.2f);
     EXPECT_LT(path.corners.back().x, 4.0f + 0.2f);
     EXPECT_FALSE(mesh().CalculatePath({-5, 0, 0}, {3, 0, 0}, 8, path));  // start outside the mask
+    EXPECT_FALSE(mesh().CalculatePath({-5, 0, 0}, {INFINITY, 0, 0}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
 
     NavMeshHit hit;
@@ -211,6 +214,7 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestMeshPointWithinReach) {
         {{0.2f, 0, -5}, 2.0f, true, {1.0f, 0, -5}, 0.12f},  // ...nearest point is past the agent radius
         {{12, 0, 0}, 3.0f, true, {9.5f, 0, 0}, 0.3f},       // off the field's edge (a cell of rounding)
         {{30, 0, 0}, 3.0f, false, {}, 0},
+        {{NAN, 0, 0}, 3.0f, false, {}, 0},
     };
     for (const Case& c : cases) {
         NavMeshHit hit;
