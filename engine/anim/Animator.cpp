@@ -19,9 +19,13 @@ int Animator::StringToHash(const std::string& name) {
     return static_cast<int>(h);
 }
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { set_controller(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    set_controller(std::move(controller));
+}
 
-void Animator::Awake() { gameObject().world().System<AnimatorSystem>().Add(this); }
+void Animator::Awake() {
+    gameObject().world().System<AnimatorSystem>().Add(this);
+}
 
 void Animator::OnDestroy() {
     if (auto* sys = gameObject().world().FindSystem<AnimatorSystem>()) sys->Remove(this);
@@ -163,7 +167,8 @@ void Animator::ResetTrigger(int id) {
 
 bool Animator::CheckLayer(int layer, const char* op) const {
     if (layer >= 0 && layer < static_cast<int>(layers_.size())) return true;
-    WarnOnce(std::string("layer:") + op + std::to_string(layer), std::string(op) + ": no layer " + std::to_string(layer));
+    WarnOnce(std::string("layer:") + op + std::to_string(layer),
+             std::string(op) + ": no layer " + std::to_string(layer));
     return false;
 }
 
@@ -194,7 +199,8 @@ bool Animator::Resolve(const std::string& state, int& layer, int& index, const c
 bool Animator::IsPlaying(int layer, int index) const {
     const LayerRun& run = layers_[static_cast<size_t>(layer)];
     if (run.state != index || index < 0) return false;
-    const AnimatorState& s = controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(index)];
+    const AnimatorState& s =
+        controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(index)];
     return s.loop || run.time < 1.0f;
 }
 
@@ -261,7 +267,8 @@ void Animator::CrossFade(const std::string& state, float seconds, int layer, flo
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (CheckLayer(layer, "SetLayerWeight")) layers_[static_cast<size_t>(layer)].weight = Mathf::Clamp01(weight);
+    if (CheckLayer(layer, "SetLayerWeight"))
+        layers_[static_cast<size_t>(layer)].weight = Mathf::Clamp01(weight);
 }
 
 float Animator::GetLayerWeight(int layer) const {
@@ -336,7 +343,8 @@ void Animator::StepLayer(int layer, float dt) {
 bool Animator::Advance(int layer, bool next, float dt) {
     LayerRun& run = layers_[static_cast<size_t>(layer)];
     int index = next ? run.next : run.state;
-    const AnimatorState& s = controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(index)];
+    const AnimatorState& s =
+        controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(index)];
     float& time = next ? run.nextTime : run.time;
     bool& fresh = next ? run.nextFresh : run.fresh;
     float step = dt * std::max(0.0f, s.speed) / s.length;
@@ -355,8 +363,8 @@ bool Animator::Advance(int layer, bool next, float dt) {
             if (passed(e.time)) due.emplace_back(e.time, e.function);
             continue;
         }
-        float cycle = e.time - std::floor(e.time);  // each loop at the same point of the cycle
-        for (float t = cycle + std::max(0.0f, std::floor(prev - cycle)); t <= cur; t += 1.0f)
+        // Once a loop: at e.time, e.time + 1, ... (an event at 1 marks each cycle's end, not its start).
+        for (float t = e.time + std::max(0.0f, std::floor(prev - e.time)); t <= cur; t += 1.0f)
             if (passed(t)) due.emplace_back(t, e.function);
     }
     if (due.empty()) return true;
@@ -365,7 +373,8 @@ bool Animator::Advance(int layer, bool next, float dt) {
     const unsigned generation = generation_;
     for (const auto& [t, function] : due) {
         FireEvent(function);
-        if (destroyed() || generation_ != generation || layers_[static_cast<size_t>(layer)].epoch != epoch) return false;
+        if (destroyed() || generation_ != generation || layers_[static_cast<size_t>(layer)].epoch != epoch)
+            return false;
     }
     return true;
 }
@@ -379,12 +388,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float n = p.type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v.b; break;
-            case AnimatorConditionMode::IfNot: ok = !v.b; break;
-            case AnimatorConditionMode::Greater: ok = n > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = n < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = n == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = n != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = n > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = n < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = n == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = n != c.threshold;
+                break;
         }
         if (!ok) return false;
     }

@@ -19,7 +19,7 @@
 namespace engine {
 
 class Animator : public Component {
-public:
+  public:
     // Stable id of a name (parameters and states); the same name always gives the same id.
     static int StringToHash(const std::string& name);
 
@@ -79,7 +79,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Value {
         float f = 0;
         int i = 0;
@@ -87,15 +87,15 @@ private:
     };
     struct LayerRun {
         int state = -1;
-        float time = 0;     // normalised, grows over loops
-        bool fresh = false; // just entered: an event at the start time fires
-        int next = -1;      // cross-fade destination
+        float time = 0;      // normalised, grows over loops
+        bool fresh = false;  // just entered: an event at the start time fires
+        int next = -1;       // cross-fade destination
         float nextTime = 0;
         bool nextFresh = false;
         float fadeSeconds = 0;
         float fadeElapsed = 0;
         float weight = 1;
-        unsigned epoch = 0; // bumped on every state change, so events stop when a handler plays
+        unsigned epoch = 0;  // bumped on every state change, so events stop when a handler plays
     };
 
     int ParamById(int id, AnimatorParameterType type, const char* op) const;

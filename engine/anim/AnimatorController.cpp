@@ -1,10 +1,9 @@
 #include "engine/anim/AnimatorController.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/Debug.h"
@@ -49,7 +48,8 @@ const Json* Array(const Json& obj, const char* key, const std::string& where) {
 
 // An enumeration by name (case-insensitive) or number; false when neither matches.
 template <class E, size_t N>
-bool ReadEnum(const Json& obj, const char* key, E& out, const char* const (&names)[N], const std::string& where) {
+bool ReadEnum(const Json& obj, const char* key, E& out, const char* const (&names)[N],
+              const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return true;
     if (it->is_number_integer()) {
@@ -151,10 +151,16 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             Read(j, "name", p.name, where + ".parameters");
             if (!ReadEnum(j, "type", p.type, kTypeNames, where + ".parameters")) continue;
             switch (p.type) {
-                case AnimatorParameterType::Float: Read(j, "default", p.defaultFloat, where); break;
-                case AnimatorParameterType::Int: Read(j, "default", p.defaultInt, where); break;
+                case AnimatorParameterType::Float:
+                    Read(j, "default", p.defaultFloat, where);
+                    break;
+                case AnimatorParameterType::Int:
+                    Read(j, "default", p.defaultInt, where);
+                    break;
                 case AnimatorParameterType::Bool:
-                case AnimatorParameterType::Trigger: Read(j, "default", p.defaultBool, where); break;
+                case AnimatorParameterType::Trigger:
+                    Read(j, "default", p.defaultBool, where);
+                    break;
             }
             c->parameters.push_back(std::move(p));
         }
@@ -199,33 +205,48 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::stri
 void AnimatorController::Validate() {
     for (AnimatorLayer& l : layers) {
         std::erase_if(l.states, [&](const AnimatorState& s) {
-            if (!s.name.empty() && s.length > 0 && std::isfinite(s.length) && std::isfinite(s.speed)) return false;
-            Debug::LogErrorf("AnimatorController \"{}\": state \"{}\" needs a name and a positive length; dropped", name,
-                             s.name);
+            if (!s.name.empty() && s.length > 0 && std::isfinite(s.length) && std::isfinite(s.speed))
+                return false;
+            Debug::LogErrorf(
+                "AnimatorController \"{}\": state \"{}\" needs a name and a positive length; dropped", name,
+                s.name);
             return true;
         });
         if (l.defaultState.empty() || l.StateIndex(l.defaultState) < 0) {
             if (!l.defaultState.empty())
-                Debug::LogErrorf("AnimatorController \"{}\": default state \"{}\" is not a state", name, l.defaultState);
+                Debug::LogErrorf("AnimatorController \"{}\": default state \"{}\" is not a state", name,
+                                 l.defaultState);
             l.defaultState = l.states.empty() ? std::string() : l.states.front().name;
         }
-        for (AnimatorState& s : l.states)
+        for (AnimatorState& s : l.states) {
+            std::erase_if(s.events, [&](const AnimatorEvent& e) {
+                if (e.time >= 0 && e.time <= 1) return false;
+                Debug::LogErrorf(
+                    "AnimatorController \"{}\": event \"{}\" of state \"{}\" is at {}, outside 0..1; dropped",
+                    name, e.function, s.name, e.time);
+                return true;
+            });
             std::stable_sort(s.events.begin(), s.events.end(),
                              [](const AnimatorEvent& a, const AnimatorEvent& b) { return a.time < b.time; });
+        }
         std::erase_if(l.transitions, [&](const AnimatorTransition& t) {
             bool fromOk = t.from == AnimatorTransition::kAnyState || l.StateIndex(t.from) >= 0;
-            bool condsOk = std::all_of(t.conditions.begin(), t.conditions.end(),
-                                       [&](const AnimatorCondition& c) { return ParameterIndex(c.parameter) >= 0; });
-            if (fromOk && l.StateIndex(t.to) >= 0 && condsOk && (t.hasExitTime || !t.conditions.empty())) return false;
+            bool condsOk =
+                std::all_of(t.conditions.begin(), t.conditions.end(),
+                            [&](const AnimatorCondition& c) { return ParameterIndex(c.parameter) >= 0; });
+            if (fromOk && l.StateIndex(t.to) >= 0 && condsOk && (t.hasExitTime || !t.conditions.empty()))
+                return false;
             Debug::LogErrorf(
-                "AnimatorController \"{}\": transition {} -> {} needs known states and parameters, and a condition "
+                "AnimatorController \"{}\": transition {} -> {} needs known states and parameters, and a "
+                "condition "
                 "or an exit time; dropped",
                 name, t.from, t.to);
             return true;
         });
         // Any-state transitions are checked first, each group in the order given.
-        std::stable_partition(l.transitions.begin(), l.transitions.end(),
-                              [](const AnimatorTransition& t) { return t.from == AnimatorTransition::kAnyState; });
+        std::stable_partition(l.transitions.begin(), l.transitions.end(), [](const AnimatorTransition& t) {
+            return t.from == AnimatorTransition::kAnyState;
+        });
     }
 }
 

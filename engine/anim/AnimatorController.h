@@ -44,7 +44,7 @@ struct AnimatorEvent {
 
 struct AnimatorState {
     std::string name;
-    float length = 1;   // seconds at speed 1
+    float length = 1;  // seconds at speed 1
     bool loop = false;
     float speed = 1;
     std::vector<AnimatorEvent> events;
@@ -52,12 +52,12 @@ struct AnimatorState {
 
 struct AnimatorTransition {
     static constexpr const char* kAnyState = "*";
-    std::string from;   // a state name, or "*" for any state
+    std::string from;  // a state name, or "*" for any state
     std::string to;
     std::vector<AnimatorCondition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1;           // normalised time of the source (each loop of a looping state)
-    float duration = 0;           // cross-fade seconds
+    float exitTime = 1;               // normalised time of the source (each loop of a looping state)
+    float duration = 0;               // cross-fade seconds
     bool canTransitionToSelf = true;  // any-state transitions only
 };
 
@@ -72,7 +72,7 @@ struct AnimatorLayer {
 };
 
 class AnimatorController {
-public:
+  public:
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;

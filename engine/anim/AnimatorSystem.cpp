@@ -7,7 +7,8 @@
 namespace engine {
 
 void AnimatorSystem::Add(Animator* animator) {
-    if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end()) animators_.push_back(animator);
+    if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end())
+        animators_.push_back(animator);
 }
 
 void AnimatorSystem::Remove(Animator* animator) {

@@ -10,13 +10,13 @@ class World;
 class Animator;
 
 class AnimatorSystem final : public EngineSystem {
-public:
+  public:
     explicit AnimatorSystem(World&) {}
     void Animators(float dt) override;
     void Add(Animator* animator);
     void Remove(Animator* animator);
 
-private:
+  private:
     std::vector<Animator*> animators_;  // nullptr once removed during a step
     bool stepping_ = false;
 };

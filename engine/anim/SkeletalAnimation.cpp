@@ -16,8 +16,10 @@ bool SkeletalAnimation::SetAnimation(int track, const std::string& name, bool lo
         Debug::LogWarningf("SkeletalAnimation on \"{}\": no track {}", gameObject().name, track);
         return false;
     }
-    if (!animationNames.empty() && std::find(animationNames.begin(), animationNames.end(), name) == animationNames.end()) {
-        Debug::LogWarningf("SkeletalAnimation on \"{}\": animation \"{}\" not found", gameObject().name, name);
+    if (!animationNames.empty() &&
+        std::find(animationNames.begin(), animationNames.end(), name) == animationNames.end()) {
+        Debug::LogWarningf("SkeletalAnimation on \"{}\": animation \"{}\" not found", gameObject().name,
+                           name);
         return false;
     }
     if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(static_cast<size_t>(track) + 1);
@@ -26,7 +28,8 @@ bool SkeletalAnimation::SetAnimation(int track, const std::string& name, bool lo
 }
 
 void SkeletalAnimation::ClearTrack(int track) {
-    if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) tracks_[static_cast<size_t>(track)] = Track{};
+    if (track >= 0 && static_cast<size_t>(track) < tracks_.size())
+        tracks_[static_cast<size_t>(track)] = Track{};
 }
 
 const std::string& SkeletalAnimation::currentAnimation(int track) const {
@@ -35,7 +38,8 @@ const std::string& SkeletalAnimation::currentAnimation(int track) const {
 }
 
 bool SkeletalAnimation::currentLoop(int track) const {
-    return track >= 0 && static_cast<size_t>(track) < tracks_.size() && tracks_[static_cast<size_t>(track)].loop;
+    return track >= 0 && static_cast<size_t>(track) < tracks_.size() &&
+           tracks_[static_cast<size_t>(track)].loop;
 }
 
 }  // namespace engine

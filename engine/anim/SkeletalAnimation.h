@@ -9,7 +9,7 @@
 namespace engine {
 
 class SkeletalAnimation : public Component {
-public:
+  public:
     // Names the skeleton has; when empty, any name is accepted.
     std::vector<std::string> animationNames;
 
@@ -20,7 +20,7 @@ public:
     const std::string& currentAnimation(int track = 0) const;
     bool currentLoop(int track = 0) const;
 
-private:
+  private:
     struct Track {
         std::string name;
         bool loop = false;

@@ -22,7 +22,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxAreas = 16;          // Detour polygon flags are 16 bits: one per area
+constexpr int kMaxAreas = 16;  // Detour polygon flags are 16 bits: one per area
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 512;
 
@@ -85,6 +85,8 @@ void BoxFootprint(const Transform& t, Vector3 center, Vector3 size, float out[12
     }
 }
 
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 dtQueryFilter FilterFor(int areaMask) {
     dtQueryFilter f;
     f.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
@@ -143,9 +145,13 @@ NavMesh::~NavMesh() {
         if (a) a->mesh_ = nullptr;
 }
 
-NavMesh& NavMesh::Current() { return World::current()->System<NavMesh>(); }
+NavMesh& NavMesh::Current() {
+    return World::current()->System<NavMesh>();
+}
 
-void NavMesh::SceneActivated(int) { Build(); }
+void NavMesh::SceneActivated(int) {
+    Build();
+}
 
 void NavMesh::EnsureBuilt() {
     if (dirty_) Build();
@@ -191,7 +197,8 @@ bool NavMesh::Build() {
             quad.corners[i] = w;
             verts.insert(verts.end(), {w.x, w.y, w.z});
         }
-        quad.normal = Vector3::Cross(quad.corners[2] - quad.corners[0], quad.corners[1] - quad.corners[0]).normalized();
+        quad.normal =
+            Vector3::Cross(quad.corners[2] - quad.corners[0], quad.corners[1] - quad.corners[0]).normalized();
         if (quad.normal.y < 0) quad.normal = -quad.normal;
         impl_->ground.push_back(quad);
         // Wound so that the face points up (Recast tests slopes by the triangle normal).
@@ -218,6 +225,11 @@ bool NavMesh::Build() {
     cfg.detailSampleDist = 6.0f * cfg.cs;
     cfg.detailSampleMaxError = 1.0f * cfg.ch;
     rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
+    // Grid lines on multiples of the cell size, so that boxes on round coordinates carve exactly.
+    for (int axis : {0, 2}) {
+        cfg.bmin[axis] = std::floor(cfg.bmin[axis] / cfg.cs) * cfg.cs;
+        cfg.bmax[axis] = std::ceil(cfg.bmax[axis] / cfg.cs) * cfg.cs;
+    }
     cfg.bmin[1] -= 1.0f;
     cfg.bmax[1] += s.agentHeight + 1.0f;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
@@ -230,10 +242,13 @@ bool NavMesh::Build() {
     };
 
     RcPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return fail("the heightfield");
-    rcClearUnwalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid, cfg.walkableClimb))
+    rcClearUnwalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris,
+                               areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid,
+                              cfg.walkableClimb))
         return fail("rasterising the ground");
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -257,14 +272,14 @@ bool NavMesh::Build() {
         if (!mark->enabled()) continue;
         built_from_.insert(mark->GetInstanceID());
         if (mark->area < 0 || mark->area >= kMaxAreas) {
-            Debug::LogErrorf("NavMesh: area box \"{}\" has area {} outside 0..{}; skipped", mark->name(), mark->area,
-                             kMaxAreas - 1);
+            Debug::LogErrorf("NavMesh: area box \"{}\" has area {} outside 0..{}; skipped", mark->name(),
+                             mark->area, kMaxAreas - 1);
             continue;
         }
         float poly[12], hmin, hmax;
         BoxFootprint(mark->transform(), mark->center, mark->size, poly, hmin, hmax);
-        rcMarkConvexPolyArea(&ctx, poly, 4, hmin - cfg.ch, hmax + cfg.ch, static_cast<unsigned char>(mark->area + 1),
-                             *chf);
+        rcMarkConvexPolyArea(&ctx, poly, 4, hmin - cfg.ch, hmax + cfg.ch,
+                             static_cast<unsigned char>(mark->area + 1), *chf);
     }
 
     if (!rcBuildDistanceField(&ctx, *chf)) return fail("the distance field");
@@ -275,7 +290,8 @@ bool NavMesh::Build() {
     RcPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return fail("the polygon mesh");
     RcPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    if (!dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return fail("the detail mesh");
     if (pmesh->npolys == 0) return true;  // everything carved away
 
@@ -333,7 +349,7 @@ bool NavMesh::Build() {
 bool NavMesh::SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) {
     hit = NavMeshHit{};
     EnsureBuilt();
-    if (!impl_->query || !(maxDistance >= 0)) return false;
+    if (!impl_->query || !(maxDistance >= 0) || !Finite(point)) return false;
     dtQueryFilter filter = FilterFor(areaMask);
     float nearest[3];
     // The vertical reach allows for Recast's voxel-rounded heights.
@@ -356,24 +372,28 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, NavMeshPath&
     path.ClearCorners();
     ++paths_calculated_;
     EnsureBuilt();
-    if (!impl_->query) return false;
+    if (!impl_->query || !Finite(from) || !Finite(to)) return false;
     const dtNavMeshQuery& q = *impl_->query;
     dtQueryFilter filter = FilterFor(areaMask);
 
     float start[3];
-    Vector3 startReach(settings.agentRadius * 2 + settings.cellSize, settings.agentHeight, settings.agentRadius * 2 + settings.cellSize);
+    Vector3 startReach(settings.agentRadius * 2 + settings.cellSize, settings.agentHeight,
+                       settings.agentRadius * 2 + settings.cellSize);
     dtPolyRef startRef = impl_->Nearest(from, startReach, filter, start);
     if (!startRef) return false;
 
     // The end: on the mesh nearby, else the nearest point anywhere on the mesh.
     float end[3];
-    dtPolyRef endRef = impl_->Nearest(to, Vector3(settings.cellSize * 2, settings.agentHeight, settings.cellSize * 2), filter, end);
+    dtPolyRef endRef = impl_->Nearest(
+        to, Vector3(settings.cellSize * 2, settings.agentHeight, settings.cellSize * 2), filter, end);
     if (!endRef) {
         const float* bmin = impl_->bmin;
         const float* bmax = impl_->bmax;
-        float ext = std::max({bmax[0] - bmin[0], bmax[2] - bmin[2], std::fabs(to.x - bmin[0]), std::fabs(to.x - bmax[0]),
-                              std::fabs(to.z - bmin[2]), std::fabs(to.z - bmax[2])});
-        float extY = std::max({bmax[1] - bmin[1], std::fabs(to.y - bmin[1]), std::fabs(to.y - bmax[1])}) + settings.agentHeight;
+        float ext =
+            std::max({bmax[0] - bmin[0], bmax[2] - bmin[2], std::fabs(to.x - bmin[0]),
+                      std::fabs(to.x - bmax[0]), std::fabs(to.z - bmin[2]), std::fabs(to.z - bmax[2])});
+        float extY = std::max({bmax[1] - bmin[1], std::fabs(to.y - bmin[1]), std::fabs(to.y - bmax[1])}) +
+                     settings.agentHeight;
         endRef = impl_->Nearest(to, Vector3(ext, extY, ext), filter, end);
         if (!endRef) return false;
     }

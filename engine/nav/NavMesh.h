@@ -23,12 +23,12 @@ class NavMeshAgent;
 class NavMeshSource;
 
 class NavMesh final : public EngineSystem {
-public:
+  public:
     static constexpr int AllAreas = -1;
 
     // Voxel and agent sizes used by the build (world units, degrees).
     struct Settings {
-        float cellSize = 0.1f;
+        float cellSize = 0.25f;
         float cellHeight = 0.1f;
         float agentRadius = 0.5f;
         float agentHeight = 2.0f;
@@ -71,14 +71,15 @@ public:
     // A source turned on or off: dirty when that differs from what the last build used.
     void SourceChanged(const NavMeshSource& source, bool active);
 
-private:
+  private:
     struct Impl;
     void EnsureBuilt();
 
     World& world_;
     std::unique_ptr<Impl> impl_;
     std::vector<NavMeshAgent*> agents_;
-    std::unordered_set<int> built_from_;  // instance ids of the sources in the current mesh  // registration order; nullptr once removed
+    std::unordered_set<int> built_from_;  // instance ids of the sources in the current mesh  // registration
+                                          // order; nullptr once removed
     bool dirty_ = true;
     bool stepping_ = false;
     uint64_t generation_ = 0;

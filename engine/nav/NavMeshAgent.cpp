@@ -16,9 +16,13 @@ NavMesh* NavMeshAgent::Mesh() {
     return mesh_;
 }
 
-void NavMeshAgent::Awake() { Mesh()->AddAgent(this); }
+void NavMeshAgent::Awake() {
+    Mesh()->AddAgent(this);
+}
 
-void NavMeshAgent::OnEnable() { attached_generation_ = 0; }
+void NavMeshAgent::OnEnable() {
+    attached_generation_ = 0;
+}
 
 void NavMeshAgent::OnDisable() {
     // A disabled agent leaves the mesh: its path goes, and it re-attaches when enabled again.
@@ -62,8 +66,8 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     }
     EnsureAttached();
     if (!on_mesh_) {
-        Debug::LogWarningf("NavMeshAgent \"{}\": SetDestination ignored: the agent is not on the navigation mesh",
-                           name());
+        Debug::LogWarningf(
+            "NavMeshAgent \"{}\": SetDestination ignored: the agent is not on the navigation mesh", name());
         return false;
     }
     Vector3 pos = transform().position();
@@ -72,7 +76,8 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         return true;
     NavMeshPath path;
     if (!Mesh()->CalculatePath(pos, target, areaMask, path)) {
-        Debug::LogWarningf("NavMeshAgent \"{}\": no path to ({}, {}, {})", name(), target.x, target.y, target.z);
+        Debug::LogWarningf("NavMeshAgent \"{}\": no path to ({}, {}, {})", name(), target.x, target.y,
+                           target.z);
         ResetPath();
         return false;
     }
@@ -109,7 +114,9 @@ void NavMeshAgent::set_velocity(Vector3 v) {
     current_speed_ = v.magnitude();
 }
 
-Vector3 NavMeshAgent::nextPosition() const { return transform().position(); }
+Vector3 NavMeshAgent::nextPosition() const {
+    return transform().position();
+}
 
 void NavMeshAgent::set_nextPosition(Vector3 p) {
     if (!isActiveAndEnabled()) {
@@ -119,7 +126,8 @@ void NavMeshAgent::set_nextPosition(Vector3 p) {
     EnsureAttached();
     NavMeshHit hit;
     if (!Mesh()->SamplePosition(p, kAttachDistance, NavMesh::AllAreas, hit)) {
-        Debug::LogWarningf("NavMeshAgent \"{}\": nextPosition is not near the navigation mesh; unchanged", name());
+        Debug::LogWarningf("NavMeshAgent \"{}\": nextPosition is not near the navigation mesh; unchanged",
+                           name());
         return;
     }
     transform().set_position(hit.position);
@@ -140,8 +148,8 @@ bool NavMeshAgent::Warp(Vector3 position) {
     EnsureAttached();
     NavMeshHit hit;
     if (!Mesh()->SamplePosition(position, kAttachDistance, NavMesh::AllAreas, hit)) {
-        Debug::LogWarningf("NavMeshAgent \"{}\": Warp to ({}, {}, {}) is not near the navigation mesh", name(),
-                           position.x, position.y, position.z);
+        Debug::LogWarningf("NavMeshAgent \"{}\": Warp to ({}, {}, {}) is not near the navigation mesh",
+                           name(), position.x, position.y, position.z);
         return false;
     }
     transform().set_position(hit.position);
@@ -173,6 +181,7 @@ void NavMeshAgent::Step(float dt) {
     }
     if (stopped_) {
         velocity_ = Vector3::zero();
+        current_speed_ = 0;  // accelerates again when released
         return;
     }
     if (dt <= 0) return;

@@ -17,7 +17,7 @@ namespace engine {
 class NavMesh;
 
 class NavMeshAgent : public Component {
-public:
+  public:
     // Within this distance of the mesh an agent attaches (and is placed on it) on enable and Warp.
     static constexpr float kAttachDistance = 1.0f;
 
@@ -38,7 +38,9 @@ public:
 
     bool hasPath() const { return has_path_; }
     bool pathPending() const { return false; }
-    NavMeshPathStatus pathStatus() const { return has_path_ ? path_.status : NavMeshPathStatus::PathComplete; }
+    NavMeshPathStatus pathStatus() const {
+        return has_path_ ? path_.status : NavMeshPathStatus::PathComplete;
+    }
     // Length of the rest of the path; 0 without a path.
     float remainingDistance() const;
     // Corners still ahead, the current position first (empty without a path).
@@ -70,7 +72,7 @@ public:
     void OnDestroy() override;
     void Step(float dt);
 
-private:
+  private:
     friend class NavMesh;
     NavMesh* Mesh();
     // Places the agent on the current mesh once per mesh build.

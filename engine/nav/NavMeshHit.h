@@ -6,9 +6,9 @@ namespace engine {
 
 struct NavMeshHit {
     bool hit = false;
-    Vector3 position;     // the nearest mesh point (world units)
-    float distance = 0;   // from the sampled point to position (world units)
-    int mask = 0;         // area mask bit of the polygon found (1 << area)
+    Vector3 position;    // the nearest mesh point (world units)
+    float distance = 0;  // from the sampled point to position (world units)
+    int mask = 0;        // area mask bit of the polygon found (1 << area)
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ enum class NavMeshPathStatus {
 };
 
 class NavMeshPath {
-public:
+  public:
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
     std::vector<Vector3> corners;  // start first, end last
 

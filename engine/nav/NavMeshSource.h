@@ -7,7 +7,7 @@
 namespace engine {
 
 class NavMeshSource : public Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 };

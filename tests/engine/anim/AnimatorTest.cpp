@@ -27,6 +27,7 @@ const char* kMachine = R"({
         "events": [{"time": 0.75, "function": "Lift"}, {"time": 0.25, "function": "Hit"}]},
        {"name": "Finish", "length": 0.5, "events": [{"time": 1, "function": "OnAnimationComplete"}]},
        {"name": "Once", "length": 1},
+       {"name": "Spin", "length": 1, "loop": true, "events": [{"time": 1, "function": "Hit"}]},
        {"name": "Walk", "length": 1, "loop": true}
      ],
      "transitions": [
@@ -42,20 +43,21 @@ const char* kMachine = R"({
 })";
 
 class Receiver : public Component {
-public:
+  public:
     Journal* journal = nullptr;
     std::string tag;
     Animator* animator = nullptr;
     void Awake() override {
         for (const char* m : {"Hit", "Lift", "OnAnimationComplete"})
             RegisterMethod(m, [this, m] {
-                journal->Add(tag + m + "@" + std::to_string(animator->GetCurrentAnimatorStateInfo(0).normalizedTime));
+                journal->Add(tag + m + "@" +
+                             std::to_string(animator->GetCurrentAnimatorStateInfo(0).normalizedTime));
             });
     }
 };
 
 class AnimatorTest : public testing_support::TestWorld {
-protected:
+  protected:
     Animator* anim = nullptr;
     GameObject* go = nullptr;
     Journal j;
@@ -152,7 +154,7 @@ TEST_F(AnimatorTest, EventsFireEachLoopInOrderOnEveryReceiverAndWarnOnceWithoutO
     AddReceiver("b:");
     anim->Play("Work", 0, 0);
     anim->Update(2.5f);  // 0 -> 1.25 in one step: Hit, Lift, Hit
-    std::vector<std::string> expected = {"a:Hit@1.250000", "b:Hit@1.250000", "a:Lift@1.250000",
+    std::vector<std::string> expected = {"a:Hit@1.250000",  "b:Hit@1.250000", "a:Lift@1.250000",
                                          "b:Lift@1.250000", "a:Hit@1.250000", "b:Hit@1.250000"};
     EXPECT_EQ(j.lines, expected);
 
@@ -166,6 +168,16 @@ TEST_F(AnimatorTest, EventsFireEachLoopInOrderOnEveryReceiverAndWarnOnceWithoutO
     EXPECT_NEAR(std::stof(j.lines[2].substr(7)), 0.75f, 0.01f);
     EXPECT_NEAR(std::stof(j.lines[4].substr(6)), 1.25f, 0.01f);
     EXPECT_NEAR(Time(), 1.5f, 0.01f);  // keeps growing over loops
+
+    // An event at 1 marks the end of each loop, never the start.
+    j.Clear();
+    anim->Play("Spin");
+    Frames(30);
+    EXPECT_TRUE(j.lines.empty());
+    Frames(31);
+    EXPECT_EQ(j.lines.size(), 2u);  // both receivers, once
+    Frames(60);
+    EXPECT_EQ(j.lines.size(), 4u);
 }
 
 TEST_F(AnimatorTest, PlayLeavesAPlayingStateButRestartsWithATimeOrWhenAOneShotFinished) {
@@ -207,7 +219,7 @@ TEST_F(AnimatorTest, CrossFadeKeepsTheSourceCurrentUntilTheBlendEnds) {
     EXPECT_FALSE(anim->IsInTransition(0));
     EXPECT_EQ(State(), "Work");
     EXPECT_NEAR(Time(), 0.55f / 2, 0.02f);  // the destination ran during the blend
-    anim->CrossFade("Work", 0.5f);  // already playing: left alone
+    anim->CrossFade("Work", 0.5f);          // already playing: left alone
     EXPECT_FALSE(anim->IsInTransition(0));
 
     // An any-state transition (not to itself) blends into Walk and then stays put.
@@ -253,14 +265,15 @@ TEST(AnimatorControllerTest, BadDataGivesDefaultsAndDropsWhatCannotWork) {
     EXPECT_TRUE(empty->layers.empty());
     EXPECT_TRUE(Debug::CapturedContains("not a JSON object"));
 
-    auto c = AnimatorController::FromJson(R"({"parameters": [{"name": "x", "type": "vector"}, {"name": "on", "type": 2}],
+    auto c = AnimatorController::FromJson(
+        R"({"parameters": [{"name": "x", "type": "vector"}, {"name": "on", "type": 2}],
       "layers": [{"name": "L", "defaultState": "Gone", "states": [{"name": "A", "length": "long"}, {"name": "B", "length": 0}],
                   "transitions": [{"from": "A", "to": "Nowhere", "hasExitTime": true},
                                   {"from": "A", "to": "A", "conditions": [{"parameter": "on", "mode": "If"}]}]}]})");
     ASSERT_EQ(c->parameters.size(), 1u);  // the unknown type is dropped
     EXPECT_EQ(c->parameters[0].type, AnimatorParameterType::Bool);
     ASSERT_EQ(c->layers.size(), 1u);
-    ASSERT_EQ(c->layers[0].states.size(), 1u);  // zero length dropped
+    ASSERT_EQ(c->layers[0].states.size(), 1u);       // zero length dropped
     EXPECT_EQ(c->layers[0].states[0].length, 1.0f);  // wrong type: default kept
     EXPECT_EQ(c->layers[0].defaultState, "A");
     ASSERT_EQ(c->layers[0].transitions.size(), 1u);
@@ -270,6 +283,24 @@ TEST(AnimatorControllerTest, BadDataGivesDefaultsAndDropsWhatCannotWork) {
     EXPECT_TRUE(missing->layers.empty());
     EXPECT_TRUE(Debug::CapturedContains("cannot read"));
     Debug::StopCapture();
+}
+
+TEST_F(AnimatorTest, ControllerBuiltInCodeDrivesAnAnimator) {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters.push_back({"actionIndex", AnimatorParameterType::Float, 0, 0, false});
+    AnimatorLayer base;
+    base.name = "Base";
+    base.states.push_back({"Stand", 1, true, 1, {}});
+    base.states.push_back({"Dig", 0.5f, true, 1, {}});
+    base.transitions.push_back({"Stand", "Dig", {{"actionIndex", AnimatorConditionMode::Greater, 0.9f}}});
+    c->layers.push_back(base);
+    c->Validate();
+    auto* a = w().CreateGameObject("Helper")->AddComponent<Animator>(c);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Stand");
+    a->SetFloat(Animator::StringToHash("actionIndex"), 1.0f);
+    Frames(1);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Dig");
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 0.5f);
 }
 
 TEST_F(AnimatorTest, TutorialCharacterTracksNameAndLoop) {

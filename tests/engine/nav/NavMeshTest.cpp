@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/nav/NavMesh.h"
@@ -22,10 +24,12 @@ void BuildField(World& w) {
     wall->AddComponent<NavMeshObstacleBox>()->size = {1, 2, 16};
 }
 
-bool InsideWall(Vector3 p) { return p.x > -0.5f && p.x < 0.5f && p.z < 6.0f; }
+bool InsideWall(Vector3 p) {
+    return p.x > -0.5f && p.x < 0.5f && p.z < 6.0f;
+}
 
 class NavMeshTest : public testing_support::TestWorld {
-protected:
+  protected:
     void LoadField() {
         w().RegisterScene(0, "Field", BuildField);
         w().LoadSceneImmediate(0);
@@ -76,13 +80,15 @@ TEST_F(NavMeshTest, PathGoesAroundTheWallAndTheAgentArrivesOnTheEnd) {
     // Took about length / speed (plus the half second of acceleration).
     EXPECT_NEAR(frames / 60.0f, path.Length() / 4.0f + 0.25f, 0.1f);
     // Faces the last leg (+x around the wall's end then down to the end point).
-    EXPECT_GT(Vector3::Dot(agent->transform().forward(), (path.corners.back() - path.corners[path.corners.size() - 2]).normalized()), 0.9f);
+    EXPECT_GT(Vector3::Dot(agent->transform().forward(),
+                           (path.corners.back() - path.corners[path.corners.size() - 2]).normalized()),
+              0.9f);
 }
 
 // Re-setting the same destination every frame (as herders do for a target) must neither restart
 // nor stall the walk, and must not bring hasPath back once the agent is there.
 class Chaser : public Component {
-public:
+  public:
     NavMeshAgent* agent = nullptr;
     Vector3 target;
     bool everyFrame = true;
@@ -170,6 +176,7 @@ TEST_F(NavMeshTest, AreaMaskKeepsPathsAndSamplesOutOfExcludedAreas) {
     EXPECT_GT(path.corners.back().x, 2.0f - 0.2f);
     EXPECT_LT(path.corners.back().x, 4.0f + 0.2f);
     EXPECT_FALSE(mesh().CalculatePath({-5, 0, 0}, {3, 0, 0}, 8, path));  // start outside the mask
+    EXPECT_FALSE(mesh().CalculatePath({-5, 0, 0}, {INFINITY, 0, 0}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::PathInvalid);
 
     NavMeshHit hit;
@@ -201,12 +208,13 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestMeshPointWithinReach) {
         float tolerance;
     };
     const Case cases[] = {
-        {{3, 0.5f, 3}, 1.0f, true, {3, 0, 3}, 1e-4f},      // above the ground: straight down
-        {{3, 0.5f, 3}, 0.4f, false, {}, 0},                // too far above
-        {{0, 0, -5}, 0.5f, false, {}, 0},                  // inside the wall
+        {{3, 0.5f, 3}, 1.0f, true, {3, 0, 3}, 1e-4f},       // above the ground: straight down
+        {{3, 0.5f, 3}, 0.4f, false, {}, 0},                 // too far above
+        {{0, 0, -5}, 0.5f, false, {}, 0},                   // inside the wall
         {{0.2f, 0, -5}, 2.0f, true, {1.0f, 0, -5}, 0.12f},  // ...nearest point is past the agent radius
-        {{12, 0, 0}, 3.0f, true, {9.5f, 0, 0}, 0.12f},     // off the field's edge
+        {{12, 0, 0}, 3.0f, true, {9.5f, 0, 0}, 0.3f},       // off the field's edge (a cell of rounding)
         {{30, 0, 0}, 3.0f, false, {}, 0},
+        {{NAN, 0, 0}, 3.0f, false, {}, 0},
     };
     for (const Case& c : cases) {
         NavMeshHit hit;
