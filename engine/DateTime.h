@@ -24,7 +24,7 @@ enum class DateTimeKind : uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
 
 // A signed duration in ticks.
 class TimeSpan {
-public:
+  public:
     static constexpr int64_t kTicksPerMillisecond = 10'000;
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
@@ -62,19 +62,22 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+  private:
     int64_t ticks_ = 0;
 };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31T23:59:59.9999999
 
     // The minimum value, 0001-01-01T00:00:00, unspecified.
     constexpr DateTime() = default;
     // Ticks outside [0, kMaxTicks] are clamped.
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : ticks_(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks), kind_(kind) {}
+        : ticks_(ticks < 0           ? 0
+                 : ticks > kMaxTicks ? kMaxTicks
+                                     : ticks),
+          kind_(kind) {}
     // A calendar instant; an impossible date gives the minimum value with an error log line.
     DateTime(int year, int month, int day, int hour, int minute, int second,
              DateTimeKind kind = DateTimeKind::Unspecified);
@@ -92,7 +95,7 @@ public:
     constexpr DateTimeKind Kind() const { return kind_; }
     int Year() const;
     int Month() const;
-    int Day() const;  // day of the month, 1-31
+    int Day() const;        // day of the month, 1-31
     int DayOfYear() const;  // 1-366
     int Hour() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerHour % 24); }
     int Minute() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60); }
@@ -149,7 +152,7 @@ public:
     constexpr bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
     constexpr std::strong_ordering operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }
 
-private:
+  private:
     int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

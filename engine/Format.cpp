@@ -50,8 +50,12 @@ std::string Rounded(double value, int decimals) {
 
 }  // namespace
 
-std::string Format::OneDecimal(double value) { return Rounded(value, 1); }
-std::string Format::Whole(double value) { return Rounded(value, 0); }
+std::string Format::OneDecimal(double value) {
+    return Rounded(value, 1);
+}
+std::string Format::Whole(double value) {
+    return Rounded(value, 0);
+}
 
 std::string Format::Compact(double value) {
     if (value >= 1'000'000) return OneDecimal(value / 1'000'000) + "M";

@@ -21,7 +21,7 @@ namespace engine {
 
 template <class E>
 class EnumNames {
-public:
+  public:
     EnumNames(std::initializer_list<std::pair<E, std::string_view>> entries) {
         for (const auto& [value, name] : entries) entries_.push_back({value, std::string(name)});
     }
@@ -38,13 +38,14 @@ public:
             if (e.name == name) return e.value;
         for (const auto& e : entries_)
             if (std::equal(e.name.begin(), e.name.end(), name.begin(), name.end(), [](char a, char b) {
-                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                    return std::tolower(static_cast<unsigned char>(a)) ==
+                           std::tolower(static_cast<unsigned char>(b));
                 }))
                 return e.value;
         return std::nullopt;
     }
 
-private:
+  private:
     struct Entry {
         E value;
         std::string name;

@@ -51,7 +51,7 @@ struct ReadContext {
 };
 
 class PathScope {
-public:
+  public:
     PathScope(ReadContext& c, std::string_view segment, bool index = false) : c_(c), length_(c.path.size()) {
         if (index) {
             c.path += '[';
@@ -66,7 +66,7 @@ public:
     PathScope(const PathScope&) = delete;
     PathScope& operator=(const PathScope&) = delete;
 
-private:
+  private:
     ReadContext& c_;
     size_t length_;
 };
@@ -98,11 +98,17 @@ template <class T>
 inline constexpr bool kUnsupported = false;
 
 template <class T>
-concept Record = requires(T& t, JsonFields& f) { t.Fields(f); };
+concept Record = requires(T& t, JsonFields& f) {
+    t.Fields(f);
+};
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { JsonEnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    JsonEnumNames(e);
+};
 template <class B>
-concept Polymorphic = requires(B* b) { JsonTypes(b); };
+concept Polymorphic = requires(B* b) {
+    JsonTypes(b);
+};
 
 // A float written by its shortest text (0.1f as 0.1, not 0.10000000149011612).
 inline double ShortestFloat(float f) {
@@ -341,8 +347,11 @@ bool Decode(const OrderedJson& j, T& v, ReadContext& c) {
         if constexpr (Polymorphic<B>) {
             auto tag = j.find("$type");
             if (tag == j.end() || !tag->is_string()) return c.Problem("no \"$type\" member");
-            const auto* entry = JsonTypes(static_cast<B*>(nullptr)).ByTypeText(tag->template get_ref<const std::string&>());
-            if (!entry) return c.Problem(fmt::format("unknown type \"{}\"", tag->template get_ref<const std::string&>()));
+            const auto* entry =
+                JsonTypes(static_cast<B*>(nullptr)).ByTypeText(tag->template get_ref<const std::string&>());
+            if (!entry)
+                return c.Problem(
+                    fmt::format("unknown type \"{}\"", tag->template get_ref<const std::string&>()));
             made = entry->make();
         } else if constexpr (std::is_abstract_v<B> || !std::is_default_constructible_v<B>) {
             return c.Problem("this list is written only (no type table to read it back)");
@@ -380,7 +389,7 @@ JsonFields& JsonFields::operator()(std::string_view name, T& member) {
 }
 
 class Json {
-public:
+  public:
     template <class T>
     static OrderedJson ToValue(const T& value) {
         return json_detail::Encode(value);

@@ -23,7 +23,7 @@ namespace engine {
 
 template <class Base>
 class JsonTypeTable {
-public:
+  public:
     struct Entry {
         std::string name;
         std::type_index type;
@@ -43,22 +43,24 @@ public:
         return nullptr;
     }
 
-    // Accepts "CropBooster", "CropBooster, brimvale" and "Some.Namespace.CropBooster, Module".
+    // The class name before the comma; the module after it is ignored. A full name
+    // ("Some.Namespace.Mission") matches exactly first, then by its last segment alone.
     const Entry* ByTypeText(std::string_view text) const {
         std::string_view name = text.substr(0, text.find(','));
         while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
         while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
         for (const auto& e : entries_)
             if (e.name == name) return &e;
-        if (auto dot = name.rfind('.'); dot != std::string_view::npos) {
-            name = name.substr(dot + 1);
-            for (const auto& e : entries_)
-                if (e.name == name) return &e;
-        }
+        for (const auto& e : entries_)
+            if (LastSegment(e.name) == LastSegment(name)) return &e;
         return nullptr;
     }
 
-private:
+  private:
+    static std::string_view LastSegment(std::string_view name) {
+        auto dot = name.rfind('.');
+        return dot == std::string_view::npos ? name : name.substr(dot + 1);
+    }
     std::vector<Entry> entries_;
 };
 

@@ -34,7 +34,8 @@ bool MoveAside(const fs::path& path, const fs::path& aside) {
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
-        Debug::LogErrorf("Could not move the damaged preference store {} aside: {}", path.string(), ec.message());
+        Debug::LogErrorf("Could not move the damaged preference store {} aside: {}", path.string(),
+                         ec.message());
         return false;
     }
     for (const char* side : {"-wal", "-shm"}) {
@@ -77,8 +78,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
         }
     }
     if (r != OpenResult::Ok) {
-        Debug::LogErrorf("Could not open the preference store {} ({}); preferences are kept in memory for this run",
-                         path.string(), reason);
+        Debug::LogErrorf(
+            "Could not open the preference store {} ({}); preferences are kept in memory for this run",
+            path.string(), reason);
         store->Close();
         if (store->TryOpen(":memory:", &reason) != OpenResult::Ok)
             Debug::LogErrorf("Could not open a memory preference store: {}", reason);
@@ -88,7 +90,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
     return store;
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
 
 void PreferenceStore::Close() {
     for (sqlite3_stmt** s : {&get_, &set_, &del_, &clear_}) {
@@ -111,7 +115,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, 
 
     // The first statements are where a foreign or damaged file shows itself.
     // secure_delete: a credential moved out to the secure store leaves no copy in freed pages.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"}) {
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"}) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
@@ -132,9 +137,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, 
         return OpenResult::Damaged;
     }
 
-    rc = sqlite3_exec(db_,
-                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                      nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(
+        db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+        nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     struct {
         sqlite3_stmt** stmt;

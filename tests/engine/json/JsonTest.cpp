@@ -1,10 +1,9 @@
-#include "engine/json/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/Debug.h"
+#include "engine/json/Json.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -13,7 +12,8 @@ namespace records {
 
 enum class Area { sellingArea1 = 0, hadi = 1, barn = 5 };
 const EnumNames<Area>& JsonEnumNames(Area) {
-    static const EnumNames<Area> names{{Area::sellingArea1, "sellingArea1"}, {Area::hadi, "hadi"}, {Area::barn, "barn"}};
+    static const EnumNames<Area> names{
+        {Area::sellingArea1, "sellingArea1"}, {Area::hadi, "hadi"}, {Area::barn, "barn"}};
     return names;
 }
 enum class Stage { seed, growing, ripe };  // no name table: numbers only
@@ -35,7 +35,9 @@ struct Booster {
     DateTime startTime;
     DateTime endTime;
     bool isCompleted = false;
-    virtual void Fields(JsonFields& f) { f("startTime", startTime)("endTime", endTime)("isCompleted", isCompleted); }
+    virtual void Fields(JsonFields& f) {
+        f("startTime", startTime)("endTime", endTime)("isCompleted", isCompleted);
+    }
 };
 struct CropBooster : Booster {
     float multiplier = 0;
@@ -46,7 +48,8 @@ struct CropBooster : Booster {
 };
 struct XpBooster : CropBooster {};
 const JsonTypeTable<Booster>& JsonTypes(Booster*) {
-    static const auto table = JsonTypeTable<Booster>().Add<CropBooster>("CropBooster").Add<XpBooster>("XpBooster");
+    static const auto table =
+        JsonTypeTable<Booster>().Add<CropBooster>("CropBooster").Add<XpBooster>("Farm.Boosters.XpBooster");
     return table;
 }
 
@@ -65,8 +68,10 @@ struct Save {
     std::vector<std::unique_ptr<Booster>> boosters;
     DateTime SaveTime;
     void Fields(JsonFields& f) {
-        f("coins", coins)("revenue", revenue)("speed", speed)("flag", flag)("nickname", nickname)("timer", timer);
-        f("stage", stage)("area", area)("areas", areas)("names", names)("orders", orders)("boosters", boosters);
+        f("coins", coins)("revenue", revenue)("speed", speed)("flag", flag)("nickname", nickname)("timer",
+                                                                                                  timer);
+        f("stage", stage)("area", area)("areas", areas)("names", names)("orders", orders)("boosters",
+                                                                                          boosters);
         f("SaveTime", SaveTime);
     }
 };
@@ -100,16 +105,17 @@ TEST_F(JsonTest, WritesMembersInOrderCompactAndReadsItBack) {
     s.boosters.push_back(std::make_unique<XpBooster>());
 
     const std::string text = Json::Write(s);
-    EXPECT_EQ(text,
-              R"({"coins":7,"revenue":9007199254740993,"speed":0.1,"flag":true,"nickname":null,)"
-              R"("timer":"5250082658427387904","stage":2,"area":5,)"
-              R"("areas":{"sellingArea1":{"lockStatus":1,"pricepaid":0},"barn":{"lockStatus":0,"pricepaid":250}},)"
-              R"("names":{"a":"b"},"orders":[{"saveType":12,"amount":3},{"saveType":4,"amount":1}],)"
-              R"("boosters":[{"$type":"CropBooster, brimvale","startTime":"2024-01-01T00:00:00Z",)"
-              R"("endTime":"2024-01-01T02:00:00Z","isCompleted":false,"multiplier":2.0},)"
-              R"({"$type":"XpBooster, brimvale","startTime":"0001-01-01T00:00:00",)"
-              R"("endTime":"0001-01-01T00:00:00","isCompleted":false,"multiplier":0.0}],)"
-              R"("SaveTime":"0001-01-01T00:00:00"})");
+    EXPECT_EQ(
+        text,
+        R"({"coins":7,"revenue":9007199254740993,"speed":0.1,"flag":true,"nickname":null,)"
+        R"("timer":"5250082658427387904","stage":2,"area":5,)"
+        R"("areas":{"sellingArea1":{"lockStatus":1,"pricepaid":0},"barn":{"lockStatus":0,"pricepaid":250}},)"
+        R"("names":{"a":"b"},"orders":[{"saveType":12,"amount":3},{"saveType":4,"amount":1}],)"
+        R"("boosters":[{"$type":"CropBooster, brimvale","startTime":"2024-01-01T00:00:00Z",)"
+        R"("endTime":"2024-01-01T02:00:00Z","isCompleted":false,"multiplier":2.0},)"
+        R"({"$type":"Farm.Boosters.XpBooster, brimvale","startTime":"0001-01-01T00:00:00",)"
+        R"("endTime":"0001-01-01T00:00:00","isCompleted":false,"multiplier":0.0}],)"
+        R"("SaveTime":"0001-01-01T00:00:00"})");
     EXPECT_EQ(Json::Write(s.orders), R"([{"saveType":12,"amount":3},{"saveType":4,"amount":1}])");
 
     Save back;
@@ -130,17 +136,43 @@ TEST_F(JsonTest, ReadingConventions) {
     };
     const Case cases[] = {
         {R"({"zzz":{"deep":[1]},"coins":3})", [](const Save& s) { EXPECT_EQ(s.coins, 3); }, ""},
-        {R"({})", [](const Save& s) { EXPECT_EQ(s.coins, 10); EXPECT_EQ(s.speed, 1.5f); EXPECT_EQ(s.timer, "0"); }, ""},
-        {R"({"coins":"many","speed":2})", [](const Save& s) { EXPECT_EQ(s.coins, 10); EXPECT_EQ(s.speed, 2.0f); },
+        {R"({})",
+         [](const Save& s) {
+             EXPECT_EQ(s.coins, 10);
+             EXPECT_EQ(s.speed, 1.5f);
+             EXPECT_EQ(s.timer, "0");
+         },
+         ""},
+        {R"({"coins":"many","speed":2})",
+         [](const Save& s) {
+             EXPECT_EQ(s.coins, 10);
+             EXPECT_EQ(s.speed, 2.0f);
+         },
          "at coins: expected an integer, found string"},
-        {R"({"coins":3.9,"revenue":-2.5})", [](const Save& s) { EXPECT_EQ(s.coins, 3); EXPECT_EQ(s.revenue, -2); }, ""},
+        {R"({"coins":3.9,"revenue":-2.5})",
+         [](const Save& s) {
+             EXPECT_EQ(s.coins, 3);
+             EXPECT_EQ(s.revenue, -2);
+         },
+         ""},
         {R"({"coins":3000000000})", [](const Save& s) { EXPECT_EQ(s.coins, 10); }, "out of range"},
         {R"({"coins":1e300})", [](const Save& s) { EXPECT_EQ(s.coins, 10); }, "out of range"},
         {R"({"flag":1})", [](const Save& s) { EXPECT_FALSE(s.flag); }, "expected a boolean"},
-        {R"({"area":"barn","stage":"2"})", [](const Save& s) { EXPECT_EQ(s.area, Area::barn); EXPECT_EQ(s.stage, Stage::ripe); }, ""},
-        {R"({"area":0,"stage":1})", [](const Save& s) { EXPECT_EQ(s.area, Area::sellingArea1); EXPECT_EQ(s.stage, Stage::growing); }, ""},
+        {R"({"area":"barn","stage":"2"})",
+         [](const Save& s) {
+             EXPECT_EQ(s.area, Area::barn);
+             EXPECT_EQ(s.stage, Stage::ripe);
+         },
+         ""},
+        {R"({"area":0,"stage":1})",
+         [](const Save& s) {
+             EXPECT_EQ(s.area, Area::sellingArea1);
+             EXPECT_EQ(s.stage, Stage::growing);
+         },
+         ""},
         {R"({"area":"BARN"})", [](const Save& s) { EXPECT_EQ(s.area, Area::barn); }, ""},
-        {R"({"area":"nowhere"})", [](const Save& s) { EXPECT_EQ(s.area, Area::hadi); }, "unknown value \"nowhere\""},
+        {R"({"area":"nowhere"})", [](const Save& s) { EXPECT_EQ(s.area, Area::hadi); },
+         "unknown value \"nowhere\""},
         {R"({"areas":{"barn":{"pricepaid":5},"1":{"lockStatus":1,"extra":0},"nowhere":{}}})",
          [](const Save& s) {
              ASSERT_EQ(s.areas.size(), 2u);
@@ -149,9 +181,17 @@ TEST_F(JsonTest, ReadingConventions) {
              EXPECT_EQ(s.areas.at(Area::hadi).lockStatus, 1);
          },
          "at areas.nowhere: unknown key"},
-        {R"({"nickname":"Zed","timer":null})", [](const Save& s) { EXPECT_EQ(s.nickname, "Zed"); EXPECT_EQ(s.timer, ""); }, ""},
+        {R"({"nickname":"Zed","timer":null})",
+         [](const Save& s) {
+             EXPECT_EQ(s.nickname, "Zed");
+             EXPECT_EQ(s.timer, "");
+         },
+         ""},
         {R"({"nickname":null,"names":{"k":"v","n":3}})",
-         [](const Save& s) { EXPECT_FALSE(s.nickname); EXPECT_EQ(s.names, (std::map<std::string, std::string>{{"k", "v"}})); },
+         [](const Save& s) {
+             EXPECT_FALSE(s.nickname);
+             EXPECT_EQ(s.names, (std::map<std::string, std::string>{{"k", "v"}}));
+         },
          "at names.n: expected a string"},
         {R"({"orders":[{"amount":2},5,{"saveType":1.5}]})",
          [](const Save& s) {
@@ -161,18 +201,19 @@ TEST_F(JsonTest, ReadingConventions) {
              EXPECT_EQ(s.orders[1].saveType, 1);
          },
          "at orders[1]: expected an object, found number"},
-        {R"({"boosters":[{"$type":"Farm.XpBooster, Assembly-CSharp","multiplier":3},{"$type":"Mystery, brimvale"},{"multiplier":1}]})",
+        {R"({"boosters":[{"$type":"Old.XpBooster, OtherModule","multiplier":3},{"$type":"Mystery, brimvale"},{"multiplier":1}]})",
          [](const Save& s) {
              ASSERT_EQ(s.boosters.size(), 1u);
              EXPECT_NE(dynamic_cast<XpBooster*>(s.boosters[0].get()), nullptr);
              EXPECT_EQ(static_cast<CropBooster&>(*s.boosters[0]).multiplier, 3.0f);
          },
          "at boosters[1]: unknown type \"Mystery, brimvale\""},
-        {R"({"boosters":[{"multiplier":1}]})", [](const Save& s) { EXPECT_TRUE(s.boosters.empty()); }, "no \"$type\""},
+        {R"({"boosters":[{"multiplier":1}]})", [](const Save& s) { EXPECT_TRUE(s.boosters.empty()); },
+         "no \"$type\""},
         {R"({"SaveTime":"2024-05-01T10:00:00.5Z"})",
          [](const Save& s) { EXPECT_EQ(s.SaveTime.ToRoundTripText(), "2024-05-01T10:00:00.5Z"); }, ""},
-        {R"({"SaveTime":"yesterday","orders":null})", [](const Save& s) { EXPECT_EQ(s.SaveTime, DateTime::MinValue()); },
-         "unreadable date-time"},
+        {R"({"SaveTime":"yesterday","orders":null})",
+         [](const Save& s) { EXPECT_EQ(s.SaveTime, DateTime::MinValue()); }, "unreadable date-time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,5 +1,3 @@
-#include "engine/store/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +8,7 @@
 
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
 using namespace engine;
@@ -17,7 +16,7 @@ using namespace engine;
 namespace {
 
 class PreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Debug::StartCapture(); }
     void TearDown() override {
         PlayerPrefs::Use(nullptr);
@@ -79,10 +78,12 @@ TEST_F(PreferenceStoreTest, AKeyHasOneTypeAndTheGameFacingApiAnswersDefaults) {
 // Value written at step i of the burst; its type and content both follow from i, so a reader
 // can tell whether a value is one that was written whole.
 constexpr int kKeys = 12;
-PrefType TypeAt(long i) { return static_cast<PrefType>((i / kKeys + i % kKeys) % 3 + 1); }
+PrefType TypeAt(long i) {
+    return static_cast<PrefType>((i / kKeys + i % kKeys) % 3 + 1);
+}
 std::string TextAt(long i) {
-    return "v" + std::to_string(i) + ":" + std::string(500 + i % 3000, static_cast<char>('a' + i % 26)) + ":" +
-           std::to_string(i);
+    return "v" + std::to_string(i) + ":" + std::string(500 + i % 3000, static_cast<char>('a' + i % 26)) +
+           ":" + std::to_string(i);
 }
 
 TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues) {
@@ -97,9 +98,15 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues)
         for (long i = 0;; ++i) {
             const std::string key = "k" + std::to_string(i % kKeys);
             switch (TypeAt(i)) {
-                case PrefType::Int: s->SetInt(key, static_cast<int>(i)); break;
-                case PrefType::Float: s->SetFloat(key, static_cast<float>(i)); break;
-                case PrefType::String: s->SetString(key, TextAt(i)); break;
+                case PrefType::Int:
+                    s->SetInt(key, static_cast<int>(i));
+                    break;
+                case PrefType::Float:
+                    s->SetFloat(key, static_cast<float>(i));
+                    break;
+                case PrefType::String:
+                    s->SetString(key, TextAt(i));
+                    break;
             }
             if (i >= kKeys - 1 && i % 7 == 0 && ::write(pipefd[1], "w", 1) < 0) ::_exit(1);
         }

@@ -1,5 +1,3 @@
-#include "engine/store/SecureStore.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/SecureStore.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
 using namespace engine;
@@ -26,7 +25,7 @@ ino_t InodeOf(const std::filesystem::path& p) {
 }
 
 class SecureStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Debug::StartCapture();
         old_umask_ = ::umask(0);  // the store must not rely on the umask
