@@ -79,7 +79,7 @@ class DateTime {
                                      : ticks),
           kind_(kind) {}
     // A calendar instant; an impossible date gives the minimum value with an error log line.
-    DateTime(int year, int month, int day, int hour, int minute, int second,
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return DateTime(); }

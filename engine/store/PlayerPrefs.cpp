@@ -1,5 +1,6 @@
 #include "engine/store/PlayerPrefs.h"
 
+#include "engine/AppPaths.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ Installed& installed() {
 void PlayerPrefs::Use(std::shared_ptr<PreferenceStore> store, std::shared_ptr<SecureStore> secure) {
     installed().prefs = std::move(store);
     installed().secure = std::move(secure);
+}
+
+void PlayerPrefs::OpenDeviceStores() {
+    Use(PreferenceStore::Open(AppPaths::dataDir() / "prefs.db"),
+        SecureStore::Open(AppPaths::dataDir() / "secure.json"));
 }
 
 PreferenceStore& PlayerPrefs::store() {

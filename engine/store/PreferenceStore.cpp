@@ -49,6 +49,11 @@ bool MoveAside(const fs::path& path, const fs::path& aside) {
     return true;
 }
 
+// A null pointer would bind SQL NULL; an empty view may carry one.
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text64(stmt, index, text.data() ? text.data() : "", text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
@@ -171,7 +176,7 @@ void PreferenceStore::Report(const char* what, std::string_view key) const {
 sqlite3_stmt* PreferenceStore::Find(std::string_view key) const {
     if (!get_) return nullptr;
     sqlite3_reset(get_);
-    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(get_, 1, key);
     int rc = sqlite3_step(get_);
     if (rc == SQLITE_ROW) return get_;
     if (rc != SQLITE_DONE) Report("reading", key);
@@ -223,7 +228,7 @@ std::optional<std::string> PreferenceStore::GetString(std::string_view key) cons
 }
 
 bool PreferenceStore::CommitSet(std::string_view key, PrefType type) {
-    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(set_, 1, key);
     sqlite3_bind_int(set_, 2, static_cast<int>(type));
     const int rc = sqlite3_step(set_);
     sqlite3_reset(set_);
@@ -250,13 +255,13 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) {
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (!set_) return Report("writing", key), false;
     // Stored as text, length given, so embedded zero bytes survive.
-    sqlite3_bind_text64(set_, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    BindText(set_, 3, value);
     return CommitSet(key, PrefType::String);
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
     if (!del_) return Report("deleting", key), false;
-    sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(del_, 1, key);
     const int rc = sqlite3_step(del_);
     sqlite3_reset(del_);
     if (rc != SQLITE_DONE) {

@@ -70,6 +70,9 @@ TEST_F(PreferenceStoreTest, AKeyHasOneTypeAndTheGameFacingApiAnswersDefaults) {
     EXPECT_EQ(PlayerPrefs::store().TypeOf("k"), PrefType::Float);
 
     EXPECT_EQ(PlayerPrefs::GetInt("missing", 3), 3);
+    PlayerPrefs::SetString(std::string_view{}, std::string_view{});  // empty key and value are ordinary text
+    EXPECT_TRUE(PlayerPrefs::HasKey(""));
+    EXPECT_EQ(PlayerPrefs::GetString("", "d"), "");
     PlayerPrefs::DeleteKey("k");
     EXPECT_FALSE(PlayerPrefs::HasKey("k"));
     PlayerPrefs::Save();
