@@ -8,6 +8,8 @@
 //                                                     {mapArea::hadi, "hadi"}};
 //       return names;
 //   }
+//
+// or, for an enumeration numbered from 0 in order, EnumNames<CropStages>::FromZero({"seed", ...}).
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -24,6 +26,14 @@ class EnumNames {
   public:
     EnumNames(std::initializer_list<std::pair<E, std::string_view>> entries) {
         for (const auto& [value, name] : entries) entries_.push_back({value, std::string(name)});
+    }
+
+    // For an enumeration numbered 0, 1, 2, ... in declaration order: the names in that order.
+    static EnumNames FromZero(std::initializer_list<std::string_view> names) {
+        EnumNames out({});
+        int i = 0;
+        for (std::string_view name : names) out.entries_.push_back({static_cast<E>(i++), std::string(name)});
+        return out;
     }
 
     std::optional<std::string_view> Name(E value) const {

@@ -17,6 +17,11 @@ const EnumNames<Area>& JsonEnumNames(Area) {
     return names;
 }
 enum class Stage { seed, growing, ripe };  // no name table: numbers only
+enum class Animal { cow, camel, sheep };
+const EnumNames<Animal>& JsonEnumNames(Animal) {
+    static const auto names = EnumNames<Animal>::FromZero({"cow", "camel", "sheep"});
+    return names;
+}
 
 struct AreaData {
     int lockStatus = 0;
@@ -73,6 +78,34 @@ struct Save {
         f("stage", stage)("area", area)("areas", areas)("names", names)("orders", orders)("boosters",
                                                                                           boosters);
         f("SaveTime", SaveTime);
+    }
+};
+
+// Written-only list: an abstract base without a type table writes each subclass's members.
+struct Perk {
+    virtual ~Perk() = default;
+    virtual void Fields(JsonFields& f) = 0;
+};
+struct SpeedPerk : Perk {
+    float multiplier = 1.25f;
+    void Fields(JsonFields& f) override { f("multiplier", multiplier); }
+};
+
+struct Extras {
+    std::vector<std::shared_ptr<Booster>> shared;
+    std::vector<std::unique_ptr<Perk>> perks;
+    std::map<int, std::vector<Order>> byDay;
+    std::map<Stage, std::string> stageNames;
+    std::map<Animal, int> herd;
+    std::optional<int> maybe;
+    std::vector<std::string> tags;
+    std::vector<bool> bits;
+    double ratio = 0;
+    uint8_t small = 0;
+    void Fields(JsonFields& f) {
+        f("shared", shared)("perks", perks)("byDay", byDay)("stageNames", stageNames)("herd", herd)(
+            "maybe", maybe)("tags", tags);
+        f("bits", bits)("ratio", ratio)("small", small);
     }
 };
 
@@ -226,6 +259,36 @@ TEST_F(JsonTest, ReadingConventions) {
         else
             EXPECT_TRUE(Debug::captured().empty());
     }
+}
+
+TEST_F(JsonTest, MoreMemberShapesRoundTrip) {
+    Extras e;
+    e.shared.push_back(std::make_shared<XpBooster>());
+    e.perks.push_back(std::make_unique<SpeedPerk>());
+    e.byDay[3] = {{1, 2}};
+    e.stageNames[Stage::ripe] = "ripe";
+    e.herd[Animal::sheep] = 4;
+    e.maybe = 4;
+    e.tags = {"a", "b"};
+    e.bits = {true, false};
+    e.ratio = 0.1;
+    e.small = 200;
+    const std::string text = Json::Write(e);
+    EXPECT_EQ(
+        text,
+        R"({"shared":[{"$type":"Farm.Boosters.XpBooster, brimvale","startTime":"0001-01-01T00:00:00",)"
+        R"("endTime":"0001-01-01T00:00:00","isCompleted":false,"multiplier":0.0}],)"
+        R"("perks":[{"multiplier":1.25}],"byDay":{"3":[{"saveType":1,"amount":2}]},"stageNames":{"2":"ripe"},"herd":{"sheep":4},)"
+        R"("maybe":4,"tags":["a","b"],"bits":[true,false],"ratio":0.1,"small":200})");
+    Extras back;
+    EXPECT_TRUE(Json::Read(text, back, "extras"));
+    EXPECT_TRUE(Logged("at perks[0]: this list is written only"));
+    EXPECT_TRUE(back.perks.empty());
+    back.perks.push_back(std::make_unique<SpeedPerk>());
+    EXPECT_EQ(Json::Write(back), text);
+    EXPECT_TRUE(Json::Read(R"({"maybe":null,"small":300})", back));
+    EXPECT_FALSE(back.maybe);
+    EXPECT_EQ(back.small, 200);
 }
 
 TEST_F(JsonTest, BadTextKeepsDefaultsAndReportsFailure) {
