@@ -1,5 +1,6 @@
 #include "engine/store/PreferenceStore.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -24,7 +25,7 @@ fs::path AsideName(const fs::path& path) {
     std::error_code ec;
     for (int n = 1;; ++n) {
         fs::path candidate = path;
-        candidate += ".damaged-" + std::to_string(n);
+        candidate += fmt::format(".damaged-{}", n);
         if (!fs::exists(candidate, ec)) return candidate;
     }
 }
@@ -51,7 +52,8 @@ bool MoveAside(const fs::path& path, const fs::path& aside) {
 
 // A null pointer would bind SQL NULL; an empty view may carry one.
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-    sqlite3_bind_text64(stmt, index, text.data() ? text.data() : "", text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_text64(stmt, index, text.data() ? text.data() : "", text.size(), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
 }
 
 }  // namespace

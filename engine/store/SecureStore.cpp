@@ -1,6 +1,7 @@
 #include "engine/store/SecureStore.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +60,7 @@ std::unique_ptr<SecureStore> SecureStore::Open(const fs::path& path) {
         fs::path aside;
         for (int n = 1;; ++n) {
             aside = path;
-            aside += ".damaged-" + std::to_string(n);
+            aside += fmt::format(".damaged-{}", n);
             if (!fs::exists(aside, ec)) break;
         }
         fs::rename(path, aside, ec);
@@ -132,7 +133,7 @@ bool SecureStore::Persist(const std::map<std::string, Secret, std::less<>>& valu
         return false;
     }
     fs::path tmp = path_;
-    tmp += ".tmp-" + std::to_string(::getpid());
+    tmp += fmt::format(".tmp-{}", ::getpid());
     ::unlink(tmp.c_str());  // a leftover of a crashed write
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
     if (fd < 0) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -85,8 +86,7 @@ PrefType TypeAt(long i) {
     return static_cast<PrefType>((i / kKeys + i % kKeys) % 3 + 1);
 }
 std::string TextAt(long i) {
-    return "v" + std::to_string(i) + ":" + std::string(500 + i % 3000, static_cast<char>('a' + i % 26)) +
-           ":" + std::to_string(i);
+    return fmt::format("v{}:{}:{}", i, std::string(500 + i % 3000, static_cast<char>('a' + i % 26)), i);
 }
 
 TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues) {
@@ -99,7 +99,7 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues)
         ::close(pipefd[0]);
         auto s = PreferenceStore::Open(path);
         for (long i = 0;; ++i) {
-            const std::string key = "k" + std::to_string(i % kKeys);
+            const std::string key = fmt::format("k{}", i % kKeys);
             switch (TypeAt(i)) {
                 case PrefType::Int:
                     s->SetInt(key, static_cast<int>(i));
@@ -127,7 +127,7 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues)
     EXPECT_FALSE(s->setAside());
     EXPECT_EQ(s->path(), path);
     for (int k = 0; k < kKeys; ++k) {
-        const std::string key = "k" + std::to_string(k);
+        const std::string key = fmt::format("k{}", k);
         auto type = s->TypeOf(key);
         ASSERT_TRUE(type) << key;
         long i = -1;
@@ -155,7 +155,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndAFreshStoreOpens) {
         const auto path = d / "prefs.db";
         {
             auto s = PreferenceStore::Open(path);
-            for (int i = 0; i < 200; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'x'));
+            for (int i = 0; i < 200; ++i) s->SetString(fmt::format("key{}", i), std::string(100, 'x'));
         }
         {
             std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
