@@ -86,7 +86,7 @@ TimeSpan Scaled(double value, int64_t scale) {
 
 // A small cursor over fixed-width date text.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view t) : t_(t) {}
     bool Digits(int n, int* out) {
         if (pos_ + n > t_.size()) return false;
@@ -110,7 +110,7 @@ class Reader {
     bool AtEnd() const { return pos_ == t_.size(); }
     bool Peek(char c) const { return pos_ < t_.size() && t_[pos_] == c; }
 
-  private:
+private:
     std::string_view t_;
     size_t pos_ = 0;
 };

@@ -24,7 +24,7 @@ enum class DateTimeKind : uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
 
 // A signed duration in ticks.
 class TimeSpan {
-  public:
+public:
     static constexpr int64_t kTicksPerMillisecond = 10'000;
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
@@ -62,12 +62,12 @@ class TimeSpan {
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-  private:
+private:
     int64_t ticks_ = 0;
 };
 
 class DateTime {
-  public:
+public:
     static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31T23:59:59.9999999
 
     // The minimum value, 0001-01-01T00:00:00, unspecified.
@@ -152,7 +152,7 @@ class DateTime {
     constexpr bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
     constexpr std::strong_ordering operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }
 
-  private:
+private:
     int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Format {
-  public:
+public:
     // Pattern "0.#": at most one decimal, none when it rounds to zero ("1.3", "2", "-0.5").
     static std::string OneDecimal(double value);
     // Pattern "0": the whole number ("1000", "-3").

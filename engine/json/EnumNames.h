@@ -23,7 +23,7 @@ namespace engine {
 
 template <class E>
 class EnumNames {
-  public:
+public:
     EnumNames(std::initializer_list<std::pair<E, std::string_view>> entries) {
         for (const auto& [value, name] : entries) entries_.push_back({value, std::string(name)});
     }
@@ -55,7 +55,7 @@ class EnumNames {
         return std::nullopt;
     }
 
-  private:
+private:
     struct Entry {
         E value;
         std::string name;

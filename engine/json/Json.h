@@ -51,7 +51,7 @@ struct ReadContext {
 };
 
 class PathScope {
-  public:
+public:
     PathScope(ReadContext& c, std::string_view segment, bool index = false) : c_(c), length_(c.path.size()) {
         if (index) {
             c.path += '[';
@@ -66,7 +66,7 @@ class PathScope {
     PathScope(const PathScope&) = delete;
     PathScope& operator=(const PathScope&) = delete;
 
-  private:
+private:
     ReadContext& c_;
     size_t length_;
 };
@@ -389,7 +389,7 @@ JsonFields& JsonFields::operator()(std::string_view name, T& member) {
 }
 
 class Json {
-  public:
+public:
     template <class T>
     static OrderedJson ToValue(const T& value) {
         return json_detail::Encode(value);

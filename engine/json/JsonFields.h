@@ -30,13 +30,13 @@ struct Access;
 }  // namespace json_detail
 
 class JsonFields {
-  public:
+public:
     // Writes or reads one member; returns *this so members chain.
     template <class T>
     JsonFields& operator()(std::string_view name, T& member);
     bool reading() const { return in_ != nullptr; }
 
-  private:
+private:
     friend struct json_detail::Access;
     explicit JsonFields(nlohmann::ordered_json* out) : out_(out) {}
     JsonFields(const nlohmann::ordered_json* in, json_detail::ReadContext* ctx) : in_(in), ctx_(ctx) {}

@@ -23,7 +23,7 @@ namespace engine {
 
 template <class Base>
 class JsonTypeTable {
-  public:
+public:
     struct Entry {
         std::string name;
         std::type_index type;
@@ -56,7 +56,7 @@ class JsonTypeTable {
         return nullptr;
     }
 
-  private:
+private:
     static std::string_view LastSegment(std::string_view name) {
         auto dot = name.rfind('.');
         return dot == std::string_view::npos ? name : name.substr(dot + 1);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class PlayerPrefs {
-  public:
+public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

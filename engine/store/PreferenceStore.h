@@ -23,7 +23,7 @@ namespace engine {
 enum class PrefType { Int = 1, Float = 2, String = 3 };
 
 class PreferenceStore {
-  public:
+public:
     // Opens or creates the file (and its folder). When even a fresh file cannot be opened the
     // store keeps its values in memory for this run, with an error log line. Never null.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& path);
@@ -51,7 +51,7 @@ class PreferenceStore {
     // Where a damaged file was moved on open, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return set_aside_; }
 
-  private:
+private:
     PreferenceStore() = default;
     enum class OpenResult { Ok, Damaged, Failed };
     OpenResult TryOpen(const std::string& target, std::string* reason);

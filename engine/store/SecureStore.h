@@ -22,7 +22,7 @@ namespace engine {
 class PreferenceStore;
 
 class SecureStore {
-  public:
+public:
     // Reads the file if there is one. An unreadable file is moved aside to "<path>.damaged-<n>"
     // (with an error log line) and the store starts empty. Never null.
     static std::unique_ptr<SecureStore> Open(const std::filesystem::path& path);
@@ -47,7 +47,7 @@ class SecureStore {
     // Empty for a memory store.
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     SecureStore() = default;
     bool Load();
     bool Persist(const std::map<std::string, Secret, std::less<>>& values) const;

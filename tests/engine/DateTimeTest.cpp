@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class DateTimeTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         w().simulatedClock()->SetUtcTicks(UtcTicksFromCivil(2024, 3, 10, 12, 0, 0));

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class PreferenceStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Debug::StartCapture(); }
     void TearDown() override {
         PlayerPrefs::Use(nullptr);

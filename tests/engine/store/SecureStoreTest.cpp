@@ -25,7 +25,7 @@ ino_t InodeOf(const std::filesystem::path& p) {
 }
 
 class SecureStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Debug::StartCapture();
         old_umask_ = ::umask(0);  // the store must not rely on the umask

@@ -9,7 +9,7 @@
 namespace store_test {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "brimvale-store-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
@@ -21,7 +21,7 @@ class TempDir {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
