@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/store/PlayerPrefs.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     Debug::SetForced(options.log);
     Debug::SetConsole(options.log);
     engine::Random::InitState(options.seed);
+    engine::PlayerPrefs::OpenDeviceStores();
 
     auto wall_start = std::chrono::steady_clock::now();
     engine::World world;
