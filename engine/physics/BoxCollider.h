@@ -11,6 +11,7 @@ public:
     Vector3 size = Vector3::one(); // full edge lengths before scale
 
     void WorldShape(const Pose& pose, Shape& out) const override;
+    void ShapeParams(float (&out)[8]) const override { out[0] = center.x, out[1] = center.y, out[2] = center.z, out[3] = size.x, out[4] = size.y, out[5] = size.z; }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
     int direction = 1;
 
     void WorldShape(const Pose& pose, Shape& out) const override;
+    void ShapeParams(float (&out)[8]) const override { out[0] = center.x, out[1] = center.y, out[2] = center.z, out[3] = radius, out[4] = height, out[5] = static_cast<float>(direction); }
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     float radius = 0.5f;  // world units before scale
 
     void WorldShape(const Pose& pose, Shape& out) const override;
+    void ShapeParams(float (&out)[8]) const override { out[0] = center.x, out[1] = center.y, out[2] = center.z, out[3] = radius; }
 };
 
 }  // namespace engine
