@@ -23,7 +23,9 @@ Bounds Collider::bounds() const {
     return s.aabb;
 }
 
-void Collider::OnEnable() { gameObject().world().System<Physics>().Register(*this); }
+void Collider::OnEnable() {
+    gameObject().world().System<Physics>().Register(*this);
+}
 
 void Collider::OnDisable() {
     if (Physics* p = gameObject().world().FindSystem<Physics>()) p->Unregister(*this);

@@ -15,7 +15,7 @@ class Rigidbody;
 class Physics;
 
 class Collider : public Component {
-public:
+  public:
     // A trigger reports overlaps and blocks nothing.
     bool isTrigger = false;
 
@@ -32,7 +32,7 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
-private:
+  private:
     friend class Physics;
     int physics_index_ = -1;  // slot in the Physics registry while registered
     // Attachment cache: valid while the bodies are unchanged and the parent chain walked to find

@@ -13,9 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t kBuckets = 1024;   // power of two
-constexpr int kMaxCellsPerEntry = 16; // bigger colliders are tested against everything
-constexpr int kMaxQueryCells = 64;    // bigger query areas scan every entry
+constexpr uint32_t kBuckets = 1024;      // power of two
+constexpr int kMaxCellsPerEntry = 16;    // bigger colliders are tested against everything
+constexpr int kMaxQueryCells = 64;       // bigger query areas scan every entry
 constexpr float kGroundFriction = 8.0f;  // 1/s, horizontal slow-down of bodies resting on something
 constexpr float kRestSpeed = 0.01f;      // units/s below which a resting body stops
 
@@ -38,7 +38,9 @@ Physics::Physics(World& world) : world_(world) {
     std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
 }
 
-Physics& Physics::current() { return World::current()->System<Physics>(); }
+Physics& Physics::current() {
+    return World::current()->System<Physics>();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Layers
@@ -49,6 +51,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
                         std::to_string(b));
         return;
     }
+    full_search_ = true;
     if (ignore) {
         matrix_[a] &= ~(1u << b);
         matrix_[b] &= ~(1u << a);
@@ -116,7 +119,9 @@ void Physics::Register(ParticleSystem& p) {
     if (std::find(particles_.begin(), particles_.end(), &p) == particles_.end()) particles_.push_back(&p);
 }
 
-void Physics::Unregister(ParticleSystem& p) { std::erase(particles_, &p); }
+void Physics::Unregister(ParticleSystem& p) {
+    std::erase(particles_, &p);
+}
 
 Rigidbody* Physics::AttachedBody(const Collider& c) const {
     if (body_of_.empty()) return nullptr;
@@ -131,8 +136,10 @@ Rigidbody* Physics::AttachedBody(const Collider& c) const {
     int len = 0;
     bool cacheable = true;
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        if (len < Collider::kChainCache) c.chain_[len++] = t;
-        else cacheable = false;
+        if (len < Collider::kChainCache)
+            c.chain_[len++] = t;
+        else
+            cacheable = false;
         auto it = body_of_.find(&t->gameObject());
         if (it != body_of_.end()) {
             found = it->second;
@@ -182,8 +189,8 @@ bool Physics::ShapeCurrent(const Entry& e) const {
     if (e.chainLen < 0) return false;
     const Transform* t = &e.collider->transform();
     for (int i = 0; i < e.chainLen; ++i, t = t->parent()) {
-        if (t != e.chain[i] || !(t->localPosition() == e.localPos[i]) || !(t->localRotation() == e.localRot[i]) ||
-            !(t->localScale() == e.localScale[i]))
+        if (t != e.chain[i] || !(t->localPosition() == e.localPos[i]) ||
+            !(t->localRotation() == e.localRot[i]) || !(t->localScale() == e.localScale[i]))
             return false;
     }
     if (t) return false;  // re-parented below a new root
@@ -197,13 +204,21 @@ void Physics::Build() {
         Collider* c = colliders_[i];
         Entry& e = entries_[i];
         if (e.collider != c) e = Entry{}, e.collider = c;
+        bool was = e.present;
         e.present = Present(c);
         if (!e.present) continue;
-        e.body = AttachedBody(*c);
+        Rigidbody* body = AttachedBody(*c);
+        int layer = c->gameObject().layer & (LayerMask::kLayerCount - 1);
+        // Flags gather until the next pair search uses them (queries build in between).
+        if (!was || body != e.body || layer != e.layer || c->isTrigger != e.trigger) e.changed = true;
+        e.body = body;
         e.id = c->GetInstanceID();
-        e.layer = c->gameObject().layer & (LayerMask::kLayerCount - 1);
+        e.layer = layer;
         e.trigger = c->isTrigger;
-        if (!ShapeCurrent(e)) ComputeEntry(e);
+        if (!ShapeCurrent(e)) {
+            ComputeEntry(e);
+            e.changed = true;
+        }
     }
     body_first_.assign(bodies_.size(), -1);
     body_next_.assign(entries_.size(), -1);
@@ -252,11 +267,14 @@ void Physics::Bin() {
 }
 
 void Physics::EnsureFresh() {
-    if (built_epoch_ != epoch_ || built_frame_ != world_.frameCount() || built_step_ != world_.fixedStepCount())
+    if (built_epoch_ != epoch_ || built_frame_ != world_.frameCount() ||
+        built_step_ != world_.fixedStepCount())
         Build();
 }
 
-void Physics::SyncTransforms() { Build(); }
+void Physics::SyncTransforms() {
+    Build();
+}
 
 template <class F>
 void Physics::ForCandidates(const Bounds& area, F&& f) {
@@ -320,7 +338,10 @@ void Physics::Integrate(float dt) {
     }
     if (!moved) return;
     for (Entry& e : entries_)
-        if (e.present && e.body && !e.body->isKinematic) ComputeEntry(e);
+        if (e.present && e.body && !e.body->isKinematic) {
+            ComputeEntry(e);
+            e.changed = true;
+        }
     Bin();
 }
 
@@ -364,7 +385,8 @@ void Physics::Resolve(Rigidbody& rb, int slot, float dt, Vector3& v) {
             }
             if (!frozenY) {
                 float lowest = std::numeric_limits<float>::max();
-                for (int e = first; e >= 0; e = body_next_[e]) lowest = std::min(lowest, entries_[e].shape.aabb.min().y);
+                for (int e = first; e >= 0; e = body_next_[e])
+                    lowest = std::min(lowest, entries_[e].shape.aabb.min().y);
                 if (lowest < 0) {
                     t.set_position(t.position() + Vector3(0, -lowest, 0));
                     if (v.y < 0) v.y = 0;
@@ -396,19 +418,47 @@ bool Physics::PairAllowed(const Hot& a, const Hot& b) const {
 }
 
 void Physics::FindPairs(std::vector<Pair>& out) {
+    int present = 0, changed = 0;
+    for (const Entry& e : entries_)
+        if (e.present) ++present, changed += e.changed ? 1 : 0;
+    bool full = full_search_ || changed * 2 > present;
+    full_search_ = false;
     auto add = [&](const Entry& a, const Entry& b) {
         bool aIsTrigger = a.trigger && (!b.trigger || a.id < b.id);
         const Entry& t = aIsTrigger ? a : b;
         const Entry& o = aIsTrigger ? b : a;
-        out.push_back(Pair{(static_cast<uint64_t>(static_cast<uint32_t>(t.id)) << 32) | static_cast<uint32_t>(o.id),
-                           t.collider, o.collider, t.body, o.body});
+        out.push_back(
+            Pair{(static_cast<uint64_t>(static_cast<uint32_t>(t.id)) << 32) | static_cast<uint32_t>(o.id),
+                 t.collider, o.collider, t.body, o.body});
     };
+    if (!full) {
+        // Pairs between unchanged colliders still hold; only the changed ones look again.
+        for (const Pair& p : pairs_) {
+            const Entry& a = entries_[p.trigger->physics_index_];
+            const Entry& b = entries_[p.other->physics_index_];
+            if (a.present && b.present && !a.changed && !b.changed) out.push_back(p);
+        }
+        for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+            const Entry& e = entries_[i];
+            if (!e.present || !e.changed) continue;
+            ForCandidates(e.shape.aabb, [&](int k) {
+                if (k == i) return;
+                const Entry& f = entries_[k];
+                if (f.changed && k < i) return;  // that pair is found from k
+                if (!PairAllowed(hot_[i], hot_[k])) return;
+                if (geom::Contact(e.shape, f.shape)) add(e, f);
+            });
+        }
+        std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+        return;
+    }
     for (uint32_t bucket = 0; bucket < kBuckets; ++bucket) {
         uint32_t begin = bucket_start_[bucket], end = bucket_start_[bucket + 1];
         for (uint32_t i = begin; i < end; ++i) {
             const CellItem& ci = items_[i];
             const Hot& a = hot_[ci.entry];
-            if (!a.leads) continue;  // a static solid pairs only with a trigger that has a body: that side leads
+            if (!a.leads)
+                continue;  // a static solid pairs only with a trigger that has a body: that side leads
             for (uint32_t j = begin; j < end; ++j) {
                 const CellItem& cj = items_[j];
                 if (j == i || cj.cell != ci.cell) continue;
@@ -434,8 +484,9 @@ void Physics::FindPairs(std::vector<Pair>& out) {
         }
     }
     std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    out.erase(std::unique(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-              out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+        out.end());
 }
 
 void Physics::Deliver(int kind, Collider& self, Rigidbody* selfBody, Collider& other) {
@@ -450,9 +501,15 @@ void Physics::Deliver(int kind, Collider& self, Rigidbody* selfBody, Collider& o
             Component* c = go->components()[i].get();
             if (!c->live() || c->destroyed()) continue;
             switch (kind) {
-                case kExit: c->OnTriggerExit(other); break;
-                case kEnter: c->OnTriggerEnter(other); break;
-                default: c->OnTriggerStay(other); break;
+                case kExit:
+                    c->OnTriggerExit(other);
+                    break;
+                case kEnter:
+                    c->OnTriggerEnter(other);
+                    break;
+                default:
+                    c->OnTriggerStay(other);
+                    break;
             }
         }
     }
@@ -473,7 +530,8 @@ void Physics::SendTriggers(std::vector<Pair>& now) {
         if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
             const Pair& p = pairs_[i++];
             // Only a real parting sends an exit; a disabled or destroyed side leaves silently.
-            if (Present(p.trigger) && Present(p.other)) events.push_back({kExit, p.trigger, p.other, p.triggerBody, p.otherBody});
+            if (Present(p.trigger) && Present(p.other))
+                events.push_back({kExit, p.trigger, p.other, p.triggerBody, p.otherBody});
         } else if (i == pairs_.size() || now[j].key < pairs_[i].key) {
             enters.push_back({kEnter, now[j].trigger, now[j].other, now[j].triggerBody, now[j].otherBody});
             ++j;
@@ -503,11 +561,13 @@ void Physics::FixedStep(float dt) {
     std::vector<Pair> now;
     now.reserve(pairs_.size() + 8);
     FindPairs(now);
+    for (Entry& e : entries_) e.changed = false;
     SendTriggers(now);
     if (!particles_.empty()) {
         auto systems = particles_;
         for (ParticleSystem* p : systems)
-            if (std::find(particles_.begin(), particles_.end(), p) != particles_.end()) p->Simulate(dt, *this);
+            if (std::find(particles_.begin(), particles_.end(), p) != particles_.end())
+                p->Simulate(dt, *this);
     }
 }
 
@@ -542,8 +602,9 @@ bool Physics::Cast(Vector3 origin, Vector3 dir, float maxT, int mask, bool trigg
     Bounds area;
     if (std::isfinite(maxT)) {
         Vector3 end = origin + dir * maxT;
-        area = Bounds::FromMinMax({std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)},
-                                  {std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)});
+        area = Bounds::FromMinMax(
+            {std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)},
+            {std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)});
     } else {
         float big = std::numeric_limits<float>::infinity();
         area = Bounds(Vector3{}, Vector3(big, big, big));

@@ -33,7 +33,7 @@ class ParticleSystem;
 class GameObject;
 
 class Physics final : public EngineSystem {
-public:
+  public:
     explicit Physics(World& world);
     // The current world's physics.
     static Physics& current();
@@ -65,7 +65,8 @@ public:
     // The first enabled collider on the object at a scene path; false (with a log line) when none.
     bool TapPath(const std::string& path);
     // The nearest collider (triggers included) on the ray; false when the ray hits nothing.
-    bool TapRay(Vector3 origin, Vector3 direction, float maxDistance = std::numeric_limits<float>::infinity());
+    bool TapRay(Vector3 origin, Vector3 direction,
+                float maxDistance = std::numeric_limits<float>::infinity());
 
     // --- state, for tests and tools ---
     size_t colliderCount() const { return colliders_.size(); }
@@ -85,7 +86,7 @@ public:
     // First collider (triggers included, layer mask applied) on the particle's path this step.
     bool CastParticle(Vector3 from, Vector3 to, int layerMask, RaycastHit& hit);
 
-private:
+  private:
     // One per registered collider, same slot. Holds the snapshot and what it was made from, so an
     // unmoved, unchanged collider is not recomputed.
     struct Entry {
@@ -95,6 +96,7 @@ private:
         int layer = 0;
         bool trigger = false;
         bool present = false;  // enabled, active and not destroyed at the last build
+        bool changed = true;   // moved, reshaped or re-flagged since the build before
         bool large = false;
         int x0 = 0, z0 = 0, x1 = 0, z1 = 0;  // grid cells covered; large entries are kept apart
         Shape shape;
@@ -157,16 +159,17 @@ private:
 
     // Broadphase snapshot.
     std::vector<Entry> entries_;
-    std::vector<CellItem> items_;      // bucketed by cell hash
+    std::vector<CellItem> items_;  // bucketed by cell hash
     std::vector<Hot> hot_;
     std::vector<uint32_t> fill_;
     std::vector<uint32_t> bucket_start_;
     std::vector<int> large_;
-    std::vector<uint32_t> stamp_;       // per entry, for de-duplicating query candidates
+    std::vector<uint32_t> stamp_;  // per entry, for de-duplicating query candidates
     uint32_t stamp_now_ = 0;
     std::vector<int> body_first_, body_next_;  // solid colliders per body (linked through entries)
     uint64_t epoch_ = 1, built_epoch_ = 0;
     uint64_t body_epoch_ = 1;  // changes whenever a body registers or leaves
+    bool full_search_ = true;  // the layer matrix changed: search every pair afresh
     int64_t built_frame_ = -1, built_step_ = -1;
 };
 

@@ -9,7 +9,7 @@ using physics_test::PhysicsTest;
 namespace {
 // Drives a body by velocity every fixed step, as the player controller does.
 class Drive : public Component {
-public:
+  public:
     Vector3 v;
     void FixedUpdate() override { GetComponent<Rigidbody>()->velocity = v; }
 };

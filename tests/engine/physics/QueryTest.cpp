@@ -91,7 +91,7 @@ TEST(LayerMaskTest, NamesMasksAndDefinitions) {
     EXPECT_EQ(LayerMask::GetMask({"NoSuchLayer"}), 0);
     EXPECT_TRUE(LayerMask::DefineLayer(20, "TestLayerTwenty"));
     EXPECT_EQ(LayerMask::NameToLayer("TestLayerTwenty"), 20);
-    EXPECT_FALSE(LayerMask::DefineLayer(21, "herd"));      // name taken
-    EXPECT_FALSE(LayerMask::DefineLayer(20, "Other"));     // layer taken
+    EXPECT_FALSE(LayerMask::DefineLayer(21, "herd"));   // name taken
+    EXPECT_FALSE(LayerMask::DefineLayer(20, "Other"));  // layer taken
     EXPECT_FALSE(LayerMask::DefineLayer(32, "Outside"));
 }
