@@ -85,6 +85,7 @@ void Physics::Unregister(Collider& c) {
     colliders_.pop_back();
     entries_[i] = entries_.back();
     entries_.pop_back();
+    bin_dirty_ = true;
     c.physics_index_ = -1;
     // Its overlaps end silently: a hidden visitor leaves without an exit.
     std::erase_if(pairs_, [&c](const Pair& p) { return p.trigger == &c || p.other == &c; });
@@ -206,6 +207,7 @@ void Physics::Build() {
         if (e.collider != c) e = Entry{}, e.collider = c;
         bool was = e.present;
         e.present = Present(c);
+        if (was != e.present) bin_dirty_ = true;
         if (!e.present) continue;
         Rigidbody* body = AttachedBody(*c);
         int layer = c->gameObject().layer & (LayerMask::kLayerCount - 1);
@@ -219,6 +221,7 @@ void Physics::Build() {
             ComputeEntry(e);
             e.changed = true;
         }
+        if (e.changed) bin_dirty_ = true;
     }
     body_first_.assign(bodies_.size(), -1);
     body_next_.assign(entries_.size(), -1);
@@ -228,15 +231,18 @@ void Physics::Build() {
         body_next_[i] = body_first_[e.body->physics_index_];
         body_first_[e.body->physics_index_] = i;
     }
-    stamp_.assign(entries_.size(), 0);
-    stamp_now_ = 0;
-    Bin();
+    if (stamp_.size() != entries_.size()) {
+        stamp_.assign(entries_.size(), 0);
+        stamp_now_ = 0;
+    }
+    if (bin_dirty_ || hot_.size() != entries_.size()) Bin();
     built_epoch_ = epoch_;
     built_frame_ = world_.frameCount();
     built_step_ = world_.fixedStepCount();
 }
 
 void Physics::Bin() {
+    bin_dirty_ = false;
     bucket_start_.assign(kBuckets + 1, 0);
     large_.clear();
     hot_.resize(entries_.size());
@@ -449,7 +455,8 @@ void Physics::FindPairs(std::vector<Pair>& out) {
                 if (geom::Contact(e.shape, f.shape)) add(e, f);
             });
         }
-        std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+        auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+        if (!std::is_sorted(out.begin(), out.end(), byKey)) std::sort(out.begin(), out.end(), byKey);
         return;
     }
     for (uint32_t bucket = 0; bucket < kBuckets; ++bucket) {

@@ -9,8 +9,8 @@
 // collider, deactivating or destroying its object drops its pairs without an exit; enabling it
 // again inside a trigger sends an enter.
 //
-// Queries see colliders where they stood at the last physics step, or at the first query of the
-// current frame when no step ran since; SyncTransforms() refreshes after moving things mid-frame.
+// Queries see colliders where they stood at the first query after the last step (one snapshot
+// per frame); call SyncTransforms() to see things moved later in the same frame.
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -169,7 +169,8 @@ class Physics final : public EngineSystem {
     std::vector<int> body_first_, body_next_;  // solid colliders per body (linked through entries)
     uint64_t epoch_ = 1, built_epoch_ = 0;
     uint64_t body_epoch_ = 1;  // changes whenever a body registers or leaves
-    bool full_search_ = true;  // the layer matrix changed: search every pair afresh
+    bool full_search_ = true;
+    bool bin_dirty_ = true;  // an entry moved, changed or came and went since the last binning  // the layer matrix changed: search every pair afresh
     int64_t built_frame_ = -1, built_step_ = -1;
 };
 

@@ -3,6 +3,7 @@
 // agents) but still count as a body for trigger pairs. Other bodies integrate velocity and
 // gravity each fixed step, slide along static solid colliders (non-trigger colliders without a
 // body) and rest on the ground plane y = 0. Units: world units, seconds, kilograms, radians.
+// A disabled Rigidbody component is no body at all: not simulated and attached to no collider.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
