@@ -55,9 +55,9 @@ void BM_PhysicsFrame(benchmark::State& state) {
     Debug::SetEnabled(false);
     Farm farm;
     for (auto _ : state) farm.world->Step(0.02);  // exactly one fixed step per frame
-    state.counters["ns_per_collider"] =
-        benchmark::Counter(static_cast<double>(kColliders) * 1e-9,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per collider per frame, printed with an SI prefix ("85n" = 85 ns).
+    state.counters["per_collider"] = benchmark::Counter(
+        kColliders, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["pairs"] = static_cast<double>(farm.world->System<Physics>().triggerPairCount());
 }
 BENCHMARK(BM_PhysicsFrame);
@@ -72,9 +72,9 @@ void BM_PhysicsFrameMoving(benchmark::State& state) {
         for (Transform* t : farm.visitors) t->set_position(t->position() + Vector3(dx, 0, 0));
         farm.world->Step(0.02);
     }
-    state.counters["ns_per_collider"] =
-        benchmark::Counter(static_cast<double>(kColliders) * 1e-9,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per collider per frame, printed with an SI prefix ("85n" = 85 ns).
+    state.counters["per_collider"] = benchmark::Counter(
+        kColliders, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PhysicsFrameMoving);
 
