@@ -8,7 +8,7 @@ using physics_test::PhysicsTest;
 
 namespace {
 
-struct Spec {
+struct ShapeDesc {
     char kind;  // 's'phere r=a; 'b'ox size (a,a,a); 'c'apsule radius a, height b along axis dir
     float a;
     float b = 0;
@@ -17,7 +17,7 @@ struct Spec {
     float yaw = 0;  // degrees about y
 };
 
-Collider* Make(World& w, const std::string& name, const Spec& s) {
+Collider* Make(World& w, const std::string& name, const ShapeDesc& s) {
     auto* go = w.CreateGameObject(name);
     go->transform().set_position(s.pos);
     go->transform().set_rotation(Quaternion::Euler(0, s.yaw, 0));
@@ -46,11 +46,11 @@ Collider* Make(World& w, const std::string& name, const Spec& s) {
 
 // Touching and just-apart cases for each shape pair, read through trigger pairs.
 TEST_F(PhysicsTest, ShapePairsOverlapExactlyWhenTheyTouch) {
-    const Spec diamond{'b', 2, 0, 1, {0, 0, 0}, 45};  // corner on +x at 1.414
-    const Spec bar{'c', 0.5f, 3, 0, {0, 0, 0}};       // segment x in [-1, 1]
+    const ShapeDesc diamond{'b', 2, 0, 1, {0, 0, 0}, 45};  // corner on +x at 1.414
+    const ShapeDesc bar{'c', 0.5f, 3, 0, {0, 0, 0}};       // segment x in [-1, 1]
     struct Case {
         const char* name;
-        Spec zone, visitor;
+        ShapeDesc zone, visitor;
         bool overlap;
     };
     const Case cases[] = {
