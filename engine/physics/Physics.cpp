@@ -13,6 +13,7 @@
 namespace engine {
 namespace {
 
+constexpr float kCellSize = 4.0f;        // grid cell edge on the ground plane, world units
 constexpr uint32_t kBuckets = 1024;      // power of two
 constexpr int kMaxCellsPerEntry = 16;    // bigger colliders are tested against everything
 constexpr int kMaxQueryCells = 64;       // bigger query areas scan every entry
@@ -161,7 +162,8 @@ bool Physics::Present(const Collider* c) const {
 // Broadphase
 
 int Physics::CellOf(float v) const {
-    float c = std::floor(v / cellSize);
+    float c = std::floor(v / kCellSize);
+    if (std::isnan(c)) return 0;  // a broken position still bins somewhere
     return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
 }
 

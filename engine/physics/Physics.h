@@ -39,8 +39,6 @@ class Physics final : public EngineSystem {
     static Physics& current();
 
     Vector3 gravity{0, -9.81f, 0};  // world units / s^2
-    // Grid cell edge on the ground plane, world units.
-    float cellSize = 4.0f;
 
     // --- layer collision matrix (symmetric; every pair meets by default) ---
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -170,7 +168,8 @@ class Physics final : public EngineSystem {
     uint64_t epoch_ = 1, built_epoch_ = 0;
     uint64_t body_epoch_ = 1;  // changes whenever a body registers or leaves
     bool full_search_ = true;
-    bool bin_dirty_ = true;  // an entry moved, changed or came and went since the last binning  // the layer matrix changed: search every pair afresh
+    bool bin_dirty_ = true;  // an entry moved, changed or came and went since the last binning  // the layer
+                             // matrix changed: search every pair afresh
     int64_t built_frame_ = -1, built_step_ = -1;
 };
 
