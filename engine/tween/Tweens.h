@@ -19,6 +19,7 @@ namespace engine {
 
 class World;
 class Transform;
+class Graphic;
 
 namespace detail {
 // A class cannot declare a member named after itself, so the tween-phase hook is taken here.
@@ -63,6 +64,8 @@ class Tweens final : public detail::TweenPhaseHook {
     // Any float: the start is getter() now; setter receives each value.
     TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter, float to,
                    float duration);
+    // The alpha of a graphic's colour (0..1); the graphic is the target.
+    TweenPtr Fade(Graphic& g, float alpha, float duration);
     // An empty sequence; add steps before the next frame.
     SequencePtr NewSequence();
 

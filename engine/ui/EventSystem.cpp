@@ -76,6 +76,7 @@ bool EventSystem::Dispatch(const InterfaceEvent& e) {
             if (sel) SetSelectedGameObject(go);
             bool any = sel ? sel->Press() : false;
             any |= Each<IPointerClickHandler>(*go, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            if (!any) Debug::Logf("ui: press on '{}': nothing there takes presses", e.path);
             return any;
         }
         case K::PointerDown:

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -320,6 +321,19 @@ TEST_F(TweenTest, RotateModes) {
                                    : Quaternion::Euler(c.to);
         EXPECT_LT(Quaternion::Angle(t.localRotation(), expectEnd), 0.05f);
     }
+}
+
+TEST_F(TweenTest, FadeChangesAlphaOnlyAndStopsWithItsGraphic) {
+    auto* img = w().CreateGameObject("Flash")->AddComponent<Image>();
+    img->color = {1, 0.5f, 0, 1};
+    auto fade = tw().Fade(*img, 0.0f, 1.0f)->SetEase(Ease::Linear);
+    Step(0.25);
+    Step(0.25);
+    EXPECT_EQ(img->color, Color(1, 0.5f, 0, 0.5f));
+    EXPECT_TRUE(tw().IsTweening(img));
+    w().Destroy(img);
+    Step(0.25);
+    EXPECT_TRUE(fade->IsKilled());
 }
 
 class AwaitsTween : public Component {
