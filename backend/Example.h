@@ -9,7 +9,7 @@
 #include "engine/store/PlayerPrefs.h"
 
 class Example : public engine::Component {
-public:
+  public:
     void TriggerHaptic(const std::string& name) {
         if (engine::PlayerPrefs::GetInt("vibrat", 1) == 0) return;
         static constexpr std::array<const char*, 9> kPulses = {

@@ -9,7 +9,9 @@
 
 engine::Ref<CameraFollow> CameraFollow::CF;
 
-void CameraFollow::Awake() { CF = this; }
+void CameraFollow::Awake() {
+    CF = this;
+}
 
 void CameraFollow::Start() {
     for (CameraEffect* effect : gameObject().world().FindObjectsOfType<CameraEffect>(true)) {

@@ -7,10 +7,10 @@
 #include "engine/tween/Sequence.h"
 
 class CoinAnimation : public InGameAnimationEffects {
-public:
-    engine::SequencePtr sequence;  // not started by the game
+  public:
+    engine::SequencePtr sequence;                                          // not started by the game
     engine::Ref<engine::Transform> startPoint, EndPoint, objectToAnimate;  // scene settings; not read
-    int coinAmount = 0;  // scene setting; not read
+    int coinAmount = 0;                                                    // scene setting; not read
     engine::Ref<UIParticle> vfx;
 
     // Binds the emitter to startPoint, shows the particle object, starts it and plays the

@@ -35,7 +35,9 @@ engine::Routine GameLocalization::SwitchLocale(int index) {
     co_await engine::NextFrame();
 }
 
-void GameLocalization::SetLanguage(int index) { StartRoutine(SwitchLocale(index)); }
+void GameLocalization::SetLanguage(int index) {
+    StartRoutine(SwitchLocale(index));
+}
 
 std::string GameLocalization::GetLocalizedString(const std::string& tmprev) const {
     if (!currentLocalTable) return {};

@@ -11,4 +11,6 @@ void InGameAnimationEffects::Play() {
     Invoke("Hide", 2.0f);
 }
 
-void InGameAnimationEffects::Hide() { gameObject().SetActive(false); }
+void InGameAnimationEffects::Hide() {
+    gameObject().SetActive(false);
+}

@@ -15,9 +15,13 @@ constexpr const char* kVibrationKey = "vibrat";
 
 engine::Ref<SoundManager> SoundManager::SM;
 
-void SoundManager::Awake() { SM = this; }
+void SoundManager::Awake() {
+    SM = this;
+}
 
-engine::AudioMixer& SoundManager::Mixer() { return mixer ? *mixer : engine::Audio::Get().mixer(); }
+engine::AudioMixer& SoundManager::Mixer() {
+    return mixer ? *mixer : engine::Audio::Get().mixer();
+}
 
 void SoundManager::manualStart() {
     SetMusicVolume01(engine::PlayerPrefs::GetInt(kMusicKey, 1));
@@ -38,7 +42,9 @@ void SoundManager::SetSfxVolume01(int v) {
     engine::PlayerPrefs::SetInt(kSoundKey, v);
 }
 
-float SoundManager::Linear01ToDb(float v) { return v <= 0.0001f ? -80.0f : 20.0f * std::log10(v); }
+float SoundManager::Linear01ToDb(float v) {
+    return v <= 0.0001f ? -80.0f : 20.0f * std::log10(v);
+}
 
 void SoundManager::OneShot(const std::string& clip, float volumeScale) {
     engine::AudioSource* source = m_OneShotSource.get();
@@ -49,10 +55,18 @@ void SoundManager::OneShot(const std::string& clip, float volumeScale) {
     source->PlayOneShot(clip, volumeScale);
 }
 
-void SoundManager::btnSound() { OneShot(btnClip); }
-void SoundManager::OpenPopupSound() { OneShot(popUpOpenClip); }
-void SoundManager::ClosePopUpSound() { OneShot(popUpCloseClip); }
-void SoundManager::CoinAndGemCollection() { OneShot(gemAndCoinCollection); }
+void SoundManager::btnSound() {
+    OneShot(btnClip);
+}
+void SoundManager::OpenPopupSound() {
+    OneShot(popUpOpenClip);
+}
+void SoundManager::ClosePopUpSound() {
+    OneShot(popUpCloseClip);
+}
+void SoundManager::CoinAndGemCollection() {
+    OneShot(gemAndCoinCollection);
+}
 
 void SoundManager::winSound() {
     OneShot(winPopupClip, static_cast<float>(engine::PlayerPrefs::GetInt(kSoundKey, 1)));

@@ -16,7 +16,7 @@
 class Example;
 
 class SoundManager : public engine::Component {
-public:
+  public:
     static constexpr const char* MUSIC_PARAM = "MusicVol";
     static constexpr const char* SFX_PARAM = "SfxVol";
 
@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::AudioSource> m_OneShotSource;
     static engine::Ref<SoundManager> SM;
     engine::Ref<Example> hapticss;
-    engine::AudioMixer* mixer = nullptr;  // the world's mixer when none is set; not owned
+    engine::AudioMixer* mixer = nullptr;                 // the world's mixer when none is set; not owned
     std::string musicGroup = "Music", sfxGroup = "SFX";  // not read: sources are routed in the scene
     std::string btnClip, popUpOpenClip, popUpCloseClip;
     engine::Ref<engine::AudioSource> playerWalkSource;
@@ -57,7 +57,7 @@ public:
     void PlayAreaBuySound();
     void StopAreaBuySound();
 
-private:
+  private:
     engine::AudioMixer& Mixer();
     void OneShot(const std::string& clip, float volumeScale = 1);
     static void SetVolume(engine::AudioMixer& m, const char* param, int v);

@@ -6,7 +6,8 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 void UIAnimationWindow::Awake() {
-    for (InGameAnimationEffects* effect : gameObject().world().FindObjectsOfType<InGameAnimationEffects>(true)) {
+    for (InGameAnimationEffects* effect :
+         gameObject().world().FindObjectsOfType<InGameAnimationEffects>(true)) {
         std::type_index type(typeid(*effect));
         auto it = m_AnimationEffects.find(type);
         if (it != m_AnimationEffects.end() && it->second) {

@@ -37,7 +37,9 @@ void UIManager::Awake() {
     link_accounts_ = GetComponent<BackendAccountLinking>();
 }
 
-BackendAccountLinking* UIManager::LinkAccounts() const { return link_accounts_.get(); }
+BackendAccountLinking* UIManager::LinkAccounts() const {
+    return link_accounts_.get();
+}
 
 void UIManager::Init() {
     if (engine::GameObject* play = mainPlayBTN.get()) play->SetActive(false);
@@ -94,7 +96,9 @@ void UIManager::CloseAllOpenWindows() {
     }
 }
 
-void UIManager::ShowStoragePopUp() { OpenWindow<BarnOrdersWindow>(); }
+void UIManager::ShowStoragePopUp() {
+    OpenWindow<BarnOrdersWindow>();
+}
 
 void UIManager::ShowSpeedUpgradepopup() {
     int character = SavedProgressQueries::SelectedCharacter();
@@ -103,7 +107,9 @@ void UIManager::ShowSpeedUpgradepopup() {
     if (auto* offer = GetWindow<SpeedUpgradeWindow>()) offer->Show();
 }
 
-void UIManager::Force() { engine::Canvas::ForceUpdateCanvases(); }
+void UIManager::Force() {
+    engine::Canvas::ForceUpdateCanvases();
+}
 
 void UIManager::ToggleObjectOverUI(engine::GameObject* objToHighlight, bool state) {
     if (CameraFollow* rig = CameraFollow::CF.get()) rig->ToggleDepthCamera(state);
@@ -112,7 +118,9 @@ void UIManager::ToggleObjectOverUI(engine::GameObject* objToHighlight, bool stat
         objToHighlight->SetRenderLayerRecursively(state ? RenderLayers::DepthLayer : RenderLayers::Default);
 }
 
-void UIManager::LanguageSwitch() { StartRoutine(LanguageSwitchRoutine()); }
+void UIManager::LanguageSwitch() {
+    StartRoutine(LanguageSwitchRoutine());
+}
 
 engine::Routine UIManager::LanguageSwitchRoutine() {
     co_await engine::WaitSeconds(1.0);
@@ -126,7 +134,11 @@ engine::Routine UIManager::LanguageSwitchRoutine() {
     }
 }
 
-int UIManager::GlobalLeaderboardVersion() const { return engine::PlayerPrefs::GetInt("LeaderboardVesion", -1); }
-void UIManager::set_GlobalLeaderboardVersion(int version) { engine::PlayerPrefs::SetInt("LeaderboardVesion", version); }
+int UIManager::GlobalLeaderboardVersion() const {
+    return engine::PlayerPrefs::GetInt("LeaderboardVesion", -1);
+}
+void UIManager::set_GlobalLeaderboardVersion(int version) {
+    engine::PlayerPrefs::SetInt("LeaderboardVesion", version);
+}
 
 }  // namespace Assets::Brimvale::Scripts::UI

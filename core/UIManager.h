@@ -29,9 +29,9 @@ class BackendAccountLinking;
 namespace Assets::Brimvale::Scripts::UI {
 
 class UIManager : public engine::Component {
-public:
+  public:
     // --- scene settings ---
-    std::vector<std::string> imageSprites;  // sprite ids; not read
+    std::vector<std::string> imageSprites;              // sprite ids; not read
     engine::Ref<engine::GameObject> fireWorksParticle;  // played by the area unlock
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> chickencamera, playercamera, ostrichCamera;
@@ -135,7 +135,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     static void Raise(const engine::Event<>& e) {
         if (e.HasSubscribers()) e.Raise();
     }

@@ -11,7 +11,9 @@ void Window::Awake() {
     if (transform().childCount() > 0) m_Popup = transform().GetChild(0);
 }
 
-void Window::Init(UIManager* ui) { UI = ui; }
+void Window::Init(UIManager* ui) {
+    UI = ui;
+}
 
 void Window::Show() {
     engine::Debug::Log("Show");

@@ -7,8 +7,8 @@
 #include "engine/tween/Sequence.h"
 
 class XPAnimation : public InGameAnimationEffects {
-public:
-    engine::SequencePtr sequence;  // not started by the game
+  public:
+    engine::SequencePtr sequence;                                          // not started by the game
     engine::Ref<engine::Transform> startPoint, EndPoint, objectToAnimate;  // scene settings; not read
     int XpAmount = 0;
     engine::Ref<UIParticle> vfx;

@@ -22,6 +22,7 @@ void ZoomInOut::Update() {
     bool fast = speedTouch0 > minPinchSpeed && speedTouch1 > minPinchSpeed;
     if (!fast) return;
     float step = speed * engine::Time::deltaTime();
-    float fov = touchDelta + varianceInDistances <= 1 ? camera->fieldOfView + step : camera->fieldOfView - step;
+    float fov =
+        touchDelta + varianceInDistances <= 1 ? camera->fieldOfView + step : camera->fieldOfView - step;
     camera->fieldOfView = engine::Mathf::Clamp(fov, kMinFieldOfView, kMaxFieldOfView);
 }

@@ -9,15 +9,15 @@
 #include "engine/render/Camera.h"
 
 class ZoomInOut : public engine::Component {
-public:
+  public:
     static constexpr float kMinFieldOfView = 20;
     static constexpr float kMaxFieldOfView = 40;
 
     float touchDelta = 0, speedTouch0 = 0, speedTouch1 = 0;  // working values
-    float varianceInDistances = 5;  // pixels
-    float minPinchSpeed = 5;        // pixels per second
-    float speed = 50;               // degrees per second
-    engine::Vector3 curDist, prevDist;  // working values
+    float varianceInDistances = 5;                           // pixels
+    float minPinchSpeed = 5;                                 // pixels per second
+    float speed = 50;                                        // degrees per second
+    engine::Vector3 curDist, prevDist;                       // working values
     engine::Ref<engine::Camera> m_Camera;
     float maxZ = 27, minZ = 13, maxY = 25, minY = 15;  // not read
 

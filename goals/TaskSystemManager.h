@@ -7,10 +7,12 @@
 #include "engine/Object.h"
 
 class TaskSystemManager : public engine::Component {
-public:
+  public:
     static inline engine::Ref<TaskSystemManager> instance;
 
     void Awake() override { instance = this; }
     // Rewrites the HUD task box in the selected language.
-    void SetDataTranslated() { engine::Debug::Log("TaskSystemManager.SetDataTranslated: task box not built yet"); }
+    void SetDataTranslated() {
+        engine::Debug::Log("TaskSystemManager.SetDataTranslated: task box not built yet");
+    }
 };

@@ -22,7 +22,7 @@ namespace {
 class ConfettiAnimation : public InGameAnimationEffects {};
 
 class InterfaceShellTest : public testing_support::ShellWorld {
-protected:
+  protected:
     UIAnimationWindow* Overlay() { return shell.uiManager->GetWindow<UIAnimationWindow>(); }
     template <class T>
     T* Effect() {
@@ -106,13 +106,17 @@ TEST_F(InterfaceShellTest, EveryEffectIsInactiveTwoSecondsAfterPlayAndAnUnknownC
     overlay->PlayAnimationEffects<CoinAnimation>();
     overlay->PlayAnimationEffects<GemAnimation>();
     overlay->PlayAnimationEffects<XPAnimation>();
-    Seconds(1.9);
+    Seconds(1.0);
+    overlay->PlayAnimationEffects<CoinAnimation>();  // a replay keeps the first hide
+    Seconds(0.9);
     EXPECT_TRUE(Effect<CoinAnimation>()->gameObject().activeSelf());
     EXPECT_TRUE(Effect<XPAnimation>()->gameObject().activeSelf());
     Seconds(0.15);
     EXPECT_FALSE(Effect<CoinAnimation>()->gameObject().activeSelf());
     EXPECT_FALSE(Effect<GemAnimation>()->gameObject().activeSelf());
     EXPECT_FALSE(Effect<XPAnimation>()->gameObject().activeSelf());
+    Seconds(1.0);
+    EXPECT_FALSE(Effect<CoinAnimation>()->gameObject().activeSelf());  // the replay's hide finds it hidden
 
     engine::Audio::Get().ClearJournal();
     overlay->PlayAnimationEffects<ConfettiAnimation>();

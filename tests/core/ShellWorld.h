@@ -17,7 +17,7 @@
 namespace testing_support {
 
 class ShellWorld : public TestWorld {
-protected:
+  protected:
     InterfaceShell shell;
     engine::GameObject* player = nullptr;
 
@@ -25,8 +25,8 @@ protected:
         TestWorld::SetUp();
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory());
-        LocalizationSettings::SetStringsFolder(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                               "data" / "strings");
+        LocalizationSettings::SetStringsFolder(
+            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "strings");
     }
     void TearDown() override {
         LocalizationSettings::SetStringsFolder({});

@@ -9,7 +9,7 @@ using engine::PlayerPrefs;
 namespace {
 
 class SoundManagerTest : public testing_support::ShellWorld {
-protected:
+  protected:
     SoundManager* sm = nullptr;
     void Start() {
         BuildFarm();
@@ -69,7 +69,7 @@ TEST_F(SoundManagerTest, JinglesFollowTheSoundSettingAndPulseWhenVibrationIsOn) 
     std::vector<std::string> clips;
     for (const auto& r : Audio("PlayOneShot")) clips.push_back(r.clip);
     EXPECT_EQ(clips, (std::vector<std::string>{"win_popup", "level_up", "train_arrival", "order_complete",
-                                                "button_click", "popup_open", "popup_close"}));
+                                               "button_click", "popup_open", "popup_close"}));
 
     PlayerPrefs::SetInt("vibrat", 0);
     engine::Audio::Get().ClearJournal();

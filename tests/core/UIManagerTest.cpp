@@ -17,8 +17,11 @@
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "goals/TaskSystemManager.h"
 #include "helpers/HelperManager.h"
 #include "tests/support/TestWorld.h"
@@ -32,7 +35,7 @@ class AWindow : public Window {};
 class BWindow : public Window {};
 // Opens B from its own Close, as a close button that leads elsewhere would.
 class ChainWindow : public Window {
-public:
+  public:
     void Close() override {
         Window::Close();
         UI->OpenWindow<BWindow>();
@@ -46,7 +49,7 @@ using uitest::AWindow;
 using uitest::BWindow;
 
 class UIManagerTest : public testing_support::TestWorld {
-protected:
+  protected:
     UIManager* ui = nullptr;
     GameObject* mainPlay = nullptr;
     GameObject* overlay = nullptr;
@@ -104,7 +107,8 @@ protected:
             auto* profile = AddWindow<ProfileWindow>(wd, c, "ProfileWindow");
             profile->playerData.profileImages = {"avatar0", "avatar1", "avatar2"};
             auto* hudWindow = AddWindow<GameWindow>(wd, c, "GameWindow");
-            profileImage = wd.CreateGameObject("ProfileImage", &hudWindow->transform())->AddComponent<engine::Image>();
+            profileImage =
+                wd.CreateGameObject("ProfileImage", &hudWindow->transform())->AddComponent<engine::Image>();
             hudWindow->ProfileImage = profileImage;
             AddWindow<UIAnimationWindow>(wd, c, "UIAnimationWindow");
             if (withDuplicate) dupA = &AddWindow<AWindow>(wd, c, "AWindowCopy", true)->gameObject();
@@ -212,10 +216,13 @@ TEST_F(UIManagerTest, SpeedOfferShowsForHadiAndHindBelowLevelSixOnlyAndIsNotReco
         int character, level;
         bool shown;
     };
-    for (Case k : {Case{0, 5, true}, Case{1, 0, true}, Case{0, 6, false}, Case{1, 9, false}, Case{2, 0, false}}) {
+    for (Case k :
+         {Case{0, 5, true}, Case{1, 0, true}, Case{0, 6, false}, Case{1, 9, false}, Case{2, 0, false}}) {
         SCOPED_TRACE("character " + std::to_string(k.character) + " level " + std::to_string(k.level));
         SavedProgressQueries::selectedCharacter = [k] { return k.character; };
-        SavedProgressQueries::playerSpeedUpgradeStatus = [k](int ch) { return ch == k.character ? k.level : -1; };
+        SavedProgressQueries::playerSpeedUpgradeStatus = [k](int ch) {
+            return ch == k.character ? k.level : -1;
+        };
         Build();
         ui->ShowSpeedUpgradepopup();
         EXPECT_EQ(Win<SpeedUpgradeWindow>()->gameObject().activeSelf(), k.shown);
@@ -263,7 +270,14 @@ TEST_F(UIManagerTest, EventsReachTheStepsSubscribedWhenTheRaiseBegan) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
     ui->InvokeTapToContinue();
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second", "late"}));
-    EXPECT_TRUE(ui->CallMethod("InvokeTapToContinue"));  // bound to a screen button by name
+
+    // The tutorial's full-screen button raises it by name.
+    GameObject* tap = w().CreateGameObject("TapToContinueBTN", &w().FindPath("Canvas")->transform());
+    tap->AddComponent<engine::RectTransform>();
+    tap->AddComponent<engine::Button>()->onClick.AddListener(
+        [this] { ui->CallMethod("InvokeTapToContinue"); });
+    EXPECT_TRUE(engine::ui::press("Canvas/TapToContinueBTN"));
+    EXPECT_EQ(heard.size(), 6u);
 }
 
 TEST_F(UIManagerTest, CloseAllWalksTheWindowsOpenWhenItBegan) {
@@ -275,8 +289,8 @@ TEST_F(UIManagerTest, CloseAllWalksTheWindowsOpenWhenItBegan) {
 }
 
 TEST_F(UIManagerTest, LanguageSwitchRefreshesTabsTaskBoxAndTutorialTextOneSecondLater) {
-    LocalizationSettings::SetStringsFolder(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                           "data" / "strings");
+    LocalizationSettings::SetStringsFolder(
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "strings");
     engine::PlayerPrefs::SetInt("selectedLanguage", 1);
     Build();
     w().CreateGameObject("GameLocalization")->AddComponent<GameLocalization>();
