@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
+#include "core/PrefManager.h"
 #include "engine/Component.h"
 #include "engine/audio/Haptics.h"
-#include "engine/store/PlayerPrefs.h"
 
 class Example : public engine::Component {
   public:
     void TriggerHaptic(const std::string& name) {
-        if (engine::PlayerPrefs::GetInt("vibrat", 1) == 0) return;
+        if (PrefManager::vibrat() == 0) return;
         static constexpr std::array<const char*, 9> kPulses = {
             "warning", "failure", "success", "light", "medium", "heavy", "default", "vibrate", "selection"};
         for (const char* pulse : kPulses) {

@@ -2,9 +2,9 @@
 
 #include "core/GameAnalytics.h"
 #include "core/LocalizationSettings.h"
+#include "core/PrefManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/store/PlayerPrefs.h"
 
 engine::Ref<GameLocalization> GameLocalization::instance;
 
@@ -20,11 +20,7 @@ void GameLocalization::Awake() {
     instance = this;
     engine::DontDestroyOnLoad(&gameObject());
     Invoke("LogLanguage", 1.0f);
-    // The saved language; its default follows the device's language.
-    LocalizationSettings& loc = gameObject().world().System<LocalizationSettings>();
-    int fallback = loc.systemLanguage == "English" ? 0 : 1;
-    int saved = engine::PlayerPrefs::GetInt("selectedLanguage", fallback);
-    StartRoutine(SwitchLocale(saved == 1 ? 1 : 0));
+    StartRoutine(SwitchLocale(PrefManager::selectedLanguage() == 1 ? 1 : 0));
 }
 
 engine::Routine GameLocalization::SwitchLocale(int index) {

@@ -3,15 +3,9 @@
 #include <cmath>
 
 #include "backend/Example.h"
+#include "core/PrefManager.h"
 #include "engine/Debug.h"
 #include "engine/audio/Audio.h"
-#include "engine/store/PlayerPrefs.h"
-
-namespace {
-constexpr const char* kMusicKey = "music";
-constexpr const char* kSoundKey = "sound";
-constexpr const char* kVibrationKey = "vibrat";
-}  // namespace
 
 engine::Ref<SoundManager> SoundManager::SM;
 
@@ -24,8 +18,8 @@ engine::AudioMixer& SoundManager::Mixer() {
 }
 
 void SoundManager::manualStart() {
-    SetMusicVolume01(engine::PlayerPrefs::GetInt(kMusicKey, 1));
-    SetSfxVolume01(engine::PlayerPrefs::GetInt(kSoundKey, 1));
+    SetMusicVolume01(PrefManager::music());
+    SetSfxVolume01(PrefManager::sound());
 }
 
 void SoundManager::SetVolume(engine::AudioMixer& m, const char* param, int v) {
@@ -34,12 +28,12 @@ void SoundManager::SetVolume(engine::AudioMixer& m, const char* param, int v) {
 
 void SoundManager::SetMusicVolume01(int v) {
     SetVolume(Mixer(), MUSIC_PARAM, v);
-    engine::PlayerPrefs::SetInt(kMusicKey, v);
+    PrefManager::set_music(v);
 }
 
 void SoundManager::SetSfxVolume01(int v) {
     SetVolume(Mixer(), SFX_PARAM, v);
-    engine::PlayerPrefs::SetInt(kSoundKey, v);
+    PrefManager::set_sound(v);
 }
 
 float SoundManager::Linear01ToDb(float v) {
@@ -69,25 +63,25 @@ void SoundManager::CoinAndGemCollection() {
 }
 
 void SoundManager::winSound() {
-    OneShot(winPopupClip, static_cast<float>(engine::PlayerPrefs::GetInt(kSoundKey, 1)));
+    OneShot(winPopupClip, static_cast<float>(PrefManager::sound()));
     Vibrate();
 }
 
 void SoundManager::levelUpSound() {
-    OneShot(levelUpClip, static_cast<float>(engine::PlayerPrefs::GetInt(kSoundKey, 1)));
+    OneShot(levelUpClip, static_cast<float>(PrefManager::sound()));
     Vibrate();
 }
 
 void SoundManager::trainArival() {
-    if (engine::PlayerPrefs::GetInt(kSoundKey, 1) > 0) OneShot(trainClip);
+    if (PrefManager::sound() > 0) OneShot(trainClip);
 }
 
 void SoundManager::orderComplete() {
-    if (engine::PlayerPrefs::GetInt(kSoundKey, 1) > 0) OneShot(orderClip);
+    if (PrefManager::sound() > 0) OneShot(orderClip);
 }
 
 void SoundManager::Vibrate() {
-    if (engine::PlayerPrefs::GetInt(kVibrationKey, 1) <= 0) return;
+    if (PrefManager::vibrat() <= 0) return;
     if (Example* haptics = hapticss.get()) {
         haptics->TriggerHaptic("medium");
     } else {

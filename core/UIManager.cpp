@@ -7,6 +7,7 @@
 #include "core/CameraFollow.h"
 #include "core/GameLocalization.h"
 #include "core/GameWindow.h"
+#include "core/PrefManager.h"
 #include "core/RenderLayers.h"
 #include "core/SavedProgressQueries.h"
 #include "core/UIAnimationWindow.h"
@@ -46,8 +47,8 @@ void UIManager::Init() {
     InitializeWindows();
 
     if (auto* settings = GetWindow<SettingWindow>()) {
-        bool english = engine::PlayerPrefs::GetInt("selectedLanguage", 0) == 0;
-        bool arabic = engine::PlayerPrefs::GetInt("selectedLanguage", 0) == 1;
+        bool english = PrefManager::selectedLanguage() == 0;
+        bool arabic = PrefManager::selectedLanguage() == 1;
         for (auto* o : {settings->engBtn.get(), settings->engBtnFarmName.get()})
             if (o) o->SetActive(english);
         for (auto* o : {settings->arabBtn.get(), settings->arabBtnFarmname.get()})
