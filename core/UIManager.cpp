@@ -7,6 +7,7 @@
 #include "core/CameraFollow.h"
 #include "core/GameLocalization.h"
 #include "core/GameWindow.h"
+#include "core/PlayerNames.h"
 #include "core/PrefManager.h"
 #include "core/RenderLayers.h"
 #include "core/SavedProgressQueries.h"
@@ -103,7 +104,8 @@ void UIManager::ShowStoragePopUp() {
 
 void UIManager::ShowSpeedUpgradepopup() {
     int character = SavedProgressQueries::SelectedCharacter();
-    if (character != 0 && character != 1) return;  // hadi and hind only
+    if (character != static_cast<int>(PlayerNames::hadi) && character != static_cast<int>(PlayerNames::hind))
+        return;
     if (SavedProgressQueries::PlayerSpeedUpgradeStatus(character) >= 6) return;
     if (auto* offer = GetWindow<SpeedUpgradeWindow>()) offer->Show();
 }
