@@ -49,6 +49,19 @@ Touch Input::GetTouch(int index) const {
     return touches_[static_cast<size_t>(index)];
 }
 
+float Input::pinchDelta() const {
+    if (touches_.size() < 2) return 0;
+    const Touch& a = touches_[0];
+    const Touch& b = touches_[1];
+    auto down = [](const Touch& t) {
+        return t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary;
+    };
+    if (!down(a) || !down(b)) return 0;
+    float now = Vector2::Distance(a.position, b.position);
+    float before = Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+    return now - before;
+}
+
 void Input::FrameStart() {
     stick_ = fed_stick_;
     stick_held_ = fed_stick_held_;

@@ -45,6 +45,9 @@ class Input final : public EngineSystem {
     // Index out of range: logged, an empty touch.
     Touch GetTouch(int index) const;
     const std::vector<Touch>& touches() const { return touches_; }
+    // Change this frame of the distance between the first two fingers (pixels; > 0 spreading).
+    // 0 unless both were already down last frame.
+    float pinchDelta() const;
     bool GetMouseButtonDown(int button) const { return button == 0 && down_this_frame_; }
     bool GetMouseButton(int button) const { return button == 0 && held_; }
     bool GetMouseButtonUp(int button) const { return button == 0 && up_this_frame_; }

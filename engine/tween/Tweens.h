@@ -70,7 +70,9 @@ class Tweens final : public detail::TweenPhaseHook {
     SequencePtr NewSequence();
 
     // --- control ---
-    // Kills the running tweens whose target (or id) matches; returns how many.
+    // Kills the running tweens whose target (or id) matches; returns how many. The target of a
+    // transform tween is the Transform, of a fade the graphic, else what SetTarget gave. Tweens
+    // inside a sequence go with their sequence.
     int Kill(const Object* target, bool complete = false);
     int Kill(const std::string& id, bool complete = false);
     void Kill(const TweenPtr& tween, bool complete = false);

@@ -14,14 +14,12 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : World::current()->FindObjectsOfType<Canvas>()) c->LateUpdate();
-}
-
-void Canvas::LateUpdate() {
-    // Only root canvases: a nested one is rebuilt with its root.
-    Transform* p = transform().parent();
-    if (p && p->gameObject().GetComponentInParent<Canvas>()) return;
-    if (auto* rt = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    for (Canvas* c : World::current()->FindObjectsOfType<Canvas>()) {
+        // Only root canvases: a nested one is rebuilt with its root.
+        Transform* p = c->transform().parent();
+        if (p && p->gameObject().GetComponentInParent<Canvas>()) continue;
+        if (auto* rt = c->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
-// The root of a tree of interface objects. Its layouts are computed in LateUpdate (and on
-// ForceUpdateCanvases), after the frame's changes. Without a CanvasScaler its scale is 1.
+// The root of a tree of interface objects. Without a CanvasScaler its scale is 1.
 #include "engine/Component.h"
 
 namespace engine {
@@ -11,7 +10,6 @@ class Canvas : public Component {
     float scaleFactor() const;
     // Computes every canvas's layouts now.
     static void ForceUpdateCanvases();
-    void LateUpdate() override;
 };
 
 }  // namespace engine

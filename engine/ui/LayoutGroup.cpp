@@ -2,9 +2,19 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void LayoutGroup::LateUpdate() {
+    // Only the outermost group of a nest: it rebuilds the inner ones first.
+    for (Transform* p = transform().parent(); p; p = p->parent()) {
+        auto* g = p->gameObject().GetComponent<LayoutGroup>();
+        if (g && g->enabled()) return;
+    }
+    if (auto* rt = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

@@ -2,6 +2,8 @@
 // Places the children of its object. Headless this is a simple stacking from the upper-left
 // corner: children are measured by their own size (or a LayoutElement), inactive children and
 // ignored ones are skipped, and each placed child gets top-left anchors. Sizes in canvas units.
+// Layouts are computed in LateUpdate, after the frame's changes, by the outermost group of each
+// nested set (inner ones first), or at once by LayoutRebuilder / Canvas::ForceUpdateCanvases.
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,6 +24,7 @@ class LayoutGroup : public Component {
     virtual void SetLayout() = 0;
     // The size the children need, padding included.
     virtual Vector2 preferredSize() const = 0;
+    void LateUpdate() override;
 
   protected:
     // Children that take part, in sibling order.

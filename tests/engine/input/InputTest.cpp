@@ -69,6 +69,7 @@ TEST_F(InputTest, TouchesGetPhasesAndDeltasFrameToFrame) {
     Frames(1);
     ASSERT_EQ(in().touchCount(), 2);
     EXPECT_EQ(in().GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in().pinchDelta(), 0.0f);
     in().SetTouches({{0, {110, 90}}, {1, {300, 300}}});
     Frames(1);
     Touch t0 = in().GetTouch(0), t1 = in().GetTouch(1);
@@ -76,6 +77,8 @@ TEST_F(InputTest, TouchesGetPhasesAndDeltasFrameToFrame) {
     EXPECT_EQ(t0.deltaPosition, Vector2(10, -10));
     EXPECT_NEAR(t0.deltaTime, 1 / 60.0f, 1e-6f);
     EXPECT_EQ(t1.phase, TouchPhase::Stationary);
+    EXPECT_NEAR(in().pinchDelta(),
+                Vector2::Distance({110, 90}, {300, 300}) - Vector2::Distance({100, 100}, {300, 300}), 1e-3f);
     in().SetTouches({{1, {300, 300}}});
     Frames(1);
     ASSERT_EQ(in().touchCount(), 2);  // the lifted finger is seen once more, ended

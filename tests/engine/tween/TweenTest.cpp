@@ -176,6 +176,19 @@ TEST_F(TweenTest, SequenceStepsReadTheirStartWhenReachedAndLoopsReplayCallbacks)
     EXPECT_EQ(t.localPosition().y, 8.0f);
 }
 
+TEST_F(TweenTest, FinishedSequenceStepsLeaveTheirTargetAlone) {
+    Transform& t = Make("Step");
+    auto seq = tw().NewSequence();
+    seq->Append(tw().LocalMoveX(t, 5.0f, 0.25f));
+    seq->AppendInterval(1.0f);
+    Step(0.25);
+    EXPECT_EQ(t.localPosition().x, 5.0f);
+    t.set_localPosition({100, 0, 0});
+    Step(0.25);
+    EXPECT_EQ(t.localPosition().x, 100.0f);
+    EXPECT_TRUE(seq->IsActive());
+}
+
 TEST_F(TweenTest, KillStopsSilentlyOrCompletesAndDestroyedTargetsDropWithoutCallbacks) {
     Transform& a = Make("A");
     Transform& b = Make("B");

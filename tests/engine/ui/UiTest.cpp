@@ -194,10 +194,17 @@ TEST_F(UiTest, LayoutGroupsStackChildrenAndFittersSizeToThem) {
     b->gameObject().AddComponent<LayoutElement>()->preferredHeight = 40;
     auto* skip = Node("Skip", list, {10, 10});
     skip->AddComponent<LayoutElement>()->ignoreLayout = true;
+    GameObject* inner = Node("Inner", list, {100, 5});  // fitted to its own two rows first
+    inner->AddComponent<VerticalLayoutGroup>();
+    inner->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Node("Row1", inner, {100, 20});
+    Node("Row2", inner, {100, 20});
 
     Frames(1);  // layouts are computed late in the frame
     auto* lrt = list->GetComponent<RectTransform>();
-    EXPECT_EQ(lrt->height(), 10 + 50 + 4 + 40 + 10);
+    EXPECT_EQ(lrt->height(), 10 + 50 + 4 + 40 + 4 + 40 + 10);
+    EXPECT_EQ(inner->GetComponent<RectTransform>()->anchoredPosition,
+              Vector2(5 + 50, -(10 + 50 + 4 + 40 + 4 + 20)));
     EXPECT_EQ(a->anchoredPosition, Vector2(5 + 50, -(10 + 25)));
     EXPECT_EQ(b->anchoredPosition, Vector2(5 + 60, -(10 + 50 + 4 + 20)));
     EXPECT_EQ(b->size(), Vector2(120, 40));
