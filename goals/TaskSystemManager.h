@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 
 class TaskSystemManager : public engine::Component {
-  public:
+public:
     static inline engine::Ref<TaskSystemManager> instance;
 
     void Awake() override { instance = this; }

@@ -5,7 +5,7 @@
 #include "engine/Debug.h"
 
 class HelperManager : public engine::Component {
-  public:
+public:
     // Re-labels every hire tab in the current language.
     void CheckTabsStatus() { engine::Debug::Log("HelperManager.CheckTabsStatus: hire tabs not built yet"); }
 };

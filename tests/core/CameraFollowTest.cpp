@@ -15,7 +15,7 @@ using engine::Vector3;
 namespace {
 
 class CameraFollowTest : public testing_support::TestWorld {
-  protected:
+protected:
     CameraFollow* rig = nullptr;
     GameObject* target = nullptr;
     GameObject* depth = nullptr;

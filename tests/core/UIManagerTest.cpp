@@ -35,7 +35,7 @@ class AWindow : public Window {};
 class BWindow : public Window {};
 // Opens B from its own Close, as a close button that leads elsewhere would.
 class ChainWindow : public Window {
-  public:
+public:
     void Close() override {
         Window::Close();
         UI->OpenWindow<BWindow>();
@@ -49,7 +49,7 @@ using uitest::AWindow;
 using uitest::BWindow;
 
 class UIManagerTest : public testing_support::TestWorld {
-  protected:
+protected:
     UIManager* ui = nullptr;
     GameObject* mainPlay = nullptr;
     GameObject* overlay = nullptr;
