@@ -171,6 +171,7 @@ TEST_F(UIManagerTest, OpeningBClosesAAndSendsAClosedBeforeBOpened) {
     EXPECT_FALSE(ui->CheckScreenActiveState<AWindow>());
     std::vector<std::string> expected = {"AWindow : Opened", "AWindow : Closed", "BWindow : Opened"};
     EXPECT_EQ(Events(), expected);
+    EXPECT_FALSE(GameAnalytics::IsInitialized());  // window events skip the initialised test
 }
 
 TEST_F(UIManagerTest, ReopeningTheOpenWindowKeepsItActiveRegrowsItAndListsItOnce) {
