@@ -200,6 +200,7 @@ TEST_F(UIManagerTest, AnUnregisteredClassClosesTheCurrentWindowAndOpensNothing) 
     EXPECT_EQ(Events(), expected);
     Seconds(0.4);
     EXPECT_FALSE(Win<AWindow>()->gameObject().activeSelf());
+    EXPECT_EQ(ui->GetWindow<Window>(), nullptr);  // registered subclasses never answer for the base
 }
 
 TEST_F(UIManagerTest, ADuplicateWindowIsLoggedAndLeftUntouched) {
