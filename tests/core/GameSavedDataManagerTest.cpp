@@ -9,6 +9,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
 #include "core/SaveJson.h"
+#include "core/TimeDifferenceManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/CoreTestWorld.h"
@@ -143,6 +144,30 @@ TEST_F(GameSavedDataManagerTest, SecondManagerDestroysItselfAndTheFirstKeepsItsR
     EXPECT_FALSE(second);
     EXPECT_EQ(GameSavedDataManager::Get(), manager);
     EXPECT_EQ(GameSavedDataManager::Get()->coin(), 42);
+}
+
+TEST_F(GameSavedDataManagerTest, ManagerAndClockCarryOverWhenTheFarmSceneLoads) {
+    int requests = 0;
+    TimeDifferenceManager::SetServerRequest([&](const std::string&, auto) { ++requests; });
+    auto persistent = [](engine::World& world) {
+        auto* go = world.CreateGameObject("Persistent");
+        go->AddComponent<GameSavedDataManager>();
+        go->AddComponent<TimeDifferenceManager>();
+    };
+    w().RegisterScene(0, "Splash", persistent);
+    w().RegisterScene(1, "Farm", persistent);
+    GameSavedDataManager::Instance.reset();
+    w().LoadSceneImmediate(0);
+    Frames(1);
+    GameSavedDataManager* first = GameSavedDataManager::Get();
+    ASSERT_NE(first, nullptr);
+    first->set_coin(77);
+    w().LoadScene(1);
+    Frames(3);
+    EXPECT_EQ(GameSavedDataManager::Get(), first);
+    EXPECT_EQ(GameSavedDataManager::Get()->coin(), 77);
+    EXPECT_TRUE(TimeDifferenceManager::instance);
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(GameSavedDataManagerTest, ProgressIsRestoredFromTheDevice) {
