@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
-#include "core/SaveJson.h"
+#include "engine/json/Json.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -123,7 +123,7 @@ TEST_F(GameSavedDataManagerTest, SavePrefDataWritesWholeRecordsButNeverTheConfig
         EXPECT_EQ(c.stored(), "");
         manager->savePrefData(c.type);
         EXPECT_NE(c.stored(), "");
-        EXPECT_TRUE(OrderedJson::parse(c.stored()).is_object());
+        EXPECT_TRUE(engine::OrderedJson::parse(c.stored()).is_object());
     }
     PrefManager::set_configurationData("kept");
     d().configurationData.Env_Selected = -1;
@@ -236,7 +236,7 @@ TEST_F(GameSavedDataManagerTest, AchievementRecordUpdateRules) {
     ASSERT_TRUE(GameSavedDataManager::ParseRecord("achievementData", PrefManager::achievementData(), stored));
     EXPECT_EQ(stored.GetDataClaimIndex("Trade Tycoon"), 1);
     EXPECT_EQ(stored.SaveTime, DateTime::UtcNow());
-    EXPECT_EQ(OrderedJson::parse(PrefManager::achievementData())["AchievementsaveDictionary"]["Power Team"].dump(),
+    EXPECT_EQ(engine::OrderedJson::parse(PrefManager::achievementData())["AchievementsaveDictionary"]["Power Team"].dump(),
               R"({"Title":"Power Team","CheckCount":4,"ClaimedIndex":0})");
 }
 
