@@ -1,8 +1,8 @@
 #include "core/TimeDifferenceManager.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -26,7 +26,9 @@ TimeDifferenceManager::TextRequest& TimeDifferenceManager::Request() {
     return request;
 }
 
-void TimeDifferenceManager::SetServerRequest(TextRequest request) { Request() = std::move(request); }
+void TimeDifferenceManager::SetServerRequest(TextRequest request) {
+    Request() = std::move(request);
+}
 
 void TimeDifferenceManager::Awake() {
     TimeApiUrl = serverBaseUrl + "/api/utcDateTime";
