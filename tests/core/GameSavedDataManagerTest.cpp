@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
-#include "core/SaveJson.h"
+#include "core/TimeDifferenceManager.h"
 #include "engine/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/CoreTestWorld.h"
 #include "tests/engine/store/StoreTestSupport.h"
@@ -109,12 +110,18 @@ TEST_F(GameSavedDataManagerTest, SavePrefDataWritesWholeRecordsButNeverTheConfig
         std::function<std::string()> stored;
     };
     const Case cases[] = {
-        {SaveDataTypes::areaUnlockData, PrefManager::areaUnlockData}, {SaveDataTypes::cropData, PrefManager::cropData},
-        {SaveDataTypes::tutorialData, PrefManager::tutorialData},     {SaveDataTypes::countersData, PrefManager::countersData},
-        {SaveDataTypes::storageData, PrefManager::storageData},       {SaveDataTypes::gameValueData, PrefManager::gameValueData},
-        {SaveDataTypes::animalData, PrefManager::animalData},         {SaveDataTypes::upgradeData, PrefManager::upgradeData},
-        {SaveDataTypes::userData, PrefManager::userData},             {SaveDataTypes::storeSpecialData, PrefManager::storeSpecialData},
-        {SaveDataTypes::feedArea, PrefManager::feedArea},             {SaveDataTypes::upgradeUnlock, PrefManager::upgradeUnlock},
+        {SaveDataTypes::areaUnlockData, PrefManager::areaUnlockData},
+        {SaveDataTypes::cropData, PrefManager::cropData},
+        {SaveDataTypes::tutorialData, PrefManager::tutorialData},
+        {SaveDataTypes::countersData, PrefManager::countersData},
+        {SaveDataTypes::storageData, PrefManager::storageData},
+        {SaveDataTypes::gameValueData, PrefManager::gameValueData},
+        {SaveDataTypes::animalData, PrefManager::animalData},
+        {SaveDataTypes::upgradeData, PrefManager::upgradeData},
+        {SaveDataTypes::userData, PrefManager::userData},
+        {SaveDataTypes::storeSpecialData, PrefManager::storeSpecialData},
+        {SaveDataTypes::feedArea, PrefManager::feedArea},
+        {SaveDataTypes::upgradeUnlock, PrefManager::upgradeUnlock},
         {SaveDataTypes::achievementData, PrefManager::achievementData},
     };
     for (const Case& c : cases) {
@@ -122,7 +129,7 @@ TEST_F(GameSavedDataManagerTest, SavePrefDataWritesWholeRecordsButNeverTheConfig
         EXPECT_EQ(c.stored(), "");
         manager->savePrefData(c.type);
         EXPECT_NE(c.stored(), "");
-        EXPECT_TRUE(OrderedJson::parse(c.stored()).is_object());
+        EXPECT_TRUE(engine::OrderedJson::parse(c.stored()).is_object());
     }
     PrefManager::set_configurationData("kept");
     d().configurationData.Env_Selected = -1;
@@ -143,6 +150,30 @@ TEST_F(GameSavedDataManagerTest, SecondManagerDestroysItselfAndTheFirstKeepsItsR
     EXPECT_FALSE(second);
     EXPECT_EQ(GameSavedDataManager::Get(), manager);
     EXPECT_EQ(GameSavedDataManager::Get()->coin(), 42);
+}
+
+TEST_F(GameSavedDataManagerTest, ManagerAndClockCarryOverWhenTheFarmSceneLoads) {
+    int requests = 0;
+    TimeDifferenceManager::SetServerRequest([&](const std::string&, auto) { ++requests; });
+    auto persistent = [](engine::World& world) {
+        auto* go = world.CreateGameObject("Persistent");
+        go->AddComponent<GameSavedDataManager>();
+        go->AddComponent<TimeDifferenceManager>();
+    };
+    w().RegisterScene(0, "Splash", persistent);
+    w().RegisterScene(1, "Farm", persistent);
+    GameSavedDataManager::Instance.reset();
+    w().LoadSceneImmediate(0);
+    Frames(1);
+    GameSavedDataManager* first = GameSavedDataManager::Get();
+    ASSERT_NE(first, nullptr);
+    first->set_coin(77);
+    w().LoadScene(1);
+    Frames(3);
+    EXPECT_EQ(GameSavedDataManager::Get(), first);
+    EXPECT_EQ(GameSavedDataManager::Get()->coin(), 77);
+    EXPECT_TRUE(TimeDifferenceManager::instance);
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(GameSavedDataManagerTest, ProgressIsRestoredFromTheDevice) {
@@ -211,8 +242,10 @@ TEST_F(GameSavedDataManagerTest, AchievementRecordUpdateRules) {
     ASSERT_TRUE(GameSavedDataManager::ParseRecord("achievementData", PrefManager::achievementData(), stored));
     EXPECT_EQ(stored.GetDataClaimIndex("Trade Tycoon"), 1);
     EXPECT_EQ(stored.SaveTime, DateTime::UtcNow());
-    EXPECT_EQ(OrderedJson::parse(PrefManager::achievementData())["AchievementsaveDictionary"]["Power Team"].dump(),
-              R"({"Title":"Power Team","CheckCount":4,"ClaimedIndex":0})");
+    EXPECT_EQ(
+        engine::OrderedJson::parse(PrefManager::achievementData())["AchievementsaveDictionary"]["Power Team"]
+            .dump(),
+        R"({"Title":"Power Team","CheckCount":4,"ClaimedIndex":0})");
 }
 
 // Writes whole records as fast as it can until killed; a byte down the pipe per round from
