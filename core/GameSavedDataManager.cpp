@@ -1,0 +1,201 @@
+#include "core/GameSavedDataManager.h"
+
+#include "core/AchievementManager.h"
+#include "core/GameManager.h"
+#include "core/MissionManager.h"
+#include "core/TimeDifferenceManager.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/store/PlayerPrefs.h"
+
+using engine::Debug;
+
+engine::Ref<GameSavedDataManager> GameSavedDataManager::Instance;
+
+void GameSavedDataManager::Awake() {
+    if (Instance && Instance.get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    if (!saveData) {
+        GameSaveData* holder = GetComponent<GameSaveData>();
+        if (!holder) holder = gameObject().AddComponent<GameSaveData>();
+        saveData = holder;
+    }
+}
+
+const char* GameSavedDataManager::PrefKey(SaveDataTypes type) {
+    switch (type) {
+        case SaveDataTypes::configuration:
+            return "configurationData";
+        default:
+            if (auto name = JsonEnumNames(type).Name(type)) return name->data();
+            return "";
+    }
+}
+
+namespace {
+// Calls f(record, facade setter) for the record of a kind saved through savePrefData; nothing
+// for configuration (it lives in memory and on the backend only) or an unknown value.
+template <class F>
+void ForRecord(GameSaveData& d, SaveDataTypes type, F&& f) {
+    switch (type) {
+        case SaveDataTypes::areaUnlockData:
+            return f(d.areaUnlockData, &PrefManager::set_areaUnlockData);
+        case SaveDataTypes::cropData:
+            return f(d.cropsSavedData, &PrefManager::set_cropData);
+        case SaveDataTypes::tutorialData:
+            return f(d.tutorialSavedData, &PrefManager::set_tutorialData);
+        case SaveDataTypes::countersData:
+            return f(d.countersSavedData, &PrefManager::set_countersData);
+        case SaveDataTypes::storageData:
+            return f(d.storageSavedData, &PrefManager::set_storageData);
+        case SaveDataTypes::gameValueData:
+            return f(d.gameValueSavedData, &PrefManager::set_gameValueData);
+        case SaveDataTypes::animalData:
+            return f(d.animalSavedData, &PrefManager::set_animalData);
+        case SaveDataTypes::upgradeData:
+            return f(d.upgradeSavedData, &PrefManager::set_upgradeData);
+        case SaveDataTypes::userData:
+            return f(d.userSavedData, &PrefManager::set_userData);
+        case SaveDataTypes::storeSpecialData:
+            return f(d.storeSpecialsData, &PrefManager::set_storeSpecialData);
+        case SaveDataTypes::feedArea:
+            return f(d.feedSavedData, &PrefManager::set_feedArea);
+        case SaveDataTypes::upgradeUnlock:
+            return f(d.upgradeUnlockData, &PrefManager::set_upgradeUnlock);
+        case SaveDataTypes::achievementData:
+            return f(d.AchievementData, &PrefManager::set_achievementData);
+        case SaveDataTypes::configuration:
+        default:
+            return;
+    }
+}
+}  // namespace
+
+void GameSavedDataManager::savePrefData(SaveDataTypes dataToSave) {
+    ForRecord(data(), dataToSave, [](auto& record, auto set) { set(engine::Json::Write(record)); });
+}
+
+void GameSavedDataManager::saveLocalData() {
+    PrefManager::set_localData(engine::Json::Write(data().localGameData));
+}
+
+void GameSavedDataManager::StampedSave(SaveDataTypes type) {
+    const engine::DateTime now = TimeDifferenceManager::UtcNow();
+    ForRecord(data(), type, [&](auto& record, auto) { record.SaveTime = now; });
+    savePrefData(type);
+}
+
+void GameSavedDataManager::saveAnimalPref() {
+    StampedSave(SaveDataTypes::animalData);
+}
+void GameSavedDataManager::SaveFeedingAreaPref() {
+    StampedSave(SaveDataTypes::feedArea);
+}
+void GameSavedDataManager::SaveTableData() {
+    StampedSave(SaveDataTypes::gameValueData);
+}
+void GameSavedDataManager::saveBuyPrice() {
+    StampedSave(SaveDataTypes::gameValueData);
+}
+void GameSavedDataManager::SaveStorageData() {
+    StampedSave(SaveDataTypes::storageData);
+}
+void GameSavedDataManager::saveStoreSpecials() {
+    StampedSave(SaveDataTypes::storeSpecialData);
+}
+void GameSavedDataManager::resetPuzzleReward() {
+    data().countersSavedData.puzzleCount = 0;
+    StampedSave(SaveDataTypes::countersData);
+}
+
+int GameSavedDataManager::coin() const {
+    return data().currencyXPData.coin;
+}
+
+void GameSavedDataManager::set_coin(int value) {
+    data().currencyXPData.coin += value;
+    if (value > 0) {
+        if (AchievementManager* a = AchievementManager::Get()) {
+            a->ProgressAchievement("Moneybags", value, 0);
+        } else {
+            Debug::Logf("Achievement progress \"Moneybags\" {} dropped: no achievement manager", value);
+        }
+    } else if (value < 0) {
+        if (MissionManager* m = MissionManager::instance.get()) {
+            m->UpdateCoinSpenderMission(-value);
+        } else {
+            Debug::Logf("Coin-spender mission {} dropped: no mission manager", -value);
+        }
+        if (AchievementManager* a = AchievementManager::Get()) {
+            a->ProgressAchievement("Lavish Spender", -value, 0);
+        } else {
+            Debug::Logf("Achievement progress \"Lavish Spender\" {} dropped: no achievement manager", -value);
+        }
+    }
+    PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
+    RefreshHud();
+}
+
+int GameSavedDataManager::gem() const {
+    return data().currencyXPData.gem;
+}
+
+void GameSavedDataManager::set_gem(int value) {
+    data().currencyXPData.gem += value;
+    PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
+    RefreshHud();
+}
+
+void GameSavedDataManager::set_Coin_NoSave(int value) {
+    data().currencyXPData.coin += value;
+}
+
+void GameSavedDataManager::RefreshHud() {
+    if (GameManager* hub = GameManager::instance.get()) hub->updateTexts();
+}
+
+void GameSavedDataManager::KeepUnreadable(const char* key, const std::string& text) {
+    std::string side = std::string(key) + "_unreadable";
+    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n)
+        side = std::string(key) + "_unreadable" + std::to_string(n);
+    engine::PlayerPrefs::SetString(side, text);
+    Debug::LogWarningf("Saved record \"{}\" is unreadable; defaults used, the text kept under \"{}\"", key,
+                       side);
+}
+
+template <class R>
+void GameSavedDataManager::LoadOne(const char* key, R& record) {
+    const std::string text = engine::PlayerPrefs::GetString(key, "");
+    if (text.empty()) {
+        Debug::Logf("No saved text under \"{}\"; the record stays as it is", key);
+        return;
+    }
+    R loaded;
+    ParseRecord(key, text, loaded);
+    record = std::move(loaded);
+}
+
+void GameSavedDataManager::LoadDeviceRecords() {
+    GameSaveData& d = data();
+    LoadOne("areaUnlockData", d.areaUnlockData);
+    LoadOne("cropData", d.cropsSavedData);
+    LoadOne("tutorialData", d.tutorialSavedData);
+    LoadOne("currencyData", d.currencyXPData);
+    LoadOne("countersData", d.countersSavedData);
+    LoadOne("storageData", d.storageSavedData);
+    LoadOne("gameValueData", d.gameValueSavedData);
+    LoadOne("animalData", d.animalSavedData);
+    LoadOne("feedArea", d.feedSavedData);
+    LoadOne("upgradeData", d.upgradeSavedData);
+    LoadOne("upgradeUnlock", d.upgradeUnlockData);
+    LoadOne("userData", d.userSavedData);
+    LoadOne("storeSpecialData", d.storeSpecialsData);
+    LoadOne("configurationData", d.configurationData);
+    LoadOne("localData", d.localGameData);
+    LoadOne("achievementData", d.AchievementData);
+}
