@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/GameManager.h"
@@ -13,7 +15,6 @@
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/CoreTestWorld.h"
-#include "tests/engine/store/StoreTestSupport.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -266,8 +267,9 @@ TEST_F(GameSavedDataManagerTest, AchievementRecordUpdateRules) {
 }
 
 TEST_F(GameSavedDataManagerTest, KillDuringWritesLeavesEveryRecordReadable) {
-    store_test::TempDir dir;
-    const auto file = dir / "prefs.db";
+    std::string folder = (std::filesystem::temp_directory_path() / "brimvale-core-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path file = std::filesystem::path(folder) / "prefs.db";
     // The child's manager is a second one in this world: make it the first.
     GameSavedDataManager::Instance.reset();
     int pipefd[2];
@@ -296,6 +298,9 @@ TEST_F(GameSavedDataManagerTest, KillDuringWritesLeavesEveryRecordReadable) {
     EXPECT_GE(d().userSavedData.xp, 200);
     EXPECT_GE(d().currencyXPData.coin, 200);
     EXPECT_EQ(d().areaUnlockData.areaUnlocked.size(), 80u);
+    PlayerPrefs::Use(nullptr, nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace
