@@ -110,7 +110,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, 
     sqlite3_busy_timeout(db_, 2000);
 
     // The first statements are where a foreign or damaged file shows itself.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+    // secure_delete: a credential moved out to the secure store leaves no copy in freed pages.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"}) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
