@@ -9,7 +9,9 @@
 // Read: members matched by name; a missing member keeps the record's default, an unknown one is
 // ignored, a member of the wrong type keeps its default with a log line, a fraction in an integer
 // member is truncated. Enumerations accept a name or a number, as value and as key.
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -71,6 +73,11 @@ public:
             return value;
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<int64_t>(value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            // The shortest text that reads back as this float ("0.1", not 0.10000000149011612).
+            char buf[32];
+            auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+            return std::strtod(std::string(buf, end).c_str(), nullptr);
         } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
             return value;
         } else if constexpr (std::is_same_v<T, std::string>) {
@@ -117,13 +124,23 @@ public:
             }
             return false;
         } else if constexpr (std::is_integral_v<T>) {
+            if (j.is_number_unsigned()) {
+                if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+                value = static_cast<T>(j.get<uint64_t>());
+                return true;
+            }
             if (j.is_number_integer()) {
-                value = static_cast<T>(j.get<int64_t>());
+                const int64_t v = j.get<int64_t>();
+                if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                    v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+                    return false;
+                value = static_cast<T>(v);
                 return true;
             }
             if (j.is_number_float()) {
                 double d = j.get<double>();
-                if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+                if (!std::isfinite(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
+                    d > static_cast<double>(std::numeric_limits<T>::max()))
                     return false;
                 value = static_cast<T>(std::trunc(d));
                 return true;

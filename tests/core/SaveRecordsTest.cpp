@@ -140,6 +140,11 @@ TEST_F(SaveRecordsTest, TextFormOfMembers) {
     EXPECT_EQ(OrderedJson::parse(SaveJson::ToText(levels))["playerUpgrades"].dump(),
               R"({"Amir":{"speed":3,"stackingCapacity":0,"herdingCapacity":0}})");
 
+    PlayerCustomization looks;
+    looks.cropMultiplier = 0.1f;
+    looks.xpMulitplier = 2;
+    EXPECT_NE(SaveJson::ToText(looks).find(R"("cropMultiplier":0.1,"xpMulitplier":2.0,)"), std::string::npos);
+
     std::vector<MilkingAnimalState> queue{{AnimalType::goat, 7}};
     EXPECT_EQ(SaveJson::ToJson(queue).dump(), R"([{"animalType":2,"animalID":7}])");
 }
@@ -192,9 +197,10 @@ TEST_F(SaveRecordsTest, MissingUnknownAndWrongMembers) {
     // Wrong types keep defaults and say so; fractions in integers are cut; enums by name or number.
     engine::Debug::ClearCapture();
     userData user;
-    ASSERT_TRUE(SaveJson::FromText(R"({"xp":"lots","level":3.9,"playerName":7,"farmName":"Oasis"})", user, "userData"));
+    ASSERT_TRUE(SaveJson::FromText(R"({"xp":"lots","level":3.9,"seasonPassXp":5000000000,"playerName":7,"farmName":"Oasis"})", user, "userData"));
     EXPECT_EQ(user.xp, 0);
     EXPECT_EQ(user.level, 3);
+    EXPECT_EQ(user.seasonPassXp, 0);
     EXPECT_FALSE(user.playerName.has_value());
     EXPECT_EQ(user.farmName, "Oasis");
     EXPECT_TRUE(Logged("userData.xp"));
