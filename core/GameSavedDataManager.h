@@ -17,10 +17,10 @@
 #include "core/GameSaveData.h"
 #include "core/PrefManager.h"
 #include "core/SaveDataTypes.h"
-#include "core/SaveJson.h"
 #include "core/TutorialID.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/json/Json.h"
 
 class GameSavedDataManager : public engine::Component {
 public:
@@ -81,7 +81,7 @@ public:
     static bool ParseRecord(const char* key, const std::string& text, R& out) {
         if (text.empty()) return false;
         R parsed;
-        if (SaveJson::FromText(text, parsed, key)) {
+        if (engine::Json::Read(text, parsed, key)) {
             out = std::move(parsed);
             return true;
         }

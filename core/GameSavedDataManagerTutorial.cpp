@@ -129,7 +129,9 @@ int GameSavedDataManager::getTutorialTask(TutorialID id) {
     if (const int* flag = StepFlag(t, id)) return *flag;
     if (id == TutorialID::speedUpgrade) return t.speedUpgrade;
     if (id == TutorialID::forceUpgradeSpeed) return t.forceUpgradeSpeed;
-    engine::Debug::LogErrorf("caseNotMatch for Id {}", EnumToName(id));
+    const auto name = JsonEnumNames(id).Name(id);
+    engine::Debug::LogErrorf("caseNotMatch for Id {}",
+                             name ? std::string(*name) : std::to_string(static_cast<int>(id)));
     return 0;
 }
 

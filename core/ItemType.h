@@ -1,7 +1,7 @@
 #pragma once
 // The products and items that stacks carry and pools hand out; the numbers are part of the scene
 // data (append only).
-#include "core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 enum class ItemType {
     milkBottle = 0,
@@ -31,12 +31,12 @@ enum class ItemType {
     wheatFloor = 24,
 };
 
-template <>
-struct EnumNames<ItemType> {
-    static constexpr std::array<const char*, 25> names = {
-        "milkBottle", "coin",       "wheat",        "corn",       "milkCamelDH", "milkGoat",   "cabage",
-        "wool",       "milkCow",    "egg",          "ostrichegg", "coin2",       "chickenEgg", "woolBasket",
-        "none",       "waterMelon", "date",         "cheese",     "singleDate",  "tomato",     "steak",
-        "olives",     "olivesOil",  "tomatoKethup", "wheatFloor",
-    };
-};
+// Value names, for dictionaries keyed by ItemType and for parsing a name or a number.
+inline const engine::EnumNames<ItemType>& JsonEnumNames(ItemType) {
+    static const auto names = engine::EnumNames<ItemType>::FromZero(
+        {"milkBottle", "coin",       "wheat",        "corn",       "milkCamelDH", "milkGoat",   "cabage",
+         "wool",       "milkCow",    "egg",          "ostrichegg", "coin2",       "chickenEgg", "woolBasket",
+         "none",       "waterMelon", "date",         "cheese",     "singleDate",  "tomato",     "steak",
+         "olives",     "olivesOil",  "tomatoKethup", "wheatFloor"});
+    return names;
+}

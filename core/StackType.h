@@ -1,7 +1,7 @@
 #pragma once
 // Kinds of item stack. A table's kind decides which saved count it writes; the numbers are part
 // of the scene data (append only).
-#include "core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 enum class StackType {
     general = 0,
@@ -27,29 +27,28 @@ enum class StackType {
     CabageCrop = 20,
 };
 
-template <>
-struct EnumNames<StackType> {
-    static constexpr std::array<const char*, 21> names = {
-        "general",
-        "milk",
-        "coin",
-        "storage",
-        "train",
-        "milkDH",
-        "goatMilk",
-        "trainDH",
-        "trainGoat",
-        "cowMilk",
-        "trainCow",
-        "chickenEggs",
-        "SheepWool",
-        "OstrichEggs",
-        "trainChickenEgg",
-        "trainSheepWool",
-        "trainOstrichEgg",
-        "coin2",
-        "CornCrop",
-        "WheatCrop",
-        "CabageCrop",
-    };
-};
+// Value names, for dictionaries keyed by StackType and for parsing a name or a number.
+inline const engine::EnumNames<StackType>& JsonEnumNames(StackType) {
+    static const auto names = engine::EnumNames<StackType>::FromZero({"general",
+                                                                      "milk",
+                                                                      "coin",
+                                                                      "storage",
+                                                                      "train",
+                                                                      "milkDH",
+                                                                      "goatMilk",
+                                                                      "trainDH",
+                                                                      "trainGoat",
+                                                                      "cowMilk",
+                                                                      "trainCow",
+                                                                      "chickenEggs",
+                                                                      "SheepWool",
+                                                                      "OstrichEggs",
+                                                                      "trainChickenEgg",
+                                                                      "trainSheepWool",
+                                                                      "trainOstrichEgg",
+                                                                      "coin2",
+                                                                      "CornCrop",
+                                                                      "WheatCrop",
+                                                                      "CabageCrop"});
+    return names;
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Steps of the first-time tutorial, as the tutorial record's step flags are addressed.
-#include "core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 enum class TutorialID {
     start = 0,
@@ -24,12 +24,12 @@ enum class TutorialID {
     forceUpgradeSpeed = 18,  // read only
 };
 
-template <>
-struct EnumNames<TutorialID> {
-    static constexpr std::array<const char*, 19> names = {
-        "start",         "milkArea",       "herdingTutorial", "forceMilkin",       "sellingArea",
-        "milkStacking",  "orderSelling",   "coinsCollection", "checkCrop",         "cropsUnlock",
-        "cropsHarvest",  "trough",         "seedBuying",      "forceSeeding",      "inventory",
-        "upgradeBuying", "forceUpgrading", "speedUpgrade",    "forceUpgradeSpeed",
-    };
-};
+// Value names, for dictionaries keyed by TutorialID and for parsing a name or a number.
+inline const engine::EnumNames<TutorialID>& JsonEnumNames(TutorialID) {
+    static const auto names = engine::EnumNames<TutorialID>::FromZero(
+        {"start", "milkArea", "herdingTutorial", "forceMilkin", "sellingArea", "milkStacking", "orderSelling",
+         "coinsCollection", "checkCrop", "cropsUnlock", "cropsHarvest", "trough", "seedBuying",
+         "forceSeeding", "inventory", "upgradeBuying", "forceUpgrading", "speedUpgrade",
+         "forceUpgradeSpeed"});
+    return names;
+}

@@ -10,6 +10,9 @@
 
 namespace {
 
+using core_test::Name;
+using engine::OrderedJson;
+
 using engine::DateTime;
 using SavedText = GameSavedDataManager::SavedText;
 
@@ -137,17 +140,17 @@ TEST_F(AccessorsBehaviourTest, TutorialStepsByIdWithTwoReadOnlyStepsAndAnErrorFo
     d().tutorialSavedData.forceUpgradeSpeed = 2;
     for (int i = 0; i <= 16; ++i) {
         const auto id = static_cast<TutorialID>(i);
-        SCOPED_TRACE(EnumToName(id));
+        SCOPED_TRACE(Name(id));
         m->setTutorialTask(id, 10 + i);
         EXPECT_EQ(m->getTutorialTask(id), 10 + i);
-        EXPECT_EQ(StoredAt("tutorialData", "/" + EnumToName(id)), 10 + i);
+        EXPECT_EQ(StoredAt("tutorialData", "/" + Name(id)), 10 + i);
     }
     EXPECT_EQ(m->getTutorialTask(TutorialID::speedUpgrade), 1);
     EXPECT_EQ(m->getTutorialTask(TutorialID::forceUpgradeSpeed), 2);
 
     for (const TutorialID id :
          {TutorialID::speedUpgrade, TutorialID::forceUpgradeSpeed, static_cast<TutorialID>(19)}) {
-        SCOPED_TRACE(EnumToName(id));
+        SCOPED_TRACE(Name(id));
         NextMinute();
         const OrderedJson before = Stored("tutorialData");
         m->setTutorialTask(id, 7);
@@ -295,19 +298,19 @@ TEST_F(AccessorsBehaviourTest, TrainStackKindsAndTheirProducts) {
         {StackType::trainCow, ItemType::milkCow},    {StackType::trainChickenEgg, ItemType::egg},
         {StackType::trainSheepWool, ItemType::wool}, {StackType::trainOstrichEgg, ItemType::ostrichegg},
     };
-    for (std::size_t i = 0; i < EnumCount<StackType>(); ++i) {
+    for (std::size_t i = 0; i < 21; ++i) {
         const auto kind = static_cast<StackType>(i);
         ItemType expected = ItemType::none;  // trainDH included
         for (const auto& [k, item] : trains)
             if (k == kind) expected = item;
-        EXPECT_EQ(TypeConversion::itemStack_SellerConversion(kind), expected) << EnumToName(kind);
+        EXPECT_EQ(TypeConversion::itemStack_SellerConversion(kind), expected) << Name(kind);
     }
-    for (std::size_t i = 0; i < EnumCount<ItemType>(); ++i) {
+    for (std::size_t i = 0; i < 25; ++i) {
         const auto item = static_cast<ItemType>(i);
         StackType expected = StackType::general;  // milkCamelDH included
         for (const auto& [kind, product] : trains)
             if (product == item) expected = kind;
-        EXPECT_EQ(TypeConversion::itemStack_SellerConversion(item), expected) << EnumToName(item);
+        EXPECT_EQ(TypeConversion::itemStack_SellerConversion(item), expected) << Name(item);
     }
 }
 

@@ -3,12 +3,21 @@
 #include <string>
 
 #include "core/GameSavedDataManager.h"
-#include "core/SaveJson.h"
 #include "engine/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/CoreTestWorld.h"
 
 namespace core_test {
+
+using engine::OrderedJson;
+
+// The value name of an enumeration, or its number outside the names.
+template <class E>
+std::string Name(E e) {
+    const auto n = JsonEnumNames(e).Name(e);
+    return n ? std::string(*n) : std::to_string(static_cast<int>(e));
+}
 
 class AccessorsTest : public CoreTestWorld {
   protected:
@@ -36,7 +45,7 @@ class AccessorsTest : public CoreTestWorld {
     }
     static std::string Text(const std::string& key) { return engine::PlayerPrefs::GetString(key, ""); }
     // The game clock's now as a record stores it.
-    static OrderedJson NowStamp() { return SaveJson::ToJson(TimeDifferenceManager::UtcNow()); }
+    static OrderedJson NowStamp() { return engine::Json::ToValue(TimeDifferenceManager::UtcNow()); }
     // Moves the device clock on, so that a stamp written from here is new.
     void NextMinute() { w().simulatedClock()->Jump(60); }
     // Restarts the game on the stored device records.

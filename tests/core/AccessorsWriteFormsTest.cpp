@@ -9,6 +9,9 @@
 
 namespace {
 
+using core_test::Name;
+using engine::OrderedJson;
+
 using M = GameSavedDataManager;
 using SavedText = M::SavedText;
 
@@ -45,8 +48,8 @@ Row R(std::string name, T (M::*get)() const, void (M::*set)(T), std::string key,
       Form form, std::function<void(M&)> flush = {}) {
     return Row{std::move(name),
                [set](M& m, int n) { (m.*set)(Make<T>(n)); },
-               [get](M& m) { return SaveJson::ToJson((m.*get)()); },
-               [](int n) { return SaveJson::ToJson(Make<T>(n)); },
+               [get](M& m) { return engine::Json::ToValue((m.*get)()); },
+               [](int n) { return engine::Json::ToValue(Make<T>(n)); },
                std::move(key),
                std::move(pointer),
                op,
@@ -110,7 +113,7 @@ std::vector<Row> Rows() {
           "/milkBottleCounterindex", A, Lo),
         {"SetSeasonPassSavedData",
          [](M& m, int n) { m.SetSeasonPassSavedData("pass1", "t" + std::to_string(n)); },
-         [](M& m) { return SaveJson::ToJson(m.GetSeasonPassSavedData("pass1")); },
+         [](M& m) { return engine::Json::ToValue(m.GetSeasonPassSavedData("pass1")); },
          [](int n) { return OrderedJson("t" + std::to_string(n)); }, U, "/savedDataSeasonPass/pass1", S, Pl},
         K(
             "resetXP", [](M& m, int n) { m.set_resetXP(n); }, [](M& m) { return m.xp(); }, U, "/xp", S, St),
