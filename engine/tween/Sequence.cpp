@@ -118,6 +118,7 @@ void Sequence::Render(double localTime, bool forward) {
                 }
                 continue;
             }
+            if (item.fired) continue;  // a finished step leaves its target to others
             Tween& t = *item.tween;
             double full = t.FullDuration();
             double local = std::min(pos - item.at, full);

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -84,6 +85,16 @@ TweenPtr Tweens::Float(std::function<float()> getter, std::function<void(float)>
         Debug::LogError("Tweens: a float tween needs a getter and a setter");
     }
     return Add(std::make_shared<Tweener>(std::move(getter), std::move(setter), to, duration));
+}
+
+TweenPtr Tweens::Fade(Graphic& g, float alpha, float duration) {
+    Ref<Graphic> ref(&g);
+    auto tw = Float([ref] { return ref ? ref->color.a : 0.0f; },
+                    [ref](float a) {
+                        if (Graphic* gr = ref.get()) gr->color.a = a;
+                    },
+                    alpha, duration);
+    return tw->SetTarget(&g);
 }
 
 SequencePtr Tweens::NewSequence() {

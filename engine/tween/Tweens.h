@@ -19,6 +19,7 @@ namespace engine {
 
 class World;
 class Transform;
+class Graphic;
 
 namespace detail {
 // A class cannot declare a member named after itself, so the tween-phase hook is taken here.
@@ -63,11 +64,15 @@ class Tweens final : public detail::TweenPhaseHook {
     // Any float: the start is getter() now; setter receives each value.
     TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter, float to,
                    float duration);
+    // The alpha of a graphic's colour (0..1); the graphic is the target.
+    TweenPtr Fade(Graphic& g, float alpha, float duration);
     // An empty sequence; add steps before the next frame.
     SequencePtr NewSequence();
 
     // --- control ---
-    // Kills the running tweens whose target (or id) matches; returns how many.
+    // Kills the running tweens whose target (or id) matches; returns how many. The target of a
+    // transform tween is the Transform, of a fade the graphic, else what SetTarget gave. Tweens
+    // inside a sequence go with their sequence.
     int Kill(const Object* target, bool complete = false);
     int Kill(const std::string& id, bool complete = false);
     void Kill(const TweenPtr& tween, bool complete = false);

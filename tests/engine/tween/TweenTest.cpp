@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -175,6 +176,19 @@ TEST_F(TweenTest, SequenceStepsReadTheirStartWhenReachedAndLoopsReplayCallbacks)
     EXPECT_EQ(t.localPosition().y, 8.0f);
 }
 
+TEST_F(TweenTest, FinishedSequenceStepsLeaveTheirTargetAlone) {
+    Transform& t = Make("Step");
+    auto seq = tw().NewSequence();
+    seq->Append(tw().LocalMoveX(t, 5.0f, 0.25f));
+    seq->AppendInterval(1.0f);
+    Step(0.25);
+    EXPECT_EQ(t.localPosition().x, 5.0f);
+    t.set_localPosition({100, 0, 0});
+    Step(0.25);
+    EXPECT_EQ(t.localPosition().x, 100.0f);
+    EXPECT_TRUE(seq->IsActive());
+}
+
 TEST_F(TweenTest, KillStopsSilentlyOrCompletesAndDestroyedTargetsDropWithoutCallbacks) {
     Transform& a = Make("A");
     Transform& b = Make("B");
@@ -320,6 +334,19 @@ TEST_F(TweenTest, RotateModes) {
                                    : Quaternion::Euler(c.to);
         EXPECT_LT(Quaternion::Angle(t.localRotation(), expectEnd), 0.05f);
     }
+}
+
+TEST_F(TweenTest, FadeChangesAlphaOnlyAndStopsWithItsGraphic) {
+    auto* img = w().CreateGameObject("Flash")->AddComponent<Image>();
+    img->color = {1, 0.5f, 0, 1};
+    auto fade = tw().Fade(*img, 0.0f, 1.0f)->SetEase(Ease::Linear);
+    Step(0.25);
+    Step(0.25);
+    EXPECT_EQ(img->color, Color(1, 0.5f, 0, 0.5f));
+    EXPECT_TRUE(tw().IsTweening(img));
+    w().Destroy(img);
+    Step(0.25);
+    EXPECT_TRUE(fade->IsKilled());
 }
 
 class AwaitsTween : public Component {
