@@ -19,18 +19,30 @@ enum class Authtypes : int {
 // The enumerator's name, or "unknown" for a stored value outside the list (for log lines).
 inline const char* AuthtypesName(Authtypes t) {
     switch (t) {
-        case Authtypes::None: return "None";
-        case Authtypes::Silent: return "Silent";
-        case Authtypes::UsernameAndPassword: return "UsernameAndPassword";
-        case Authtypes::EmailAndPassword: return "EmailAndPassword";
-        case Authtypes::RegisterBackendAccount: return "RegisterBackendAccount";
-        case Authtypes::Facebook: return "Facebook";
-        case Authtypes::Google: return "Google";
-        case Authtypes::LinkGoogle: return "LinkGoogle";
-        case Authtypes::LoginGamecenter: return "LoginGamecenter";
-        case Authtypes::LinkGamecenter: return "LinkGamecenter";
-        case Authtypes::Apple: return "Apple";
-        case Authtypes::LinkApple: return "LinkApple";
+        case Authtypes::None:
+            return "None";
+        case Authtypes::Silent:
+            return "Silent";
+        case Authtypes::UsernameAndPassword:
+            return "UsernameAndPassword";
+        case Authtypes::EmailAndPassword:
+            return "EmailAndPassword";
+        case Authtypes::RegisterBackendAccount:
+            return "RegisterBackendAccount";
+        case Authtypes::Facebook:
+            return "Facebook";
+        case Authtypes::Google:
+            return "Google";
+        case Authtypes::LinkGoogle:
+            return "LinkGoogle";
+        case Authtypes::LoginGamecenter:
+            return "LoginGamecenter";
+        case Authtypes::LinkGamecenter:
+            return "LinkGamecenter";
+        case Authtypes::Apple:
+            return "Apple";
+        case Authtypes::LinkApple:
+            return "LinkApple";
     }
     return "unknown";
 }

@@ -32,8 +32,12 @@ constexpr const char* kUsername = "UserName";
 BackendAuthService* g_instance = nullptr;
 std::unique_ptr<BackendAuthService> g_owned;
 
-platform::BackendClient& Client() { return BackendFacilities::client(); }
-platform::CredentialStore& Credentials() { return BackendFacilities::credentials(); }
+platform::BackendClient& Client() {
+    return BackendFacilities::client();
+}
+platform::CredentialStore& Credentials() {
+    return BackendFacilities::credentials();
+}
 
 Secret ReadCredential(const char* name) {
     std::optional<Secret> v = Credentials().Get(name);
@@ -45,7 +49,8 @@ void WriteCredential(const char* name, const Secret& value) {
         Credentials().Delete(name);
         return;
     }
-    if (!Credentials().Set(name, value)) Debug::LogError(std::string("Sign-in: could not keep \"") + name + "\"");
+    if (!Credentials().Set(name, value))
+        Debug::LogError(std::string("Sign-in: could not keep \"") + name + "\"");
 }
 
 bool AlreadyLinked(int code, bool apple) {
@@ -82,7 +87,9 @@ engine::Event<const LoginResult&> BackendAuthService::OnAppleLoginSuccess;
 engine::Event<> BackendAuthService::OnAppleAlreadyLinked;
 engine::Event<const BackendError&> BackendAuthService::OnAppleLinkFail;
 
-BackendAuthService::BackendAuthService() { g_instance = this; }
+BackendAuthService::BackendAuthService() {
+    g_instance = this;
+}
 
 BackendAuthService::~BackendAuthService() {
     if (g_instance == this) g_instance = nullptr;
@@ -107,10 +114,16 @@ auto BackendAuthService::Guard(F fn) {
 Authtypes BackendAuthService::AuthType() const {
     return static_cast<Authtypes>(PlayerPrefs::GetInt(kAuthType, 0));
 }
-void BackendAuthService::set_AuthType(Authtypes kind) { PlayerPrefs::SetInt(kAuthType, static_cast<int>(kind)); }
+void BackendAuthService::set_AuthType(Authtypes kind) {
+    PlayerPrefs::SetInt(kAuthType, static_cast<int>(kind));
+}
 
-Secret BackendAuthService::AuthTicket() const { return ReadCredential(kAuthTicket); }
-void BackendAuthService::set_AuthTicket(const Secret& ticket) { WriteCredential(kAuthTicket, ticket); }
+Secret BackendAuthService::AuthTicket() const {
+    return ReadCredential(kAuthTicket);
+}
+void BackendAuthService::set_AuthTicket(const Secret& ticket) {
+    WriteCredential(kAuthTicket, ticket);
+}
 
 Secret BackendAuthService::ProtectedCustomId(const char* name) {
     Secret kept = ReadCredential(name);
@@ -139,23 +152,41 @@ Secret BackendAuthService::SilentLoginKey() {
     return key;
 }
 
-bool BackendAuthService::RememberMe() const { return PlayerPrefs::GetInt(kRememberMe, 0) != 0; }
-void BackendAuthService::set_RememberMe(bool on) { PlayerPrefs::SetInt(kRememberMe, on ? 1 : 0); }
+bool BackendAuthService::RememberMe() const {
+    return PlayerPrefs::GetInt(kRememberMe, 0) != 0;
+}
+void BackendAuthService::set_RememberMe(bool on) {
+    PlayerPrefs::SetInt(kRememberMe, on ? 1 : 0);
+}
 
-Secret BackendAuthService::RememberMeId() { return ProtectedCustomId(kRememberMeId); }
+Secret BackendAuthService::RememberMeId() {
+    return ProtectedCustomId(kRememberMeId);
+}
 void BackendAuthService::set_RememberMeId(const Secret& id) {
     WriteCredential(kRememberMeId, id.empty() ? NewGuid() : id);
     if (PlayerPrefs::HasKey(kRememberMeId)) PlayerPrefs::DeleteKey(kRememberMeId);
 }
 
-std::string BackendAuthService::Email() const { return PlayerPrefs::GetString(kEmail); }
-void BackendAuthService::set_Email(const std::string& email) { PlayerPrefs::SetString(kEmail, email); }
+std::string BackendAuthService::Email() const {
+    return PlayerPrefs::GetString(kEmail);
+}
+void BackendAuthService::set_Email(const std::string& email) {
+    PlayerPrefs::SetString(kEmail, email);
+}
 
-Secret BackendAuthService::Password() const { return ReadCredential(kPassword); }
-void BackendAuthService::set_Password(const Secret& password) { WriteCredential(kPassword, password); }
+Secret BackendAuthService::Password() const {
+    return ReadCredential(kPassword);
+}
+void BackendAuthService::set_Password(const Secret& password) {
+    WriteCredential(kPassword, password);
+}
 
-std::string BackendAuthService::Username() const { return PlayerPrefs::GetString(kUsername); }
-void BackendAuthService::set_Username(const std::string& name) { PlayerPrefs::SetString(kUsername, name); }
+std::string BackendAuthService::Username() const {
+    return PlayerPrefs::GetString(kUsername);
+}
+void BackendAuthService::set_Username(const std::string& name) {
+    PlayerPrefs::SetString(kUsername, name);
+}
 
 Secret BackendAuthService::NewGuid() {
     uuid_t id;
@@ -175,37 +206,49 @@ void BackendAuthService::Record(const LoginResult& result) {
 void BackendAuthService::Authenticate() {
     switch (AuthType()) {
         case Authtypes::None:
-        case Authtypes::Silent: SilentlyAuthenticate(nullptr); break;
-        case Authtypes::EmailAndPassword: AuthenticateEmailPassword(); break;
-        case Authtypes::Facebook: AuthenticateFacebook(false); break;
-        case Authtypes::Google: LoginWithGooglePlayGames(); break;
-        case Authtypes::LoginGamecenter: Login(); break;
-        case Authtypes::Apple: AppleLogin(); break;
-        default: break;  // kinds nothing stores: no sign-in
+        case Authtypes::Silent:
+            SilentlyAuthenticate(nullptr);
+            break;
+        case Authtypes::EmailAndPassword:
+            AuthenticateEmailPassword();
+            break;
+        case Authtypes::Facebook:
+            AuthenticateFacebook(false);
+            break;
+        case Authtypes::Google:
+            LoginWithGooglePlayGames();
+            break;
+        case Authtypes::LoginGamecenter:
+            Login();
+            break;
+        case Authtypes::Apple:
+            AppleLogin();
+            break;
+        default:
+            break;  // kinds nothing stores: no sign-in
     }
 }
 
 void BackendAuthService::SilentlyAuthenticate(LoginCallback callback) {
     // Read first: on a first launch this creates and stores the id before the request goes out.
     Secret key = SilentLoginKey();
-    Client().LoginWithCustomId(
-        key, true, InfoRequestParams, Guard([this, callback](const LoginResult& r) {
-            Record(r);
-            Debug::Log("Silent sign-in succeeded");
-            set_AuthType(Authtypes::Silent);
-            if (callback)
-                callback(&r);
-            else
-                OnSilentLoginSuccess.Raise(r);
-        }),
-        Guard([callback](const BackendError& e) {
-            if (!callback) {
-                OnSilentError.Raise(e);
-                return;
-            }
-            callback(nullptr);
-            Debug::Log("Silent sign-in failed: " + e.report);
-        }));
+    Client().LoginWithCustomId(key, true, InfoRequestParams, Guard([this, callback](const LoginResult& r) {
+                                   Record(r);
+                                   Debug::Log("Silent sign-in succeeded");
+                                   set_AuthType(Authtypes::Silent);
+                                   if (callback)
+                                       callback(&r);
+                                   else
+                                       OnSilentLoginSuccess.Raise(r);
+                               }),
+                               Guard([callback](const BackendError& e) {
+                                   if (!callback) {
+                                       OnSilentError.Raise(e);
+                                       return;
+                                   }
+                                   callback(nullptr);
+                                   Debug::Log("Silent sign-in failed: " + e.report);
+                               }));
 }
 
 void BackendAuthService::AuthenticateEmailPassword() {
@@ -220,8 +263,8 @@ void BackendAuthService::AuthenticateEmailPassword() {
                                            OnEmailLoginSuccess.Raise(r);
                                        }),
                                        Guard([this](const BackendError& e) {
-                                           Debug::Log("Remember-me sign-in refused (" + std::to_string(e.code) +
-                                                      "); signing in by e-mail");
+                                           Debug::Log("Remember-me sign-in refused (" +
+                                                      std::to_string(e.code) + "); signing in by e-mail");
                                            EmailSignIn();
                                        }));
             return;
@@ -234,7 +277,8 @@ void BackendAuthService::AuthenticateEmailPassword() {
 }
 
 void BackendAuthService::EmailSignIn() {
-    Client().LoginWithEmailAddress(Email(), Password(), InfoRequestParams, Guard([this](const LoginResult& r) {
+    Client().LoginWithEmailAddress(Email(), Password(), InfoRequestParams,
+                                   Guard([this](const LoginResult& r) {
                                        Record(r);
                                        if (RememberMe()) {
                                            LinkFreshRememberMeId();
@@ -268,20 +312,21 @@ void BackendAuthService::LoginWithGooglePlayGames() {
             Debug::Log("Games-service sign-in status: " + std::to_string(static_cast<int>(status)));
             return;
         }
-        BackendFacilities::games().RequestServerSideAccess(false, Guard([this](const Secret& code) {
-            set_AuthTicket(code);
-            Client().LoginWithGamesServiceCode(code, false, InfoRequestParams,
-                                               Guard([this](const LoginResult& r) {
-                                                   Debug::Log("Games-service sign-in succeeded");
-                                                   Record(r);
-                                                   set_AuthType(Authtypes::Google);
-                                                   OnGoogleLoginSuccess.Raise(r);
-                                               }),
-                                               Guard([](const BackendError& e) {
-                                                   Debug::Log("Games-service sign-in failed: " + e.report);
-                                                   OnGoogleLoginError.Raise(e);
-                                               }));
-        }));
+        BackendFacilities::games().RequestServerSideAccess(
+            false, Guard([this](const Secret& code) {
+                set_AuthTicket(code);
+                Client().LoginWithGamesServiceCode(
+                    code, false, InfoRequestParams, Guard([this](const LoginResult& r) {
+                        Debug::Log("Games-service sign-in succeeded");
+                        Record(r);
+                        set_AuthType(Authtypes::Google);
+                        OnGoogleLoginSuccess.Raise(r);
+                    }),
+                    Guard([](const BackendError& e) {
+                        Debug::Log("Games-service sign-in failed: " + e.report);
+                        OnGoogleLoginError.Raise(e);
+                    }));
+            }));
     }));
 }
 
@@ -299,8 +344,9 @@ void BackendAuthService::AppleLogin() {
 
 void BackendAuthService::Login() {}
 
-void BackendAuthService::AuthenticateLoginGamecenter(const std::string&, const std::string&, const std::string&,
-                                                     const std::string&, const std::string&) {}
+void BackendAuthService::AuthenticateLoginGamecenter(const std::string&, const std::string&,
+                                                     const std::string&, const std::string&,
+                                                     const std::string&) {}
 
 // --- links ---
 
@@ -322,16 +368,18 @@ void BackendAuthService::LinkFacebookWithBackend() {
 }
 
 void BackendAuthService::LinkGooglePlayGamesServices() {
-    Client().LinkGamesServiceAccount(AuthTicket(), false, Guard([this](const platform::Empty&) {
-                                         set_AuthType(Authtypes::Google);
-                                         OnGooglePlayGamesLinkSuccessful.Raise();
-                                     }),
-                                     Guard([](const BackendError& e) { OnGooglePlayGamesLinkFailed.Raise(e); }));
+    Client().LinkGamesServiceAccount(
+        AuthTicket(), false, Guard([this](const platform::Empty&) {
+            set_AuthType(Authtypes::Google);
+            OnGooglePlayGamesLinkSuccessful.Raise();
+        }),
+        Guard([](const BackendError& e) { OnGooglePlayGamesLinkFailed.Raise(e); }));
 }
 
 void BackendAuthService::AutheticateLinkGamecenter(const std::string& gameCenterId,
                                                    const std::string& publicKeyUrl, const std::string& salt,
-                                                   const std::string& signature, const std::string& timestamp) {
+                                                   const std::string& signature,
+                                                   const std::string& timestamp) {
     platform::GameCenterIdentity identity{gameCenterId, publicKeyUrl, salt, signature, timestamp};
     Client().LinkGameCenterAccount(identity, false, Guard([this](const platform::Empty&) {
                                        set_AuthType(Authtypes::LoginGamecenter);
@@ -351,7 +399,8 @@ void BackendAuthService::AuthenticateApple(bool forceLink, std::function<void()>
     m_AppleSignInManager->LoginWithAppleId(
         platform::AppleSignIn::kIncludeFullName | platform::AppleSignIn::kIncludeEmail, "", "",
         Guard([this, forceLink, failed](const platform::AppleCredential& credential) {
-            if (credential.kind != platform::AppleCredential::Kind::AppleId || credential.identityToken.empty()) {
+            if (credential.kind != platform::AppleCredential::Kind::AppleId ||
+                credential.identityToken.empty()) {
                 failed("another credential");
                 return;
             }
@@ -417,14 +466,23 @@ void BackendAuthService::DeleteAccount(std::function<void()> onSuccess) {
     };
     auto failed = [](const BackendError& e) { Debug::Log("Unlinking failed: " + e.report); };
     switch (AuthType()) {
-        case Authtypes::Apple: Client().UnlinkApple(Guard(done("Apple")), Guard(failed)); break;
-        case Authtypes::Google: Client().UnlinkGamesServiceAccount(Guard(done("Games-service")), Guard(failed)); break;
-        case Authtypes::Facebook: Client().UnlinkSocialAccount(Guard(done("Social-network")), Guard(failed)); break;
-        default: break;  // nothing to unlink for the other kinds
+        case Authtypes::Apple:
+            Client().UnlinkApple(Guard(done("Apple")), Guard(failed));
+            break;
+        case Authtypes::Google:
+            Client().UnlinkGamesServiceAccount(Guard(done("Games-service")), Guard(failed));
+            break;
+        case Authtypes::Facebook:
+            Client().UnlinkSocialAccount(Guard(done("Social-network")), Guard(failed));
+            break;
+        default:
+            break;  // nothing to unlink for the other kinds
     }
 }
 
-void BackendAuthService::Initialize() { m_AppleSignInManager = &BackendFacilities::apple(); }
+void BackendAuthService::Initialize() {
+    m_AppleSignInManager = &BackendFacilities::apple();
+}
 
 void BackendAuthService::ManualUpdate() {
     if (m_AppleSignInManager) m_AppleSignInManager->Update();

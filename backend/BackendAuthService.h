@@ -26,7 +26,7 @@ class AppleSignIn;
 }
 
 class BackendAuthService {
-public:
+  public:
     // Called with the result, or with null when the sign-in failed.
     using LoginCallback = std::function<void(const platform::LoginResult*)>;
 
@@ -151,7 +151,7 @@ public:
 
     platform::AppleSignIn* m_AppleSignInManager = nullptr;
 
-private:
+  private:
     void Record(const platform::LoginResult& result);
     void EmailSignIn();
     void LinkFreshRememberMeId();

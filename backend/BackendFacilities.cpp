@@ -37,9 +37,13 @@ platform::EmbeddedBackend& EmbeddedService() {
 
 }  // namespace
 
-void BackendFacilities::Use(const Set& set) { Installed() = set; }
+void BackendFacilities::Use(const Set& set) {
+    Installed() = set;
+}
 
-void BackendFacilities::Clear() { Installed() = Set{}; }
+void BackendFacilities::Clear() {
+    Installed() = Set{};
+}
 
 platform::BackendClient& BackendFacilities::client() {
     if (Installed().client) return *Installed().client;

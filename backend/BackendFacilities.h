@@ -13,7 +13,7 @@ class SocialSdk;
 }  // namespace platform
 
 class BackendFacilities {
-public:
+  public:
     // Not owned by the set; each must outlive its use (the pending answers included).
     struct Set {
         platform::BackendClient* client = nullptr;

@@ -7,7 +7,9 @@ namespace {
 
 engine::SecureStore* Store(const std::string& name) {
     engine::SecureStore* s = engine::PlayerPrefs::secure();
-    if (!s) engine::Debug::LogError("Credential store: no secure store is installed; \"" + name + "\" is not kept");
+    if (!s)
+        engine::Debug::LogError("Credential store: no secure store is installed; \"" + name +
+                                "\" is not kept");
     return s;
 }
 

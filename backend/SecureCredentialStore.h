@@ -7,7 +7,7 @@
 #include "platform/store/CredentialStore.h"
 
 class SecureCredentialStore final : public platform::CredentialStore {
-public:
+  public:
     std::optional<engine::Secret> Get(const std::string& name) const override;
     bool Set(const std::string& name, const engine::Secret& value) override;
     bool Delete(const std::string& name) override;

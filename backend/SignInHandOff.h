@@ -12,7 +12,7 @@
 #include "platform/backend/BackendTypes.h"
 
 class SignInHandOff {
-public:
+  public:
     using UserData = std::map<std::string, platform::UserDataRecord>;
     // Currency code -> balance; nullopt when the sign-in brought no balances.
     using Balances = std::optional<std::map<std::string, int>>;

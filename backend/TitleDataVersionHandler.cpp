@@ -39,10 +39,10 @@ const DataSet kSets[TitleDataVersionHandler::kDataSets] = {
      &TitleDataVersionHandler::upgradesData, true},
     {&Versions::TasksData, "TasksDataVersionV5", "TasksDataV5", "TaskDataJsonV5",
      &TitleDataVersionHandler::taskSystemData, true},
-    {&Versions::HelpersUpgradesData, "HelperUpgradesDataVersionV3", "HelperUpgradesV3", "HelpersUpgradeDataJsonV3",
-     &TitleDataVersionHandler::helpersUpgradeData, true},
-    {&Versions::AchievementsData, "AchievementDataVersiion", "AchievementDataTitleKeyNewMap", "AchievementDataJson",
-     &TitleDataVersionHandler::achievementData, false},
+    {&Versions::HelpersUpgradesData, "HelperUpgradesDataVersionV3", "HelperUpgradesV3",
+     "HelpersUpgradeDataJsonV3", &TitleDataVersionHandler::helpersUpgradeData, true},
+    {&Versions::AchievementsData, "AchievementDataVersiion", "AchievementDataTitleKeyNewMap",
+     "AchievementDataJson", &TitleDataVersionHandler::achievementData, false},
     {&Versions::IADAdsData, "IadAdsDataVersionV1", "IntersetialAdDataAndroidV1", "IadAdsDataJsonV1",
      &TitleDataVersionHandler::iadAdsData, true},
     {&Versions::SeasonPassData, "SeasonPassDataVersion", "SeasonPassDataNewMap", "SeasonPassDataJson",
@@ -51,17 +51,18 @@ const DataSet kSets[TitleDataVersionHandler::kDataSets] = {
      "AnimalsDetailsDataJsonV41", &TitleDataVersionHandler::AnimalsData, true},
     {&Versions::OrdersData, "OrdersDetailsDataVersionV2", "OrderSystemDetailsV2", "OrdersDetailsDataJsonV2",
      &TitleDataVersionHandler::OrdersData, true},
-    {&Versions::SpinWheelData, "SpinWheelDetailsDataVersion", "SpinWheelDetailsData", "SpinWheelDetailsDataJson",
-     &TitleDataVersionHandler::SpinWheelData, true},
+    {&Versions::SpinWheelData, "SpinWheelDetailsDataVersion", "SpinWheelDetailsData",
+     "SpinWheelDetailsDataJson", &TitleDataVersionHandler::SpinWheelData, true},
     {&Versions::DailyRewardsData, "DailyRewardsDetailsDataVersion", "DailyRewardsDetailsData",
      "DailyRewardsDetailsDataJson", &TitleDataVersionHandler::DailyRewardsData, true},
-    {&Versions::RosEventData, "RosEventDataVersion", "RosEventDataNewVersion", "RosEventDataJson", nullptr, true},
-    {&Versions::PlayerUpgradesData, "PlayerUpgradesDataVersionV1", "PlayerUpgradesV1", "PlayerUpgradesDataJson",
-     &TitleDataVersionHandler::PlayerUpgradesData, true},
+    {&Versions::RosEventData, "RosEventDataVersion", "RosEventDataNewVersion", "RosEventDataJson", nullptr,
+     true},
+    {&Versions::PlayerUpgradesData, "PlayerUpgradesDataVersionV1", "PlayerUpgradesV1",
+     "PlayerUpgradesDataJson", &TitleDataVersionHandler::PlayerUpgradesData, true},
     {&Versions::ByProductData, "ByProductsDataVersionV3", "ByProductsDataV3", "ByProductsUpgradesDataJsonV3",
      &TitleDataVersionHandler::ByProductsData, true},
-    {&Versions::XpRewardsData, "LevelUpRewardsDataVersionV2", "LevelUpRewardsDataV2", "LevelUpRewardsDataJson",
-     &TitleDataVersionHandler::XpRewardsData, true},
+    {&Versions::XpRewardsData, "LevelUpRewardsDataVersionV2", "LevelUpRewardsDataV2",
+     "LevelUpRewardsDataJson", &TitleDataVersionHandler::XpRewardsData, true},
 };
 
 // The launch waits for the sets in this order; the percentage shown before each wait (-1: the
@@ -111,7 +112,9 @@ void TitleDataVersionHandler::Awake() {
     if (!instance) instance = this;
 }
 
-void TitleDataVersionHandler::Start() { StartRoutine(DownloadDataFromBackend()); }
+void TitleDataVersionHandler::Start() {
+    StartRoutine(DownloadDataFromBackend());
+}
 
 void TitleDataVersionHandler::OnDestroy() {
     if (instance == this) instance.reset();
@@ -231,8 +234,8 @@ void TitleDataVersionHandler::FetchFailed(int row) {
         Debug::LogWarning(fmt::format("{} could not be fetched and has no cached copy", set.titleKey));
         return;
     }
-    Debug::LogError(fmt::format("{} could not be fetched and has no cached copy; showing the retry panel",
-                                set.titleKey));
+    Debug::LogError(
+        fmt::format("{} could not be fetched and has no cached copy; showing the retry panel", set.titleKey));
     SplashSceneLoader* loader = engine::FindObjectOfType<SplashSceneLoader>(true);
     if (loader && loader->NoInternetPopUp)
         loader->NoInternetPopUp->SetActive(true);
@@ -299,36 +302,100 @@ std::string TitleDataVersionHandler::ConvertToJson() {
 
 // --- the sixteen checks and fetches, in table order ---
 
-void TitleDataVersionHandler::LoadBuyHandlersFromJson() { Check(0); }
-void TitleDataVersionHandler::XpConvertFromJsonToList() { Check(1); }
-void TitleDataVersionHandler::UpgradesJsonData() { Check(2); }
-void TitleDataVersionHandler::InitializeTasks() { Check(3); }
-void TitleDataVersionHandler::HelpersDataFromJsonToList() { Check(4); }
-void TitleDataVersionHandler::InitializeAchievements() { Check(5); }
-void TitleDataVersionHandler::LoadIadAdsDataFromJson() { Check(6); }
-void TitleDataVersionHandler::LoadSeasonPassDataFromJson() { Check(7); }
-void TitleDataVersionHandler::LoadAnimalsDetailsFromJson() { Check(8); }
-void TitleDataVersionHandler::LoadOrdersDetailsFromJson() { Check(9); }
-void TitleDataVersionHandler::LoadSpinWheelDetailsFromJson() { Check(10); }
-void TitleDataVersionHandler::LoadDailyRewardsDetailsFromJson() { Check(11); }
-void TitleDataVersionHandler::LoadRosEventDetailsFromJson() { Check(12); }
-void TitleDataVersionHandler::PlayerUpgradesFromJsonToList() { Check(13); }
-void TitleDataVersionHandler::ByProductFromJsonToList() { Check(14); }
-void TitleDataVersionHandler::LoadLevelUpRewardsFromJson() { Check(15); }
+void TitleDataVersionHandler::LoadBuyHandlersFromJson() {
+    Check(0);
+}
+void TitleDataVersionHandler::XpConvertFromJsonToList() {
+    Check(1);
+}
+void TitleDataVersionHandler::UpgradesJsonData() {
+    Check(2);
+}
+void TitleDataVersionHandler::InitializeTasks() {
+    Check(3);
+}
+void TitleDataVersionHandler::HelpersDataFromJsonToList() {
+    Check(4);
+}
+void TitleDataVersionHandler::InitializeAchievements() {
+    Check(5);
+}
+void TitleDataVersionHandler::LoadIadAdsDataFromJson() {
+    Check(6);
+}
+void TitleDataVersionHandler::LoadSeasonPassDataFromJson() {
+    Check(7);
+}
+void TitleDataVersionHandler::LoadAnimalsDetailsFromJson() {
+    Check(8);
+}
+void TitleDataVersionHandler::LoadOrdersDetailsFromJson() {
+    Check(9);
+}
+void TitleDataVersionHandler::LoadSpinWheelDetailsFromJson() {
+    Check(10);
+}
+void TitleDataVersionHandler::LoadDailyRewardsDetailsFromJson() {
+    Check(11);
+}
+void TitleDataVersionHandler::LoadRosEventDetailsFromJson() {
+    Check(12);
+}
+void TitleDataVersionHandler::PlayerUpgradesFromJsonToList() {
+    Check(13);
+}
+void TitleDataVersionHandler::ByProductFromJsonToList() {
+    Check(14);
+}
+void TitleDataVersionHandler::LoadLevelUpRewardsFromJson() {
+    Check(15);
+}
 
-void TitleDataVersionHandler::FetchAreaUnlockingTitleData() { Fetch(0); }
-void TitleDataVersionHandler::FetchLevelXPTitleData() { Fetch(1); }
-void TitleDataVersionHandler::FetchUpgradesTitleData() { Fetch(2); }
-void TitleDataVersionHandler::FetchTaskTitleData() { Fetch(3); }
-void TitleDataVersionHandler::FetchHelpersUpgradeTitleData() { Fetch(4); }
-void TitleDataVersionHandler::FetchAchievementsTitleData() { Fetch(5); }
-void TitleDataVersionHandler::FetcIadAdsTitleData() { Fetch(6); }
-void TitleDataVersionHandler::FetchSeasonPassTitleData() { Fetch(7); }
-void TitleDataVersionHandler::FetchAnimalsTitleData() { Fetch(8); }
-void TitleDataVersionHandler::FetchOrdersTitleData() { Fetch(9); }
-void TitleDataVersionHandler::FetchSpinWheelTitleData() { Fetch(10); }
-void TitleDataVersionHandler::FetchDailyRewardsTitleData() { Fetch(11); }
-void TitleDataVersionHandler::FetchRosEventTitleData() { Fetch(12); }
-void TitleDataVersionHandler::FetchPlayerUpgradesTitleData() { Fetch(13); }
-void TitleDataVersionHandler::FetchByProductsTitleData() { Fetch(14); }
-void TitleDataVersionHandler::FetchXpRewardsDetailsData() { Fetch(15); }
+void TitleDataVersionHandler::FetchAreaUnlockingTitleData() {
+    Fetch(0);
+}
+void TitleDataVersionHandler::FetchLevelXPTitleData() {
+    Fetch(1);
+}
+void TitleDataVersionHandler::FetchUpgradesTitleData() {
+    Fetch(2);
+}
+void TitleDataVersionHandler::FetchTaskTitleData() {
+    Fetch(3);
+}
+void TitleDataVersionHandler::FetchHelpersUpgradeTitleData() {
+    Fetch(4);
+}
+void TitleDataVersionHandler::FetchAchievementsTitleData() {
+    Fetch(5);
+}
+void TitleDataVersionHandler::FetcIadAdsTitleData() {
+    Fetch(6);
+}
+void TitleDataVersionHandler::FetchSeasonPassTitleData() {
+    Fetch(7);
+}
+void TitleDataVersionHandler::FetchAnimalsTitleData() {
+    Fetch(8);
+}
+void TitleDataVersionHandler::FetchOrdersTitleData() {
+    Fetch(9);
+}
+void TitleDataVersionHandler::FetchSpinWheelTitleData() {
+    Fetch(10);
+}
+void TitleDataVersionHandler::FetchDailyRewardsTitleData() {
+    Fetch(11);
+}
+void TitleDataVersionHandler::FetchRosEventTitleData() {
+    Fetch(12);
+}
+void TitleDataVersionHandler::FetchPlayerUpgradesTitleData() {
+    Fetch(13);
+}
+void TitleDataVersionHandler::FetchByProductsTitleData() {
+    Fetch(14);
+}
+void TitleDataVersionHandler::FetchXpRewardsDetailsData() {
+    Fetch(15);
+}

@@ -21,11 +21,11 @@
 #include "engine/ui/Text.h"
 
 class TitleDataVersionHandler : public engine::Component {
-public:
+  public:
     // One version text per data set, as "titleData" of the versions document gives it; null when
     // the document does not name the set. Compared for exact equality, never parsed.
     class TitleDataVersions {
-    public:
+      public:
         std::optional<std::string> SeasonPassUI;  // read by the season-pass window, not here
         std::optional<std::string> AreaUnlockingData;
         std::optional<std::string> LevelXp;
@@ -51,7 +51,7 @@ public:
     static engine::Ref<TitleDataVersionHandler> instance;
 
     // Scene settings; each may be empty.
-    engine::Ref<engine::Image> LoadingBar;  // fill 0..1
+    engine::Ref<engine::Image> LoadingBar;     // fill 0..1
     engine::Ref<engine::Text> loadingText;     // "N %"
     engine::Ref<engine::Text> downloadingTxt;  // "Loading  N %"
 
@@ -135,7 +135,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Check(int row);
     void Fetch(int row);
     void FetchFailed(int row);

@@ -17,11 +17,11 @@
 class BackendAuthService;
 
 class initLoginBackend : public engine::Component {
-public:
+  public:
     // The signed-in player, kept for the process; overwritten by the next start-up sign-in.
-    static std::string playerBackendId;  // empty until a start-up sign-in succeeds
-    static std::string countryCode;      // the first profile location's country, or "Unknown"
-    static platform::EntityKey entityId; // from the entity-profile request
+    static std::string playerBackendId;   // empty until a start-up sign-in succeeds
+    static std::string countryCode;       // the first profile location's country, or "Unknown"
+    static platform::EntityKey entityId;  // from the entity-profile request
 
     // The sign-in service (process-wide, not owned).
     BackendAuthService* _AuthService = nullptr;

@@ -14,6 +14,7 @@ void SplashSceneLoader::Start() {
     if (!said) {
         said = true;
         engine::Debug::LogWarning(
-            "SplashSceneLoader: the launch sequence is not built yet; the launch does not move on to the farm");
+            "SplashSceneLoader: the launch sequence is not built yet; the launch does not move on to the "
+            "farm");
     }
 }

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 
 class SplashSceneLoader : public engine::Component {
-public:
+  public:
     // Set to true by the start-up sign-in when it succeeds; false until then.
     bool startLoadling = false;
     // The no-internet panel (scene setting; may be empty).

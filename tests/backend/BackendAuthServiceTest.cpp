@@ -17,13 +17,15 @@ class AuthTest : public BackendTest {
             social->Init();
             StepUntil([&] { return social->IsInitialized(); });
         }
-        social->settings().script.Set({platform::ProviderAnswer{platform::ProviderAnswer::Kind::User, user, {}}});
+        social->settings().script.Set(
+            {platform::ProviderAnswer{platform::ProviderAnswer::Kind::User, user, {}}});
         Secret token;
         bool done = false;
-        social->LogInWithReadPermissions({"public_profile", "email"}, [&](const platform::SocialLoginResult& r) {
-            token = r.accessToken;
-            done = true;
-        });
+        social->LogInWithReadPermissions({"public_profile", "email"},
+                                         [&](const platform::SocialLoginResult& r) {
+                                             token = r.accessToken;
+                                             done = true;
+                                         });
         StepUntil([&] { return done; });
         return token;
     }
@@ -42,8 +44,8 @@ class AuthTest : public BackendTest {
     }
     Secret AppleToken() {
         Secret token;
-        apple->LoginWithAppleId(3, "", "", [&](const platform::AppleCredential& c) { token = c.identityToken; },
-                                nullptr);
+        apple->LoginWithAppleId(
+            3, "", "", [&](const platform::AppleCredential& c) { token = c.identityToken; }, nullptr);
         StepUntil([&] {
             apple->Update();
             return !token.empty();
@@ -54,11 +56,12 @@ class AuthTest : public BackendTest {
     std::string EmailAccount(const std::string& email, const Secret& password) {
         std::string player = MakeAccount(BackendAuthService::NewGuid()).playerId;
         OnBackend([&](auto done) {
-            backend->AddUsernamePassword("", email, password, [done](const std::string&) { done(); },
-                                         [done](const platform::BackendError& e) {
-                                             ADD_FAILURE() << e.report;
-                                             done();
-                                         });
+            backend->AddUsernamePassword(
+                "", email, password, [done](const std::string&) { done(); },
+                [done](const platform::BackendError& e) {
+                    ADD_FAILURE() << e.report;
+                    done();
+                });
         });
         return player;
     }
@@ -115,7 +118,8 @@ TEST_F(AuthTest, StoredKindGivesItsRequestAndEvent) {
             expectedSecret = SocialToken("fb-1");
             expectedPlayer = [&] {
                 std::optional<platform::LoginResult> r;
-                backend->LoginWithSocialToken(expectedSecret, true, {}, [&](const auto& x) { r = x; }, nullptr);
+                backend->LoginWithSocialToken(
+                    expectedSecret, true, {}, [&](const auto& x) { r = x; }, nullptr);
                 StepUntil([&] { return r.has_value(); });
                 return r->playerId;
             }();
@@ -123,13 +127,15 @@ TEST_F(AuthTest, StoredKindGivesItsRequestAndEvent) {
         } else if (setup == "games") {
             Secret code = GamesCode();
             std::optional<platform::LoginResult> r;
-            backend->LoginWithGamesServiceCode(code, true, {}, [&](const auto& x) { r = x; }, nullptr);
+            backend->LoginWithGamesServiceCode(
+                code, true, {}, [&](const auto& x) { r = x; }, nullptr);
             StepUntil([&] { return r.has_value(); });
             expectedPlayer = r->playerId;
         } else if (setup == "apple") {
             expectedSecret = AppleToken();
             std::optional<platform::LoginResult> r;
-            backend->LoginWithApple(expectedSecret, true, {}, [&](const auto& x) { r = x; }, nullptr);
+            backend->LoginWithApple(
+                expectedSecret, true, {}, [&](const auto& x) { r = x; }, nullptr);
             StepUntil([&] { return r.has_value(); });
             expectedPlayer = r->playerId;
             service->set_AuthTicket(expectedSecret);
@@ -214,7 +220,8 @@ TEST_F(AuthTest, CustomIdsFoundInThePlainStoreAreMovedOnFirstRead) {
         SCOPED_TRACE(key);
         const std::string old = "0f0e0d0c-0b0a-4909-8807-060504030201";
         PlayerPrefs::SetString(key, old);
-        Secret read = std::string(key) == "SilentLoginKey" ? service->SilentLoginKey() : service->RememberMeId();
+        Secret read =
+            std::string(key) == "SilentLoginKey" ? service->SilentLoginKey() : service->RememberMeId();
         EXPECT_EQ(read.reveal(), old);
         EXPECT_FALSE(PlayerPrefs::HasKey(key));
         EXPECT_EQ(PlayerPrefs::secure()->Get(key).reveal(), old);
@@ -315,8 +322,8 @@ TEST_F(AuthTest, RememberMeRefusalFallsBackToEmailAndEverySuccessLinksAFreshId) 
     EXPECT_FALSE(second == first);
     for (const Secret& id : {first, second}) {
         std::optional<std::string> owner;
-        backend->LoginWithCustomId(id, false, {}, [&](const auto& r) { owner = r.playerId; },
-                                   [&](const auto&) { owner = ""; });
+        backend->LoginWithCustomId(
+            id, false, {}, [&](const auto& r) { owner = r.playerId; }, [&](const auto&) { owner = ""; });
         StepUntil([&] { return owner.has_value(); });
         EXPECT_EQ(*owner, player);
     }
@@ -376,7 +383,8 @@ TEST_F(AuthTest, AppleLinkAnswersAndAccountDeletion) {
     EXPECT_TRUE(service->AuthTicket() == BackendAuthService::SessionTicket);
 
     // Deleting the account unlinks only the three provider kinds.
-    for (Authtypes kind : {Authtypes::Silent, Authtypes::None, Authtypes::EmailAndPassword, Authtypes::Apple}) {
+    for (Authtypes kind :
+         {Authtypes::Silent, Authtypes::None, Authtypes::EmailAndPassword, Authtypes::Apple}) {
         SCOPED_TRACE(AuthtypesName(kind));
         service->set_AuthType(kind);
         client->sent.clear();
@@ -393,7 +401,8 @@ TEST_F(AuthTest, AppleLinkAnswersAndAccountDeletion) {
     }
 
     // Another credential from the plug-in: nothing is sent, Error is set and fail runs.
-    apple->settings().script.Set({platform::ProviderAnswer{platform::ProviderAnswer::Kind::OtherCredential, {}, {}}});
+    apple->settings().script.Set(
+        {platform::ProviderAnswer{platform::ProviderAnswer::Kind::OtherCredential, {}, {}}});
     client->sent.clear();
     int failed = 0;
     service->AuthenticateApple(false, [&] { ++failed; });

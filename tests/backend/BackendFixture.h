@@ -29,12 +29,22 @@ namespace backend_test {
 
 // The sixteen data sets' title keys, in table order.
 inline const std::vector<std::string>& TitleKeys() {
-    static const std::vector<std::string> keys = {
-        "AreasDetailsV5",       "LevelXpV1",          "UpgradesDataV1",          "TasksDataV5",
-        "HelperUpgradesV3",     "AchievementDataTitleKeyNewMap", "IntersetialAdDataAndroidV1",
-        "SeasonPassDataNewMap", "AnimalsAndCropDetailsDataV4",   "OrderSystemDetailsV2",
-        "SpinWheelDetailsData", "DailyRewardsDetailsData",       "RosEventDataNewVersion",
-        "PlayerUpgradesV1",     "ByProductsDataV3",   "LevelUpRewardsDataV2"};
+    static const std::vector<std::string> keys = {"AreasDetailsV5",
+                                                  "LevelXpV1",
+                                                  "UpgradesDataV1",
+                                                  "TasksDataV5",
+                                                  "HelperUpgradesV3",
+                                                  "AchievementDataTitleKeyNewMap",
+                                                  "IntersetialAdDataAndroidV1",
+                                                  "SeasonPassDataNewMap",
+                                                  "AnimalsAndCropDetailsDataV4",
+                                                  "OrderSystemDetailsV2",
+                                                  "SpinWheelDetailsData",
+                                                  "DailyRewardsDetailsData",
+                                                  "RosEventDataNewVersion",
+                                                  "PlayerUpgradesV1",
+                                                  "ByProductsDataV3",
+                                                  "LevelUpRewardsDataV2"};
     return keys;
 }
 // Their preference keys (version, JSON) and version members, in the same order.
@@ -58,16 +68,19 @@ inline const std::vector<std::array<std::string, 3>>& CacheKeys() {
         {"LevelUpRewardsDataVersionV2", "LevelUpRewardsDataJson", "XpRewardsData"}};
     return keys;
 }
-inline std::string SetText(const std::string& titleKey) { return "{\"set\":\"" + titleKey + "\",\"rows\":[1,2]}"; }
+inline std::string SetText(const std::string& titleKey) {
+    return "{\"set\":\"" + titleKey + "\",\"rows\":[1,2]}";
+}
 
 // Every event of the sign-in service, by name.
-#define BACKEND_TEST_EVENTS(X)                                                                             \
-    X(OnSilentLoginSuccess) X(OnSilentError) X(OnEmailLoginSuccess) X(OnEmailError) X(OnSignUpSuccess)   \
-    X(OnSignUpError) X(OnFacebookSuccess) X(OnFacebookError) X(OnFacebookLinkSuccess)                    \
-    X(OnFacebookLinkFailed) X(OnGoogleLoginSuccess) X(OnGoogleLoginError)                                \
-    X(OnGooglePlayGamesLinkSuccessful) X(OnGooglePlayGamesLinkFailed) X(OnGamecenterLoginSuccess)       \
-    X(OnGamecenterLoginError) X(OnGamecenterLinkSuccess) X(OnGamecenterLinkError) X(OnAppleLinkSuccess)  \
-    X(OnAppleLoginSuccess) X(OnAppleAlreadyLinked) X(OnAppleLinkFail)
+#define BACKEND_TEST_EVENTS(X)                                                                       \
+    X(OnSilentLoginSuccess)                                                                          \
+    X(OnSilentError) X(OnEmailLoginSuccess) X(OnEmailError) X(OnSignUpSuccess) X(OnSignUpError)      \
+        X(OnFacebookSuccess) X(OnFacebookError) X(OnFacebookLinkSuccess) X(OnFacebookLinkFailed)     \
+            X(OnGoogleLoginSuccess) X(OnGoogleLoginError) X(OnGooglePlayGamesLinkSuccessful)         \
+                X(OnGooglePlayGamesLinkFailed) X(OnGamecenterLoginSuccess) X(OnGamecenterLoginError) \
+                    X(OnGamecenterLinkSuccess) X(OnGamecenterLinkError) X(OnAppleLinkSuccess)        \
+                        X(OnAppleLoginSuccess) X(OnAppleAlreadyLinked) X(OnAppleLinkFail)
 
 class BackendTest : public testing_support::TestWorld {
   protected:
@@ -80,7 +93,8 @@ class BackendTest : public testing_support::TestWorld {
         engine::AppPaths::EnsureExist();
         platform::Reachability::SetOffline(false);
         prefsPath = root / "prefs.db";
-        engine::PlayerPrefs::Use(engine::PreferenceStore::Open(prefsPath), engine::SecureStore::OpenInMemory());
+        engine::PlayerPrefs::Use(engine::PreferenceStore::Open(prefsPath),
+                                 engine::SecureStore::OpenInMemory());
 
         std::filesystem::create_directories(root / "titledata");
         for (const auto& key : TitleKeys()) Write(root / "titledata" / (key + ".json"), SetText(key));
@@ -113,7 +127,9 @@ class BackendTest : public testing_support::TestWorld {
             handOff.push_back("loadVirtualCurrency");
             handedBalances = b;
         };
-        SignInHandOff::set_playerName = [this](const std::string& n) { handOff.push_back("playerName=" + n); };
+        SignInHandOff::set_playerName = [this](const std::string& n) {
+            handOff.push_back("playerName=" + n);
+        };
     }
 
     void TearDown() override {
@@ -145,7 +161,9 @@ class BackendTest : public testing_support::TestWorld {
         std::ofstream out(p, std::ios::binary | std::ios::trunc);
         out << text;
     }
-    void WriteVersions(const std::string& doc) { Write(root / "titledata" / "ConfigDataKeysV1.json", doc); }
+    void WriteVersions(const std::string& doc) {
+        Write(root / "titledata" / "ConfigDataKeysV1.json", doc);
+    }
     // A versions document giving every set the same version.
     static std::string VersionsDoc(const std::string& version) {
         std::string s = "{\"titleData\":{\"SeasonPassUI\":\"" + version + "\"";
@@ -182,7 +200,8 @@ class BackendTest : public testing_support::TestWorld {
     // A player made directly on the service (not through the recorder).
     platform::LoginResult MakeAccount(const engine::Secret& customId) {
         std::optional<platform::LoginResult> r;
-        backend->LoginWithCustomId(customId, true, {}, [&](const platform::LoginResult& x) { r = x; }, nullptr);
+        backend->LoginWithCustomId(
+            customId, true, {}, [&](const platform::LoginResult& x) { r = x; }, nullptr);
         StepUntil([&] { return r.has_value(); });
         return *r;
     }

@@ -14,9 +14,9 @@ namespace backend_test {
 
 struct SentRequest {
     std::string op;
-    bool create = false;     // sign-ins
-    engine::Secret secret;   // custom id, token or code sent
-    std::string text;        // e-mail, user name or title key
+    bool create = false;    // sign-ins
+    engine::Secret secret;  // custom id, token or code sent
+    std::string text;       // e-mail, user name or title key
 };
 
 class RecordingClient final : public platform::BackendClient {
@@ -62,18 +62,21 @@ class RecordingClient final : public platform::BackendClient {
         inner_.LoginWithCustomId(id, create, info, ok, err);
     }
     void LoginWithEmailAddress(const std::string& email, const engine::Secret& password,
-                               const platform::InfoRequestParams& info, platform::OnResult<platform::LoginResult> ok,
-                               platform::OnError err) override {
+                               const platform::InfoRequestParams& info,
+                               platform::OnResult<platform::LoginResult> ok, platform::OnError err) override {
         sent.push_back({"LoginWithEmailAddress", false, password, email});
         inner_.LoginWithEmailAddress(email, password, info, ok, err);
     }
-    void LoginWithSocialToken(const engine::Secret& token, bool create, const platform::InfoRequestParams& info,
+    void LoginWithSocialToken(const engine::Secret& token, bool create,
+                              const platform::InfoRequestParams& info,
                               platform::OnResult<platform::LoginResult> ok, platform::OnError err) override {
         sent.push_back({"LoginWithSocialToken", create, token, {}});
         inner_.LoginWithSocialToken(token, create, info, ok, err);
     }
-    void LoginWithGamesServiceCode(const engine::Secret& code, bool create, const platform::InfoRequestParams& info,
-                                   platform::OnResult<platform::LoginResult> ok, platform::OnError err) override {
+    void LoginWithGamesServiceCode(const engine::Secret& code, bool create,
+                                   const platform::InfoRequestParams& info,
+                                   platform::OnResult<platform::LoginResult> ok,
+                                   platform::OnError err) override {
         sent.push_back({"LoginWithGamesServiceCode", create, code, {}});
         inner_.LoginWithGamesServiceCode(code, create, info, ok, err);
     }
@@ -92,8 +95,9 @@ class RecordingClient final : public platform::BackendClient {
         sent.push_back({"UnlinkCustomId", false, id, {}});
         inner_.UnlinkCustomId(id, ok, err);
     }
-    void AddUsernamePassword(const std::string& user, const std::string& email, const engine::Secret& password,
-                             platform::OnResult<std::string> ok, platform::OnError err) override {
+    void AddUsernamePassword(const std::string& user, const std::string& email,
+                             const engine::Secret& password, platform::OnResult<std::string> ok,
+                             platform::OnError err) override {
         sent.push_back({"AddUsernamePassword", false, password, user});
         inner_.AddUsernamePassword(user, email, password, ok, err);
     }
@@ -102,8 +106,8 @@ class RecordingClient final : public platform::BackendClient {
         sent.push_back({"LinkSocialAccount", force, token, {}});
         inner_.LinkSocialAccount(token, force, ok, err);
     }
-    void LinkGamesServiceAccount(const engine::Secret& code, bool force, platform::OnResult<platform::Empty> ok,
-                                 platform::OnError err) override {
+    void LinkGamesServiceAccount(const engine::Secret& code, bool force,
+                                 platform::OnResult<platform::Empty> ok, platform::OnError err) override {
         sent.push_back({"LinkGamesServiceAccount", force, code, {}});
         inner_.LinkGamesServiceAccount(code, force, ok, err);
     }
@@ -139,8 +143,8 @@ class RecordingClient final : public platform::BackendClient {
         sent.push_back({"GetEntityProfile", false, {}, e.id});
         inner_.GetEntityProfile(e, ok, err);
     }
-    void SetProfileLanguage(const platform::EntityKey& e, const std::string& l, platform::OnResult<platform::Empty> ok,
-                            platform::OnError err) override {
+    void SetProfileLanguage(const platform::EntityKey& e, const std::string& l,
+                            platform::OnResult<platform::Empty> ok, platform::OnError err) override {
         sent.push_back({"SetProfileLanguage", false, {}, l});
         inner_.SetProfileLanguage(e, l, ok, err);
     }
@@ -155,12 +159,14 @@ class RecordingClient final : public platform::BackendClient {
         inner_.UpdateUserTitleDisplayName(name, ok, err);
     }
     void GetTitleData(const std::vector<std::string>& keys,
-                      platform::OnResult<std::map<std::string, std::string>> ok, platform::OnError err) override {
+                      platform::OnResult<std::map<std::string, std::string>> ok,
+                      platform::OnError err) override {
         std::string key = keys.empty() ? std::string() : keys.front();
         sent.push_back({"GetTitleData", false, {}, key});
         if (failTitleKeys.count(key)) {
             engine::World::current()->Post([err] {
-                if (err) err(platform::MakeBackendError(platform::BackendErrorCode::kNetwork, "Scripted failure"));
+                if (err)
+                    err(platform::MakeBackendError(platform::BackendErrorCode::kNetwork, "Scripted failure"));
             });
             return;
         }
@@ -189,7 +195,8 @@ class RecordingClient final : public platform::BackendClient {
     void GetUserInventory(platform::OnResult<std::map<std::string, int>> ok, platform::OnError err) override {
         inner_.GetUserInventory(ok, err);
     }
-    void AddUserVirtualCurrency(const std::string& c, int a, platform::OnResult<platform::ModifyCurrencyResult> ok,
+    void AddUserVirtualCurrency(const std::string& c, int a,
+                                platform::OnResult<platform::ModifyCurrencyResult> ok,
                                 platform::OnError err) override {
         inner_.AddUserVirtualCurrency(c, a, ok, err);
     }
@@ -198,13 +205,13 @@ class RecordingClient final : public platform::BackendClient {
                                      platform::OnError err) override {
         inner_.SubtractUserVirtualCurrency(c, a, ok, err);
     }
-    void UpdatePlayerStatistics(const std::vector<platform::StatisticUpdate>& u, platform::OnResult<platform::Empty> ok,
-                                platform::OnError err) override {
+    void UpdatePlayerStatistics(const std::vector<platform::StatisticUpdate>& u,
+                                platform::OnResult<platform::Empty> ok, platform::OnError err) override {
         inner_.UpdatePlayerStatistics(u, ok, err);
     }
     void GetLeaderboard(const std::string& s, int start, int max, std::optional<int> v,
-                        const platform::ProfileConstraints& show, platform::OnResult<platform::LeaderboardResult> ok,
-                        platform::OnError err) override {
+                        const platform::ProfileConstraints& show,
+                        platform::OnResult<platform::LeaderboardResult> ok, platform::OnError err) override {
         inner_.GetLeaderboard(s, start, max, v, show, ok, err);
     }
     void GetLeaderboardAroundPlayer(const std::string& s, int max, std::optional<int> v,
@@ -215,7 +222,8 @@ class RecordingClient final : public platform::BackendClient {
     }
     void GetFriendLeaderboard(const std::string& s, int start, int max, std::optional<int> v,
                               const platform::ProfileConstraints& show,
-                              platform::OnResult<platform::LeaderboardResult> ok, platform::OnError err) override {
+                              platform::OnResult<platform::LeaderboardResult> ok,
+                              platform::OnError err) override {
         inner_.GetFriendLeaderboard(s, start, max, v, show, ok, err);
     }
     void GetFriendLeaderboardAroundPlayer(const std::string& s, int max, std::optional<int> v,
@@ -229,11 +237,12 @@ class RecordingClient final : public platform::BackendClient {
                                    platform::OnError err) override {
         inner_.GetPlayerIdsFromSocialIds(ids, ok, err);
     }
-    void AddFriend(const std::string& id, platform::OnResult<platform::Empty> ok, platform::OnError err) override {
+    void AddFriend(const std::string& id, platform::OnResult<platform::Empty> ok,
+                   platform::OnError err) override {
         inner_.AddFriend(id, ok, err);
     }
-    void AndroidDevicePushNotificationRegistration(const engine::Secret& token, const std::string& msg, bool confirm,
-                                                   platform::OnResult<platform::Empty> ok,
+    void AndroidDevicePushNotificationRegistration(const engine::Secret& token, const std::string& msg,
+                                                   bool confirm, platform::OnResult<platform::Empty> ok,
                                                    platform::OnError err) override {
         inner_.AndroidDevicePushNotificationRegistration(token, msg, confirm, ok, err);
     }

@@ -14,7 +14,7 @@ namespace {
 
 // Stands in the launch controller: runs the progress routine on itself.
 class ProgressRunner : public engine::Component {
-public:
+  public:
     TitleDataVersionHandler* cache = nullptr;
     void Start() override { StartRoutine(cache->waitForDownloadingData()); }
 };
@@ -31,7 +31,7 @@ const std::pair<int, bool TitleDataVersionHandler::*> kSteps[] = {
     {25, &TitleDataVersionHandler::XpRewardsData}};
 
 class CacheTest : public BackendTest {
-protected:
+  protected:
     void SetUp() override {
         BackendTest::SetUp();
         MakeAccount(BackendAuthService::NewGuid());  // title data needs a signed-in session
@@ -39,8 +39,10 @@ protected:
         cache = root->AddComponent<TitleDataVersionHandler>();
         cache->LoadingBar = w().CreateGameObject("Bar", &root->transform())->AddComponent<engine::Image>();
         cache->LoadingBar->set_fillAmount(0);
-        cache->loadingText = w().CreateGameObject("Percent", &root->transform())->AddComponent<engine::Text>();
-        cache->downloadingTxt = w().CreateGameObject("Loading", &root->transform())->AddComponent<engine::Text>();
+        cache->loadingText =
+            w().CreateGameObject("Percent", &root->transform())->AddComponent<engine::Text>();
+        cache->downloadingTxt =
+            w().CreateGameObject("Loading", &root->transform())->AddComponent<engine::Text>();
         engine::GameObject* launch = w().CreateGameObject("SplashSceneLoader");
         loader = launch->AddComponent<SplashSceneLoader>();
         engine::GameObject* panel = w().CreateGameObject("NoInternetPopUp", &launch->transform());
@@ -146,7 +148,8 @@ TEST_F(CacheTest, OnlyChangedOrEmptySetsAreFetched) {
         PlayerPrefs::SetString("TasksDataVersionV5", row.storedTasksVersion);
         PlayerPrefs::SetString("TaskDataJsonV5", row.tasksText);
         std::string doc = VersionsDoc("1");
-        doc.replace(doc.find("\"TasksData\":\"1\""), 15, "\"TasksData\":\"" + row.announcedTasksVersion + "\"");
+        doc.replace(doc.find("\"TasksData\":\"1\""), 15,
+                    "\"TasksData\":\"" + row.announcedTasksVersion + "\"");
         cache->ManageVersions(doc);
         RunProgress();
         Frames(20);
@@ -160,7 +163,8 @@ TEST_F(CacheTest, OnlyChangedOrEmptySetsAreFetched) {
 }
 
 TEST_F(CacheTest, AnUnreadableVersionsDocumentCountsAsUnchangedAndSetsNothingElse) {
-    const std::string docs[] = {"", "not json {", "[1,2]", "{}", "{\"titleData\": 7}", "{\"titleData\": null}"};
+    const std::string docs[] = {"",   "not json {",         "[1,2]",
+                                "{}", "{\"titleData\": 7}", "{\"titleData\": null}"};
     for (const std::string& doc : docs) {
         SCOPED_TRACE(doc);
         PlayerPrefs::DeleteAll();

@@ -13,12 +13,12 @@ using engine::PlayerPrefs;
 namespace {
 
 class ProgressRunner : public engine::Component {
-public:
+  public:
     void Start() override { StartRoutine(TitleDataVersionHandler::instance->waitForDownloadingData()); }
 };
 
 class StartupTest : public BackendTest {
-protected:
+  protected:
     void SetUp() override {
         BackendTest::SetUp();
         w().RegisterScene(0, "Splash", [](engine::World& world) { BuildBackendLaunchScene(world); });
@@ -97,7 +97,8 @@ TEST_F(StartupTest, ANewPlayerIsSignedInAndHandedOnInOrderThenTheNextLaunchReuse
     EXPECT_EQ(initLoginBackend::playerBackendId, player);
     EXPECT_TRUE(client->sent.front().secret == first.secret);
     w().CreateGameObject("Runner")->AddComponent<ProgressRunner>();
-    ASSERT_TRUE(StepUntil([&] { return TitleDataVersionHandler::instance->AllDataDownloadedFromBackend; }, 30));
+    ASSERT_TRUE(
+        StepUntil([&] { return TitleDataVersionHandler::instance->AllDataDownloadedFromBackend; }, 30));
     EXPECT_EQ(client->count("GetTitleData"), 0);
     EXPECT_EQ(initLoginBackend::entityId.id, entity);
 }
