@@ -96,6 +96,7 @@ TEST_F(AuthTest, StoredKindGivesItsRequestAndEvent) {
         {11, "", "", false, ""},
     };
     const Secret password("pass-word-77");
+    std::vector<std::string> credentialsSent = {password.reveal()};
     for (const Row& row : rows) {
         SCOPED_TRACE("kind " + std::to_string(row.kind) + " " + row.setup);
         Reset();
@@ -147,6 +148,10 @@ TEST_F(AuthTest, StoredKindGivesItsRequestAndEvent) {
         service->Authenticate();
         EXPECT_TRUE(events.empty()) << "an answer came inside the call";
         Seconds(1);
+        for (const auto& sent : client->sent)
+            if (!sent.secret.empty()) credentialsSent.push_back(sent.secret.reveal());
+        if (!BackendAuthService::SessionTicket.empty())
+            credentialsSent.push_back(BackendAuthService::SessionTicket.reveal());
 
         if (std::string(row.op).empty()) {
             EXPECT_TRUE(client->sent.empty());
@@ -178,6 +183,8 @@ TEST_F(AuthTest, StoredKindGivesItsRequestAndEvent) {
         int stored = PlayerPrefs::GetInt("PlayFabAuthType");
         EXPECT_EQ(stored, row.kind == 0 ? 1 : row.kind);
     }
+    // Every sign-in flow above: no ticket, token, code, password or custom id in a log line.
+    for (const auto& c : credentialsSent) EXPECT_FALSE(SecretLogged(c)) << engine::SecretFingerprint(c);
 }
 
 TEST_F(AuthTest, DeviceIdIsAGuidStoredBeforeTheRequestAndKeptForLaterLaunches) {
@@ -331,6 +338,19 @@ TEST_F(AuthTest, RememberMeRefusalFallsBackToEmailAndEverySuccessLinksAFreshId) 
     backend->LoginWithCustomId(lost, false, {}, nullptr, [&](const auto& e) { refused = e.code; });
     StepUntil([&] { return refused.has_value(); });
     EXPECT_EQ(*refused, platform::BackendErrorCode::kAccountNotFound);
+
+    // Remember-me on without an id: the e-mail sign-in goes out even with nothing stored, and its
+    // refusal is reported.
+    service->ClearRememberMe();
+    service->set_RememberMe(true);
+    service->set_Email("");
+    service->set_Password(Secret());
+    client->sent.clear();
+    events.clear();
+    service->AuthenticateEmailPassword();
+    Seconds(0.5);
+    EXPECT_EQ(client->ops(), std::vector<std::string>{"LoginWithEmailAddress"});
+    EXPECT_EQ(events, std::vector<std::string>{"OnEmailError"});
 
     // Remember-me off with nothing stored: the device sign-in.
     service->ClearRememberMe();
