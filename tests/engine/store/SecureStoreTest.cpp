@@ -1,5 +1,3 @@
-#include "engine/store/SecureStore.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/SecureStore.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
 using namespace engine;
