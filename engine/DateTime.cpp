@@ -18,7 +18,9 @@ constexpr uint64_t kLocalFlag = 0x8000'0000'0000'0000ull;
 constexpr int64_t kTicksCeiling = 0x4000'0000'0000'0000;
 constexpr int64_t kDaysToUnixEpoch = 719'162;  // 0001-01-01 to 1970-01-01
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -69,7 +71,9 @@ int64_t SaturatingAdd(int64_t a, int64_t b, bool* clamped) {
     return r < 0 ? 0 : r > DateTime::kMaxTicks ? DateTime::kMaxTicks : r;
 }
 
-int64_t OffsetTicks() { return DateTime::DeviceOffsetMinutes() * TimeSpan::kTicksPerMinute; }
+int64_t OffsetTicks() {
+    return DateTime::DeviceOffsetMinutes() * TimeSpan::kTicksPerMinute;
+}
 
 TimeSpan Scaled(double value, int64_t scale) {
     const double t = std::round(value * static_cast<double>(scale));
@@ -115,7 +119,8 @@ private:
 bool ReadIsoDateTime(Reader& r, char sep, int64_t* ticks) {
     int y, mo, d, h, mi, s;
     if (!(r.Digits(4, &y) && r.Char('-') && r.Digits(2, &mo) && r.Char('-') && r.Digits(2, &d) &&
-          r.Char(sep) && r.Digits(2, &h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') && r.Digits(2, &s)))
+          r.Char(sep) && r.Digits(2, &h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') &&
+          r.Digits(2, &s)))
         return false;
     if (!ValidCivil(y, mo, d, h, mi, s)) return false;
     *ticks = CivilTicks(y, mo, d, h, mi, s);
@@ -125,8 +130,9 @@ bool ReadIsoDateTime(Reader& r, char sep, int64_t* ticks) {
 std::optional<DateTime> ParseSpaced(std::string_view text, bool usFirst) {
     Reader r(text);
     int y, mo, d, h, mi, s;
-    bool ok = usFirst ? (r.Digits(2, &mo) && r.Char('/') && r.Digits(2, &d) && r.Char('/') && r.Digits(4, &y))
-                      : (r.Digits(4, &y) && r.Char('-') && r.Digits(2, &mo) && r.Char('-') && r.Digits(2, &d));
+    bool ok = usFirst
+                  ? (r.Digits(2, &mo) && r.Char('/') && r.Digits(2, &d) && r.Char('/') && r.Digits(4, &y))
+                  : (r.Digits(4, &y) && r.Char('-') && r.Digits(2, &mo) && r.Char('-') && r.Digits(2, &d));
     ok = ok && r.Char(' ') && r.Digits(2, &h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') &&
          r.Digits(2, &s) && r.AtEnd();
     if (!ok || !ValidCivil(y, mo, d, h, mi, s)) return std::nullopt;
@@ -135,17 +141,27 @@ std::optional<DateTime> ParseSpaced(std::string_view text, bool usFirst) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromDays(double v) { return Scaled(v, kTicksPerDay); }
-TimeSpan TimeSpan::FromHours(double v) { return Scaled(v, kTicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double v) { return Scaled(v, kTicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double v) { return Scaled(v, kTicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double v) { return Scaled(v, kTicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double v) {
+    return Scaled(v, kTicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double v) {
+    return Scaled(v, kTicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double v) {
+    return Scaled(v, kTicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double v) {
+    return Scaled(v, kTicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double v) {
+    return Scaled(v, kTicksPerMillisecond);
+}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : kind_(kind) {
     if (!ValidCivil(year, month, day, hour, minute, second)) {
-        Debug::LogErrorf("No such date {:04}-{:02}-{:02} {:02}:{:02}:{:02}; using the minimum date", year, month,
-                         day, hour, minute, second);
+        Debug::LogErrorf("No such date {:04}-{:02}-{:02} {:02}:{:02}:{:02}; using the minimum date", year,
+                         month, day, hour, minute, second);
         return;
     }
     ticks_ = CivilTicks(year, month, day, hour, minute, second);
@@ -163,12 +179,22 @@ DateTime DateTime::UtcNow() {
     return DateTime(wall.UtcTicks(), DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
-int DateTime::Year() const { return CivilFromDays(ticks_ / kTicksPerDay).year; }
-int DateTime::Month() const { return CivilFromDays(ticks_ / kTicksPerDay).month; }
-int DateTime::Day() const { return CivilFromDays(ticks_ / kTicksPerDay).day; }
+int DateTime::Year() const {
+    return CivilFromDays(ticks_ / kTicksPerDay).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(ticks_ / kTicksPerDay).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(ticks_ / kTicksPerDay).day;
+}
 int DateTime::DayOfYear() const {
     const int64_t days = ticks_ / kTicksPerDay;
     return static_cast<int>(days - DaysFromCivil(CivilFromDays(days).year, 1, 1)) + 1;
@@ -177,7 +203,8 @@ int DateTime::DayOfYear() const {
 DateTime DateTime::AddTicks(int64_t ticks) const {
     bool clamped = false;
     int64_t r = SaturatingAdd(ticks_, ticks, &clamped);
-    if (clamped) Debug::LogWarningf("Date-time {} + {} ticks is out of range; clamped", ToRoundTripText(), ticks);
+    if (clamped)
+        Debug::LogWarningf("Date-time {} + {} ticks is out of range; clamped", ToRoundTripText(), ticks);
     return DateTime(r, kind_);
 }
 
@@ -214,7 +241,9 @@ DateTime DateTime::FromBinary(int64_t data) {
     return DateTime(ticks, kind);
 }
 
-std::string DateTime::ToBinaryText() const { return std::to_string(ToBinary()); }
+std::string DateTime::ToBinaryText() const {
+    return std::to_string(ToBinary());
+}
 
 std::optional<DateTime> DateTime::FromBinaryText(std::string_view text) {
     if (text.empty() || text == "0") return std::nullopt;
@@ -229,8 +258,8 @@ std::optional<DateTime> DateTime::FromBinaryText(std::string_view text) {
 
 std::string DateTime::ToRoundTripText() const {
     const Civil c = CivilFromDays(ticks_ / kTicksPerDay);
-    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(), Minute(),
-                                  Second());
+    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(),
+                                  Minute(), Second());
     int frac = static_cast<int>(ticks_ % TimeSpan::kTicksPerSecond);
     if (frac != 0) {
         std::string digits = fmt::format("{:07}", frac);
@@ -299,7 +328,8 @@ std::string DateTime::ToDateText() const {
 std::optional<DateTime> DateTime::TryParseDate(std::string_view text) {
     Reader r(text);
     int y, mo, d;
-    if (!(r.Digits(4, &y) && r.Char('-') && r.Digits(2, &mo) && r.Char('-') && r.Digits(2, &d) && r.AtEnd()) ||
+    if (!(r.Digits(4, &y) && r.Char('-') && r.Digits(2, &mo) && r.Char('-') && r.Digits(2, &d) &&
+          r.AtEnd()) ||
         !ValidCivil(y, mo, d, 0, 0, 0))
         return std::nullopt;
     return DateTime(CivilTicks(y, mo, d, 0, 0, 0));

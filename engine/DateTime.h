@@ -74,9 +74,12 @@ public:
     constexpr DateTime() = default;
     // Ticks outside [0, kMaxTicks] are clamped.
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : ticks_(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks), kind_(kind) {}
+        : ticks_(ticks < 0           ? 0
+                 : ticks > kMaxTicks ? kMaxTicks
+                                     : ticks),
+          kind_(kind) {}
     // A calendar instant; an impossible date gives the minimum value with an error log line.
-    DateTime(int year, int month, int day, int hour, int minute, int second,
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return DateTime(); }
@@ -92,7 +95,7 @@ public:
     constexpr DateTimeKind Kind() const { return kind_; }
     int Year() const;
     int Month() const;
-    int Day() const;  // day of the month, 1-31
+    int Day() const;        // day of the month, 1-31
     int DayOfYear() const;  // 1-366
     int Hour() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerHour % 24); }
     int Minute() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60); }

@@ -38,20 +38,28 @@ std::string Rounded(double value, int decimals) {
     }
     uint64_t scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
-    std::string out = (negative && n != 0 ? "-" : "") + std::to_string(n / scale);
-    uint64_t frac = n % scale;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "-" + std::string.
+    std::string out;
+    if (negative && n != 0) out += '-';
+    out += std::to_string(n / scale);
+    const uint64_t frac = n % scale;
     if (frac != 0) {
         std::string f = fmt::format("{:0{}}", frac, decimals);
         f.erase(f.find_last_not_of('0') + 1);
-        out += '.' + f;
+        out += '.';
+        out += f;
     }
     return out;
 }
 
 }  // namespace
 
-std::string Format::OneDecimal(double value) { return Rounded(value, 1); }
-std::string Format::Whole(double value) { return Rounded(value, 0); }
+std::string Format::OneDecimal(double value) {
+    return Rounded(value, 1);
+}
+std::string Format::Whole(double value) {
+    return Rounded(value, 0);
+}
 
 std::string Format::Compact(double value) {
     if (value >= 1'000'000) return OneDecimal(value / 1'000'000) + "M";

@@ -1,5 +1,6 @@
 #include "engine/store/PlayerPrefs.h"
 
+#include "engine/AppPaths.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -23,6 +24,11 @@ void PlayerPrefs::Use(std::shared_ptr<PreferenceStore> store, std::shared_ptr<Se
     installed().secure = std::move(secure);
 }
 
+void PlayerPrefs::OpenDeviceStores() {
+    Use(PreferenceStore::Open(AppPaths::dataDir() / "prefs.db"),
+        SecureStore::Open(AppPaths::dataDir() / "secure.json"));
+}
+
 PreferenceStore& PlayerPrefs::store() {
     auto& p = installed().prefs;
     if (!p) {
@@ -32,25 +38,41 @@ PreferenceStore& PlayerPrefs::store() {
     return *p;
 }
 
-SecureStore* PlayerPrefs::secure() { return installed().secure.get(); }
+SecureStore* PlayerPrefs::secure() {
+    return installed().secure.get();
+}
 
-int PlayerPrefs::GetInt(std::string_view key, int d) { return store().GetInt(key).value_or(d); }
-float PlayerPrefs::GetFloat(std::string_view key, float d) { return store().GetFloat(key).value_or(d); }
+int PlayerPrefs::GetInt(std::string_view key, int d) {
+    return store().GetInt(key).value_or(d);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float d) {
+    return store().GetFloat(key).value_or(d);
+}
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) {
     auto v = store().GetString(key);
     return v ? std::move(*v) : std::string(d);
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { store().SetInt(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { store().SetFloat(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { store().SetString(key, value); }
-bool PlayerPrefs::HasKey(std::string_view key) { return store().HasKey(key); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    store().SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    store().SetFloat(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    store().SetString(key, value);
+}
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return store().HasKey(key);
+}
 
 bool PlayerPrefs::HoldsText(std::string_view key) {
     auto v = store().GetString(key);
     return v && !v->empty();
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) { store().DeleteKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    store().DeleteKey(key);
+}
 
 void PlayerPrefs::DeleteAll() {
     store().DeleteAll();

@@ -33,6 +33,8 @@ public:
     // Installs the stores (shared so tests and the sign-in service can keep a handle). Without a
     // secure store, DeleteAll wipes the preferences only.
     static void Use(std::shared_ptr<PreferenceStore> store, std::shared_ptr<SecureStore> secure = nullptr);
+    // Opens and installs the device stores in AppPaths::dataDir(): "prefs.db" and "secure.json".
+    static void OpenDeviceStores();
     // The installed store; a memory store (with a warning) when none was installed.
     static PreferenceStore& store();
     // nullptr when none was installed.

@@ -1,5 +1,6 @@
 #include "engine/store/PreferenceStore.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -24,7 +25,7 @@ fs::path AsideName(const fs::path& path) {
     std::error_code ec;
     for (int n = 1;; ++n) {
         fs::path candidate = path;
-        candidate += ".damaged-" + std::to_string(n);
+        candidate += fmt::format(".damaged-{}", n);
         if (!fs::exists(candidate, ec)) return candidate;
     }
 }
@@ -34,7 +35,8 @@ bool MoveAside(const fs::path& path, const fs::path& aside) {
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
-        Debug::LogErrorf("Could not move the damaged preference store {} aside: {}", path.string(), ec.message());
+        Debug::LogErrorf("Could not move the damaged preference store {} aside: {}", path.string(),
+                         ec.message());
         return false;
     }
     for (const char* side : {"-wal", "-shm"}) {
@@ -46,6 +48,12 @@ bool MoveAside(const fs::path& path, const fs::path& aside) {
         if (fs::exists(from, side_ec)) fs::rename(from, to, side_ec);
     }
     return true;
+}
+
+// A null pointer would bind SQL NULL; an empty view may carry one.
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text64(stmt, index, text.data() ? text.data() : "", text.size(), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
 }
 
 }  // namespace
@@ -77,8 +85,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
         }
     }
     if (r != OpenResult::Ok) {
-        Debug::LogErrorf("Could not open the preference store {} ({}); preferences are kept in memory for this run",
-                         path.string(), reason);
+        Debug::LogErrorf(
+            "Could not open the preference store {} ({}); preferences are kept in memory for this run",
+            path.string(), reason);
         store->Close();
         if (store->TryOpen(":memory:", &reason) != OpenResult::Ok)
             Debug::LogErrorf("Could not open a memory preference store: {}", reason);
@@ -88,7 +97,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
     return store;
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
 
 void PreferenceStore::Close() {
     for (sqlite3_stmt** s : {&get_, &set_, &del_, &clear_}) {
@@ -110,7 +121,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, 
     sqlite3_busy_timeout(db_, 2000);
 
     // The first statements are where a foreign or damaged file shows itself.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+    // secure_delete: a credential moved out to the secure store leaves no copy in freed pages.
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"}) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
@@ -131,9 +144,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, 
         return OpenResult::Damaged;
     }
 
-    rc = sqlite3_exec(db_,
-                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                      nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(
+        db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+        nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     struct {
         sqlite3_stmt** stmt;
@@ -165,7 +178,7 @@ void PreferenceStore::Report(const char* what, std::string_view key) const {
 sqlite3_stmt* PreferenceStore::Find(std::string_view key) const {
     if (!get_) return nullptr;
     sqlite3_reset(get_);
-    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(get_, 1, key);
     int rc = sqlite3_step(get_);
     if (rc == SQLITE_ROW) return get_;
     if (rc != SQLITE_DONE) Report("reading", key);
@@ -217,7 +230,7 @@ std::optional<std::string> PreferenceStore::GetString(std::string_view key) cons
 }
 
 bool PreferenceStore::CommitSet(std::string_view key, PrefType type) {
-    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(set_, 1, key);
     sqlite3_bind_int(set_, 2, static_cast<int>(type));
     const int rc = sqlite3_step(set_);
     sqlite3_reset(set_);
@@ -244,13 +257,13 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) {
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (!set_) return Report("writing", key), false;
     // Stored as text, length given, so embedded zero bytes survive.
-    sqlite3_bind_text64(set_, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    BindText(set_, 3, value);
     return CommitSet(key, PrefType::String);
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
     if (!del_) return Report("deleting", key), false;
-    sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(del_, 1, key);
     const int rc = sqlite3_step(del_);
     sqlite3_reset(del_);
     if (rc != SQLITE_DONE) {

@@ -1,6 +1,7 @@
 #include "engine/store/SecureStore.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +21,9 @@ namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
-std::string Errno() { return std::strerror(errno); }
+std::string Errno() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int fd, const std::string& data) {
     size_t done = 0;
@@ -43,7 +46,9 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::unique_ptr<SecureStore> SecureStore::OpenInMemory() { return std::unique_ptr<SecureStore>(new SecureStore()); }
+std::unique_ptr<SecureStore> SecureStore::OpenInMemory() {
+    return std::unique_ptr<SecureStore>(new SecureStore());
+}
 
 std::unique_ptr<SecureStore> SecureStore::Open(const fs::path& path) {
     std::unique_ptr<SecureStore> store(new SecureStore());
@@ -55,13 +60,14 @@ std::unique_ptr<SecureStore> SecureStore::Open(const fs::path& path) {
         fs::path aside;
         for (int n = 1;; ++n) {
             aside = path;
-            aside += ".damaged-" + std::to_string(n);
+            aside += fmt::format(".damaged-{}", n);
             if (!fs::exists(aside, ec)) break;
         }
         fs::rename(path, aside, ec);
         if (ec)
-            Debug::LogErrorf("Secure store {} is unreadable and could not be moved aside ({}); starting empty",
-                             path.string(), ec.message());
+            Debug::LogErrorf(
+                "Secure store {} is unreadable and could not be moved aside ({}); starting empty",
+                path.string(), ec.message());
         else
             Debug::LogErrorf("Secure store {} is unreadable; moved it to {} and started empty", path.string(),
                              aside.string());
@@ -85,7 +91,8 @@ bool SecureStore::Load() {
     }
     if ((st.st_mode & 0777) != kOwnerOnly) {
         if (::fchmod(fd, kOwnerOnly) == 0)
-            Debug::LogWarningf("Secure store {} had mode {:o}; set it to 600", path_.string(), st.st_mode & 0777);
+            Debug::LogWarningf("Secure store {} had mode {:o}; set it to 600", path_.string(),
+                               st.st_mode & 0777);
         else
             Debug::LogErrorf("Secure store {} has mode {:o} and it cannot be changed: {}", path_.string(),
                              st.st_mode & 0777, Errno());
@@ -126,7 +133,7 @@ bool SecureStore::Persist(const std::map<std::string, Secret, std::less<>>& valu
         return false;
     }
     fs::path tmp = path_;
-    tmp += ".tmp-" + std::to_string(::getpid());
+    tmp += fmt::format(".tmp-{}", ::getpid());
     ::unlink(tmp.c_str());  // a leftover of a crashed write
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly);
     if (fd < 0) {
@@ -139,7 +146,8 @@ bool SecureStore::Persist(const std::map<std::string, Secret, std::less<>>& valu
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) ok = false;
     if (!ok) {
-        Debug::LogErrorf("Secure store: cannot replace {}: {}", path_.string(), error.empty() ? Errno() : error);
+        Debug::LogErrorf("Secure store: cannot replace {}: {}", path_.string(),
+                         error.empty() ? Errno() : error);
         ::unlink(tmp.c_str());
         return false;
     }
@@ -152,7 +160,9 @@ Secret SecureStore::Get(std::string_view name) const {
     return it == values_.end() ? Secret() : it->second;
 }
 
-bool SecureStore::Has(std::string_view name) const { return values_.find(name) != values_.end(); }
+bool SecureStore::Has(std::string_view name) const {
+    return values_.find(name) != values_.end();
+}
 
 bool SecureStore::Set(std::string_view name, const Secret& value) {
     auto next = values_;

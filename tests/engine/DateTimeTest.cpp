@@ -1,7 +1,6 @@
-#include "engine/DateTime.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/DateTime.h"
 #include "engine/Format.h"
 #include "tests/support/TestWorld.h"
 
@@ -39,7 +38,8 @@ TEST_F(DateTimeTest, BinaryFormOfKnownInstantsAndKinds) {
     w().simulatedClock()->SetLocalOffsetMinutes(300);
     EXPECT_EQ(DateTime::FromBinary(early.ToBinary()).Ticks(), early.Ticks());
     // Kind 3 (local in an ambiguous hour) reads as local.
-    const int64_t ambiguous = static_cast<int64_t>(0xC000'0000'0000'0000ull | static_cast<uint64_t>(utc.Ticks()));
+    const int64_t ambiguous =
+        static_cast<int64_t>(0xC000'0000'0000'0000ull | static_cast<uint64_t>(utc.Ticks()));
     EXPECT_EQ(DateTime::FromBinary(ambiguous).Kind(), DateTimeKind::Local);
 }
 
@@ -85,9 +85,9 @@ TEST_F(DateTimeTest, RoundTripText) {
     ASSERT_TRUE(other);
     EXPECT_EQ(other->Kind(), DateTimeKind::Local);
     EXPECT_EQ(other->ToUniversalTime().ToRoundTripText(), "2024-05-01T05:00:00.5Z");
-    for (const char* bad : {"", "2024-05-01", "2024-05-01T10:00", "2024-05-01T10:00:00.", "2024-05-01T10:00:00.12345678",
-                            "2024-02-30T10:00:00", "2024-05-01T24:00:00", "2024-05-01T10:00:00+2:00",
-                            "2024-05-01T10:00:00Zx", "2024-05-01 10:00:00"}) {
+    for (const char* bad : {"", "2024-05-01", "2024-05-01T10:00", "2024-05-01T10:00:00.",
+                            "2024-05-01T10:00:00.12345678", "2024-02-30T10:00:00", "2024-05-01T24:00:00",
+                            "2024-05-01T10:00:00+2:00", "2024-05-01T10:00:00Zx", "2024-05-01 10:00:00"}) {
         EXPECT_FALSE(DateTime::TryParseRoundTrip(bad)) << bad;
     }
 }
@@ -155,9 +155,9 @@ TEST(FormatTest, CompactNumbers) {
         double n;
         const char* text;
     };
-    const Case cases[] = {{0, "0"},           {999, "999"},        {999.5, "1000"},    {1000, "1K"},
-                          {1250, "1.3K"},     {1260, "1.3K"},      {1249, "1.2K"},     {1050, "1.1K"},
-                          {12500, "12.5K"},   {999949, "999.9K"},  {2000000, "2M"},    {1550000, "1.6M"},
+    const Case cases[] = {{0, "0"},         {999, "999"},       {999.5, "1000"}, {1000, "1K"},
+                          {1250, "1.3K"},   {1260, "1.3K"},     {1249, "1.2K"},  {1050, "1.1K"},
+                          {12500, "12.5K"}, {999949, "999.9K"}, {2000000, "2M"}, {1550000, "1.6M"},
                           {-3.5, "-4"}};
     for (const Case& c : cases) EXPECT_EQ(Format::Compact(c.n), c.text) << c.n;
     EXPECT_EQ(Format::OneDecimal(0.25), "0.3");

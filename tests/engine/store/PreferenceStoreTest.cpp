@@ -1,5 +1,4 @@
-#include "engine/store/PreferenceStore.h"
-
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
 using namespace engine;
@@ -71,6 +71,9 @@ TEST_F(PreferenceStoreTest, AKeyHasOneTypeAndTheGameFacingApiAnswersDefaults) {
     EXPECT_EQ(PlayerPrefs::store().TypeOf("k"), PrefType::Float);
 
     EXPECT_EQ(PlayerPrefs::GetInt("missing", 3), 3);
+    PlayerPrefs::SetString(std::string_view{}, std::string_view{});  // empty key and value are ordinary text
+    EXPECT_TRUE(PlayerPrefs::HasKey(""));
+    EXPECT_EQ(PlayerPrefs::GetString("", "d"), "");
     PlayerPrefs::DeleteKey("k");
     EXPECT_FALSE(PlayerPrefs::HasKey("k"));
     PlayerPrefs::Save();
@@ -79,10 +82,11 @@ TEST_F(PreferenceStoreTest, AKeyHasOneTypeAndTheGameFacingApiAnswersDefaults) {
 // Value written at step i of the burst; its type and content both follow from i, so a reader
 // can tell whether a value is one that was written whole.
 constexpr int kKeys = 12;
-PrefType TypeAt(long i) { return static_cast<PrefType>((i / kKeys + i % kKeys) % 3 + 1); }
+PrefType TypeAt(long i) {
+    return static_cast<PrefType>((i / kKeys + i % kKeys) % 3 + 1);
+}
 std::string TextAt(long i) {
-    return "v" + std::to_string(i) + ":" + std::string(500 + i % 3000, static_cast<char>('a' + i % 26)) + ":" +
-           std::to_string(i);
+    return fmt::format("v{}:{}:{}", i, std::string(500 + i % 3000, static_cast<char>('a' + i % 26)), i);
 }
 
 TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues) {
@@ -95,11 +99,17 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues)
         ::close(pipefd[0]);
         auto s = PreferenceStore::Open(path);
         for (long i = 0;; ++i) {
-            const std::string key = "k" + std::to_string(i % kKeys);
+            const std::string key = fmt::format("k{}", i % kKeys);
             switch (TypeAt(i)) {
-                case PrefType::Int: s->SetInt(key, static_cast<int>(i)); break;
-                case PrefType::Float: s->SetFloat(key, static_cast<float>(i)); break;
-                case PrefType::String: s->SetString(key, TextAt(i)); break;
+                case PrefType::Int:
+                    s->SetInt(key, static_cast<int>(i));
+                    break;
+                case PrefType::Float:
+                    s->SetFloat(key, static_cast<float>(i));
+                    break;
+                case PrefType::String:
+                    s->SetString(key, TextAt(i));
+                    break;
             }
             if (i >= kKeys - 1 && i % 7 == 0 && ::write(pipefd[1], "w", 1) < 0) ::_exit(1);
         }
@@ -117,7 +127,7 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues)
     EXPECT_FALSE(s->setAside());
     EXPECT_EQ(s->path(), path);
     for (int k = 0; k < kKeys; ++k) {
-        const std::string key = "k" + std::to_string(k);
+        const std::string key = fmt::format("k{}", k);
         auto type = s->TypeOf(key);
         ASSERT_TRUE(type) << key;
         long i = -1;
@@ -145,7 +155,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndAFreshStoreOpens) {
         const auto path = d / "prefs.db";
         {
             auto s = PreferenceStore::Open(path);
-            for (int i = 0; i < 200; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'x'));
+            for (int i = 0; i < 200; ++i) s->SetString(fmt::format("key{}", i), std::string(100, 'x'));
         }
         {
             std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
