@@ -8,10 +8,14 @@
 #include "core/LocalizationSettings.h"
 #include "core/Logger.h"
 #include "core/SaveManagerLinks.h"
+#include "core/SoundManager.h"
+#include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 
 engine::Ref<GameManager> GameManager::instance;
 
@@ -27,6 +31,16 @@ void SayOnce(const std::string& text) {
 }
 
 void NotLinked(const char* what) { SayOnce(std::string("GameManager: ") + what + " is not in this build yet; skipped"); }
+
+SoundManager* Sound(const engine::Ref<SoundManager>& field) {
+    if (SoundManager* s = field.get()) return s;
+    return SoundManager::SM.get();
+}
+
+bool WideScreen() {
+    const engine::Screen& screen = engine::Screen::Get();
+    return static_cast<float>(screen.height()) / static_cast<float>(screen.width()) < 1.5f;
+}
 
 void ReadXpRow(const Json& j, GameManager::XpData& r) {
     Get(j, "level", r.level);
@@ -55,7 +69,8 @@ void GameManager::Awake() {
     LoadXpRewardsData();
     call(HubLinks::takeCommercialAd, "CommercialAd");
     instance = this;
-    call(HubLinks::uiManagerInit, "UIManager.Init");
+    if (auto* ui = uiManager.get()) ui->Init();
+    else NotLinked("UIManager.Init");
     UnlockingMigrationForOldUser();
 }
 
@@ -72,7 +87,8 @@ void GameManager::Start() {
     PlayerPrefs::SetInt("selectedLanguage", english ? 0 : 1);
 
     call(HubLinks::missionManagerInit, "MissionManager.Init");
-    call(HubLinks::soundManualStart, "SoundManager.manualStart");
+    if (SoundManager* sound = Sound(soundManager)) sound->manualStart();
+    else NotLinked("SoundManager.manualStart");
     call(HubLinks::dailyRewardsCheck, "DailyRewards.CheckDailyReward");
     checkforWideDisplay();
     call(HubLinks::achievementManualStart, "AchievementManager.ManualStart");
@@ -104,7 +120,8 @@ void GameManager::PlayGame() {
     xpRquired = calculateXpRequired(SaveManagerLinks::Level());
     if (PlayerPrefs::GetInt("firstTIme", 0) != 1) PlayerPrefs::SetInt("firstTIme", 1);
     call(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
-    call(HubLinks::buttonSound, "SoundManager.btnSound");
+    if (SoundManager* sound = Sound(soundManager)) sound->btnSound();
+    else NotLinked("SoundManager.btnSound");
     call(HubLinks::buyManagerManualStart, "BuyManager.ManualStart");
     call(HubLinks::upgradeManagerManualStart, "UpgradeManager.manualStart");
     call(HubLinks::feedingManagerManualStart, "FeedingManager.manualStart");
@@ -215,7 +232,15 @@ void GameManager::PlayerUpgradesMigration() {
 }
 
 void GameManager::checkforWideDisplay() {
-    SayOnce("GameManager: the canvas fit waits for the UI canvas scalers, which are not in this build yet");
+    const bool wide = WideScreen();
+    for (const engine::Ref<engine::CanvasScaler>& scaler : canvasScaler)
+        if (engine::CanvasScaler* s = scaler.get()) s->set_matchWidthOrHeight(wide ? 1.0f : 0.0f);
+    previousResolution = wide;
+}
+
+void GameManager::Update() {
+    // A turned device refits the canvases in the frame it turned.
+    if (WideScreen() != previousResolution) checkforWideDisplay();
 }
 
 // --- services ---

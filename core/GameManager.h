@@ -24,9 +24,16 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class CanvasScaler;
 class GameObject;
+class Image;
+class Joystick;
+class Text;
 class Transform;
 }  // namespace engine
+namespace Assets::Brimvale::Scripts::UI {
+class UIManager;
+}  // namespace Assets::Brimvale::Scripts::UI
 
 class AutoHerdTracker;
 class BackendAccountLinking;
@@ -61,7 +68,6 @@ class StackHandler;
 class StoreManager;
 class TreeController;
 class TutorialManager;
-class UIManager;
 class UpgradeHelperBooster;
 class UpgradeManager;
 class UpgradePlayerBooster;
@@ -138,7 +144,7 @@ public:
     engine::Ref<PoolManager> poolManager;
     engine::Ref<ItemManager> itemManager;
     engine::Ref<BuyManager> buyManager;
-    engine::Ref<UIManager> uiManager;
+    engine::Ref<Assets::Brimvale::Scripts::UI::UIManager> uiManager;
     engine::Ref<StoreManager> storeManager;
     engine::Ref<TutorialManager> tutorialManager;
     engine::Ref<PlayerUpgradeManager> playerUpgradeManager;
@@ -165,6 +171,13 @@ public:
     int xpRquired = 0;  // experience that finishes the current level
     std::shared_ptr<AreaValues> areaValyes;  // held; nothing reads it
 
+    // --- interface elements of the HUD texts and countdowns ---
+    std::vector<engine::Ref<engine::Text>> coinText, gemText, seedsText;
+    engine::Ref<engine::Text> LevelText;
+    std::vector<engine::Ref<engine::Image>> fillerImageXP;
+    std::vector<engine::Ref<engine::CanvasScaler>> canvasScaler;
+    engine::Ref<engine::Text> specialEndsInTimer, freeRvTimer, freeRVPopupTimer, spinTimer, gemsTimer, CoinsTimer;
+
     // --- timer state of the HUD and store countdowns ---
     engine::DateTime oldfreedate, oldRvTime, oldSpinTime, oldCoinsTime, oldGemsTime;
     engine::TimeSpan currentTime, currentRvTime, currentSpinTime, currentGemsTime, currentCoinsTime;
@@ -177,9 +190,11 @@ public:
     engine::Ref<engine::Transform> PlayerprofilePoint, spinWheelPoint, trainsTransform, trainsTransform2, targetTree;
     bool olivesRaking = false;
     engine::Ref<engine::GameObject> joyStick, joystickBackground;
+    engine::Ref<engine::Joystick> joystickNew;
     bool joyStickMoved = false;
     engine::Vector2 move;
     engine::Ref<engine::GameObject> levelUpAnimation, gameXpTrainAnim, freeSpin, newUpdateAnimal;
+    std::vector<std::string> dailyRewardSprites;  // sprite ids
     engine::DateTime expireTime;
     float notifyTimer = 0;
 
@@ -198,6 +213,7 @@ public:
     void LoadXpRewardsData();
     void UnlockingMigrationForOldUser();
     void PlayerUpgradesMigration();
+    // Canvases match height (1) while the screen's height / width is below 1.5, else width (0).
     void checkforWideDisplay();
 
     // --- services ---
@@ -226,6 +242,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:

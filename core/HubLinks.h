@@ -18,19 +18,16 @@ struct HubLinks {
 
     // --- when the hub is created ---
     static inline Call takeCommercialAd;  // CommercialAds = the CommercialAd of the hub's own object
-    static inline Call uiManagerInit;     // UIManager.Init: register and hide every window
     static inline std::function<std::string()> valuePlayerUpgrades;  // RemoteConfigHandler.ValuePlayerUpgrades
 
     // --- when the hub starts ---
     static inline Call missionManagerInit;      // MissionManager.Init(uiManager)
-    static inline Call soundManualStart;        // SoundManager.manualStart
     static inline Call dailyRewardsCheck;       // DailyRewards.CheckDailyReward
     static inline Call achievementManualStart;  // AchievementManager.instance.ManualStart
     static inline Call rosEventsManualStart;    // the single RosEvents' ManualStart
 
     // --- play start ---
     static inline Call huntingAreaManualStart;     // HuntingAreaController.ManualStart
-    static inline Call buttonSound;                // SoundManager.btnSound
     static inline Call buyManagerManualStart;      // BuyManager.ManualStart
     static inline Call upgradeManagerManualStart;  // UpgradeManager.manualStart
     static inline Call feedingManagerManualStart;  // FeedingManager.manualStart

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 #include "tests/core/HubTestSupport.h"
 
 using engine::PlayerPrefs;
@@ -10,9 +13,16 @@ using Stat = SaveManagerLinks::PlayerStat;
 namespace {
 
 const std::vector<std::string> kCreation = {"CommercialAd", "UIManager.Init"};
-const std::vector<std::string> kStart = {"MissionManager.Init", "SoundManager.manualStart",
-                                         "DailyRewards.CheckDailyReward", "AchievementManager.ManualStart",
-                                         "RosEvents.ManualStart"};
+const std::vector<std::string> kStart = {"MissionManager.Init", "DailyRewards.CheckDailyReward",
+                                         "AchievementManager.ManualStart", "RosEvents.ManualStart"};
+
+// Times of the audio journal's records of one operation.
+std::vector<double> AudioTimes(const std::string& op, const std::string& what) {
+    std::vector<double> out;
+    for (const auto& r : engine::Audio::Get().Find(op))
+        if (r.clip == what || r.name == what) out.push_back(r.time);
+    return out;
+}
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -30,18 +40,21 @@ TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) 
     EXPECT_EQ(GameManager::instance.get(), hub);
     EXPECT_EQ(j.lines, Concat({kCreation, kStart}));
     EXPECT_EQ(w().targetFrameRate(), 60);
+    EXPECT_EQ(AudioTimes("SetFloat", "MusicVol").size(), 1u) << "sound settings carried to the mixer at start";
+    EXPECT_TRUE(AudioTimes("PlayOneShot", "btn").empty());
 
     Seconds(0.75);
     EXPECT_FALSE(hub->inGame);
     Seconds(0.1);
     ASSERT_TRUE(hub->inGame);
     const std::vector<std::string> play = {
-        "HuntingAreaController.ManualStart", "SoundManager.btnSound", "BuyManager.ManualStart",
+        "HuntingAreaController.ManualStart", "BuyManager.ManualStart",
         "UpgradeManager.manualStart", "FeedingManager.manualStart", "CropSaver.manualStart",
         "ChickenAreaController.ManualStart", "HelperManager.SetHelpersStates",
         "PlayerUpgradeManager.openSpeedPopUp", "TutorialManager.StartTutorial", "inventoryBuildingCustomization",
         "TaskSystemManager.AddDataInQueue", "MilkingAreaController.manualStart", "DeepLinkManager.join"};
     EXPECT_EQ(j.lines, Concat({kCreation, kStart, play}));
+    EXPECT_EQ(AudioTimes("PlayOneShot", "btn").size(), 1u) << "the button sound plays once at play start";
     Seconds(3);
     EXPECT_EQ(j.lines.size(), kCreation.size() + kStart.size() + play.size()) << "PlayGame runs once";
     GameManager::inventoryBuildingCustomization.Clear();
@@ -224,6 +237,25 @@ TEST_F(HubTest, AreaUnlockAnalyticsEventsFollowTheAreaTable) {
     hub->SendAreaUnlockAnalyticsEvent(mapArea::milkinArea);
     hub->SendAreaUnlockAnalyticsEvent(mapArea::OlivesArea1);
     EXPECT_EQ(GameAnalytics::journal().size(), before);
+}
+
+TEST_F(HubTest, CanvasesMatchHeightOnWideScreensAndRefitInTheFrameTheDeviceTurns) {
+    RecordEveryLink();
+    engine::Screen::Get().SetResolution(1080, 1920);  // tall: 1.78
+    LoadFarm();
+    auto* scaler = w().CreateGameObject("Canvas")->AddComponent<engine::CanvasScaler>();
+    hub->canvasScaler.push_back(scaler);
+    Frames(1);
+    EXPECT_FALSE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+    engine::Screen::Get().SetResolution(1536, 2048);  // 1.33, a tablet
+    Frames(1);
+    EXPECT_TRUE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+    engine::Screen::Get().SetResolution(1536, 2304);  // exactly 1.5 is not below it: width
+    Frames(1);
+    EXPECT_FALSE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.0f);
 }
 
 TEST_F(HubTest, InstanceReadsEmptyOnceTheHubIsDestroyed) {

@@ -9,12 +9,26 @@
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
+#include "core/SoundManager.h"
+#include "core/UIManager.h"
+#include "core/Window.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace hub_test {
+
+// A window that notes when the window manager registers it.
+class RecordingWindow : public Assets::Brimvale::Scripts::UI::Window {
+public:
+    testing_support::Journal* journal = nullptr;
+    void Init(Assets::Brimvale::Scripts::UI::UIManager* ui) override {
+        Window::Init(ui);
+        if (journal) journal->Add("UIManager.Init");
+    }
+};
 
 struct FakeSave {
     std::map<mapArea, int> areas;
@@ -51,8 +65,19 @@ protected:
         SaveManagerLinks::Reset();
         save.Bind();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
+            auto* ui = world.CreateGameObject("UIManager")->AddComponent<Assets::Brimvale::Scripts::UI::UIManager>();
+            engine::GameObject* windowObject = world.CreateGameObject("RecordingWindow");
+            windowObject->AddComponent<RecordingWindow>()->journal = &j;
+            windowObject->SetActive(false);
+            engine::GameObject* soundObject = world.CreateGameObject("SoundManager");
+            auto* sound = soundObject->AddComponent<SoundManager>();
+            sound->btnClip = "btn";
+            sound->m_OneShotSource = world.CreateGameObject("OneShot", &soundObject->transform())
+                                         ->AddComponent<engine::AudioSource>();
             engine::GameObject* go = world.CreateGameObject("GameManager");
             hub = go->AddComponent<GameManager>();
+            hub->uiManager = ui;
+            hub->soundManager = sound;
         });
     }
     void TearDown() override {
@@ -66,15 +91,12 @@ protected:
     void RecordEveryLink() {
         auto rec = [this](const std::string& name) { return [this, name](GameManager&) { j.Add(name); }; };
         HubLinks::takeCommercialAd = rec("CommercialAd");
-        HubLinks::uiManagerInit = rec("UIManager.Init");
         HubLinks::valuePlayerUpgrades = [this] { return variant; };
         HubLinks::missionManagerInit = rec("MissionManager.Init");
-        HubLinks::soundManualStart = rec("SoundManager.manualStart");
         HubLinks::dailyRewardsCheck = rec("DailyRewards.CheckDailyReward");
         HubLinks::achievementManualStart = rec("AchievementManager.ManualStart");
         HubLinks::rosEventsManualStart = rec("RosEvents.ManualStart");
         HubLinks::huntingAreaManualStart = rec("HuntingAreaController.ManualStart");
-        HubLinks::buttonSound = rec("SoundManager.btnSound");
         HubLinks::buyManagerManualStart = rec("BuyManager.ManualStart");
         HubLinks::upgradeManagerManualStart = rec("UpgradeManager.manualStart");
         HubLinks::feedingManagerManualStart = rec("FeedingManager.manualStart");
