@@ -12,13 +12,19 @@
 namespace {
 
 void LinkHub() {
-    HubLinks::takeCommercialAd = [](GameManager& hub) { hub.CommercialAds = hub.GetComponent<CommercialAd>(); };
+    HubLinks::takeCommercialAd = [](GameManager& hub) {
+        hub.CommercialAds = hub.GetComponent<CommercialAd>();
+    };
     HubLinks::valuePlayerUpgrades = [] { return RemoteConfigHandler::ValuePlayerUpgrades; };
     HubLinks::rosEventsManualStart = [](GameManager&) {
         if (RosEvents* r = RosEvents::Instance()) r->ManualStart();
     };
-    HubLinks::joinDeepLinkAction = [](std::function<void()> fn) { return DeepLinkManager::fromDeepLinkAction.Add(fn); };
-    HubLinks::leaveDeepLinkAction = [](engine::EventToken t) { DeepLinkManager::fromDeepLinkAction.Remove(t); };
+    HubLinks::joinDeepLinkAction = [](std::function<void()> fn) {
+        return DeepLinkManager::fromDeepLinkAction.Add(fn);
+    };
+    HubLinks::leaveDeepLinkAction = [](engine::EventToken t) {
+        DeepLinkManager::fromDeepLinkAction.Remove(t);
+    };
     HubLinks::openedFromDeepLink = [] {
         DeepLinkManager* d = DeepLinkManager::Instance();
         return d && d->fromDeepLink;

@@ -19,5 +19,6 @@ void BuildTradeScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     };
     hub.buyManager = world.CreateGameObject("BuyManager")->AddComponent<BuyManager>();
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
-    hub.playerUpgradeManager = world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
+    hub.playerUpgradeManager =
+        world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
 }

@@ -21,12 +21,13 @@
 namespace {
 
 class FarmSceneTest : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        engine::PlayerPrefs::Use(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
     }
     void TearDown() override {
@@ -101,18 +102,26 @@ TEST_F(FarmSceneTest, EveryFolderLinksItsManagersAndTheHubStartsThemInOrder) {
     Record(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
     Record(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
     Seconds(1);
-    const std::vector<std::string> expected = {
-        "DailyRewards.CheckDailyReward", "RosEvents.ManualStart", "HuntingAreaController.ManualStart",
-        "BuyManager.ManualStart", "UpgradeManager.manualStart", "FeedingManager.manualStart", "CropSaver.manualStart",
-        "ChickenAreaController.ManualStart", "HelperManager.SetHelpersStates", "TutorialManager.StartTutorial",
-        "TaskSystemManager.AddDataInQueue", "MilkingAreaController.manualStart"};
+    const std::vector<std::string> expected = {"DailyRewards.CheckDailyReward",
+                                               "RosEvents.ManualStart",
+                                               "HuntingAreaController.ManualStart",
+                                               "BuyManager.ManualStart",
+                                               "UpgradeManager.manualStart",
+                                               "FeedingManager.manualStart",
+                                               "CropSaver.manualStart",
+                                               "ChickenAreaController.ManualStart",
+                                               "HelperManager.SetHelpersStates",
+                                               "TutorialManager.StartTutorial",
+                                               "TaskSystemManager.AddDataInQueue",
+                                               "MilkingAreaController.manualStart"};
     EXPECT_EQ(j.lines, expected);
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->inGame);
     EXPECT_TRUE(hub->CommercialAds) << "taken from the hub's own object";
     EXPECT_EQ(hub->AreaProcessors.size(), 3u);
-    EXPECT_TRUE(HubLinks::joinDeepLinkAction && HubLinks::openedFromDeepLink && HubLinks::valuePlayerUpgrades);
+    EXPECT_TRUE(HubLinks::joinDeepLinkAction && HubLinks::openedFromDeepLink &&
+                HubLinks::valuePlayerUpgrades);
 
     const FarmLayout layout = FarmLayout::Load();
     engine::GameObject* start = w().FindPath("PlayerStartPoint");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/LocalizationSettings.h"
+#include "core/PrefManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
@@ -40,19 +42,27 @@ TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) 
     EXPECT_EQ(GameManager::instance.get(), hub);
     EXPECT_EQ(j.lines, Concat({kCreation, kStart}));
     EXPECT_EQ(w().targetFrameRate(), 60);
-    EXPECT_EQ(AudioTimes("SetFloat", "MusicVol").size(), 1u) << "sound settings carried to the mixer at start";
+    EXPECT_EQ(AudioTimes("SetFloat", "MusicVol").size(), 1u)
+        << "sound settings carried to the mixer at start";
     EXPECT_TRUE(AudioTimes("PlayOneShot", "btn").empty());
 
     Seconds(0.75);
     EXPECT_FALSE(hub->inGame);
     Seconds(0.1);
     ASSERT_TRUE(hub->inGame);
-    const std::vector<std::string> play = {
-        "HuntingAreaController.ManualStart", "BuyManager.ManualStart",
-        "UpgradeManager.manualStart", "FeedingManager.manualStart", "CropSaver.manualStart",
-        "ChickenAreaController.ManualStart", "HelperManager.SetHelpersStates",
-        "PlayerUpgradeManager.openSpeedPopUp", "TutorialManager.StartTutorial", "inventoryBuildingCustomization",
-        "TaskSystemManager.AddDataInQueue", "MilkingAreaController.manualStart", "DeepLinkManager.join"};
+    const std::vector<std::string> play = {"HuntingAreaController.ManualStart",
+                                           "BuyManager.ManualStart",
+                                           "UpgradeManager.manualStart",
+                                           "FeedingManager.manualStart",
+                                           "CropSaver.manualStart",
+                                           "ChickenAreaController.ManualStart",
+                                           "HelperManager.SetHelpersStates",
+                                           "PlayerUpgradeManager.openSpeedPopUp",
+                                           "TutorialManager.StartTutorial",
+                                           "inventoryBuildingCustomization",
+                                           "TaskSystemManager.AddDataInQueue",
+                                           "MilkingAreaController.manualStart",
+                                           "DeepLinkManager.join"};
     EXPECT_EQ(j.lines, Concat({kCreation, kStart, play}));
     EXPECT_EQ(AudioTimes("PlayOneShot", "btn").size(), 1u) << "the button sound plays once at play start";
     Seconds(3);
@@ -75,6 +85,18 @@ TEST_F(HubTest, FirstStartSendsSplashCompleteOnceAndMarksFirstTime) {
     EXPECT_TRUE(hub->inGame);
     EXPECT_EQ(DesignEvents("Splash Complete"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("firstTIme"), 1);
+}
+
+TEST_F(HubTest, LanguageFollowsTheSelectedLocale) {
+    RecordEveryLink();
+    for (int locale : {1, 0}) {
+        LocalizationSettings::Get().SetSelectedLocale(locale);
+        LoadFarm();
+        Frames(1);
+        const int expected = locale == 0 ? 0 : 1;
+        EXPECT_EQ(static_cast<int>(hub->gameValues->selectedLanguage), expected);
+        EXPECT_EQ(PrefManager::selectedLanguage(), expected);
+    }
 }
 
 TEST_F(HubTest, TutorialStartsNowLaterOrNotAtAllByTheSavedProgress) {
@@ -106,9 +128,10 @@ TEST_F(HubTest, TutorialStartsNowLaterOrNotAtAllByTheSavedProgress) {
 TEST_F(HubTest, MigrationsOfOlderSavesRunOnce) {
     RecordEveryLink();
     // Skins 64 HadiSkin2, 40 CowSkin1, 38 SHCamelSkin1, 62 HadiSkin1.
-    SetText(GameManager::XpReward_DATA_JSON,
-            R"([{"giveSkin":true,"skinName":64},{"giveSkin":true,"skinName":40},{"giveSkin":false,"skinName":38},)"
-            R"({"coinReward":5},{"giveSkin":true,"skinName":62}])");
+    SetText(
+        GameManager::XpReward_DATA_JSON,
+        R"([{"giveSkin":true,"skinName":64},{"giveSkin":true,"skinName":40},{"giveSkin":false,"skinName":38},)"
+        R"({"coinReward":5},{"giveSkin":true,"skinName":62}])");
     save.level = 4;  // rows 0 to 3 are below the saved level
     save.old[Stat::speed] = 3;
     save.old[Stat::herding] = 1;
@@ -135,14 +158,20 @@ TEST_F(HubTest, MigrationsOfOlderSavesRunOnce) {
 }
 
 TEST_F(HubTest, RemoteConfigurationPicksThePlayerUpgradeVariant) {
-    SetText(GameManager::PlayerUpgrades_DATA_JSON,
-            R"({"upgradesData1":[{"level":0,"stacking":11}],"upgradesData2":[{"level":0,"stacking":22},{"level":1}],)"
-            R"("upgradesData3":[{"level":0,"stacking":33,"speed":0.5}]})");
+    SetText(
+        GameManager::PlayerUpgrades_DATA_JSON,
+        R"({"upgradesData1":[{"level":0,"stacking":11}],"upgradesData2":[{"level":0,"stacking":22},{"level":1}],)"
+        R"("upgradesData3":[{"level":0,"stacking":33,"speed":0.5}]})");
     const int ownFirstStacking = StatesData::PlayerDefaults().states.at(0).stacking;
     const struct {
         std::string value;
         int stacking;
-    } cases[] = {{"1", 11}, {"2", 22}, {"3", 33}, {"4", ownFirstStacking}, {"", ownFirstStacking}, {"01", ownFirstStacking}};
+    } cases[] = {{"1", 11},
+                 {"2", 22},
+                 {"3", 33},
+                 {"4", ownFirstStacking},
+                 {"", ownFirstStacking},
+                 {"01", ownFirstStacking}};
     for (const auto& c : cases) {
         SCOPED_TRACE("variant '" + c.value + "'");
         RecordEveryLink();
@@ -182,9 +211,11 @@ TEST_F(HubTest, BadOrMissingDataSetsGiveEmptyTablesAndALogLineAndTheFarmStillSta
 
 TEST_F(HubTest, ParsesTheTablesFromTheCachedTexts) {
     RecordEveryLink();
-    SetText(GameManager::LEVELXP_DATA_JSON, R"([{"level":0,"xp":50},{"level":7,"xp":80},{"level":2,"xp":120}])");
-    SetText(GameManager::ByProducts_DATA_JSON,
-            R"({"ListA":[{"type":17,"price":40},{"type":17,"price":99},{"type":2,"price":3}],"ListB":[{"type":1,"price":1}]})");
+    SetText(GameManager::LEVELXP_DATA_JSON,
+            R"([{"level":0,"xp":50},{"level":7,"xp":80},{"level":2,"xp":120}])");
+    SetText(
+        GameManager::ByProducts_DATA_JSON,
+        R"({"ListA":[{"type":17,"price":40},{"type":17,"price":99},{"type":2,"price":3}],"ListB":[{"type":1,"price":1}]})");
     save.level = 1;
     LoadFarm();
     Seconds(1);

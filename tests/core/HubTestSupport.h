@@ -12,8 +12,8 @@
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "core/Window.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "tests/support/TestWorld.h"
@@ -22,7 +22,7 @@ namespace hub_test {
 
 // A window that notes when the window manager registers it.
 class RecordingWindow : public Assets::Brimvale::Scripts::UI::Window {
-public:
+  public:
     testing_support::Journal* journal = nullptr;
     void Init(Assets::Brimvale::Scripts::UI::UIManager* ui) override {
         Window::Init(ui);
@@ -55,17 +55,19 @@ struct FakeSave {
 };
 
 class HubTest : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::PlayerPrefs::Use(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
         save.Bind();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
-            auto* ui = world.CreateGameObject("UIManager")->AddComponent<Assets::Brimvale::Scripts::UI::UIManager>();
+            auto* ui =
+                world.CreateGameObject("UIManager")->AddComponent<Assets::Brimvale::Scripts::UI::UIManager>();
             engine::GameObject* windowObject = world.CreateGameObject("RecordingWindow");
             windowObject->AddComponent<RecordingWindow>()->journal = &j;
             windowObject->SetActive(false);
