@@ -151,9 +151,7 @@ void GameManager::PlayGame() {
     }
     setStatValues();
     if (HubLinks::joinDeepLinkAction) {
-        deepLinkToken_ = HubLinks::joinDeepLinkAction([self = engine::Ref<GameManager>(this)] {
-            if (GameManager* hub = self.get()) hub->OpenSeedsWindow();
-        });
+        deepLinkToken_ = HubLinks::joinDeepLinkAction(this, [this] { OpenSeedsWindow(); });
         deepLinkJoined_ = true;
     } else {
         NotLinked("DeepLinkManager.fromDeepLinkAction");
@@ -359,7 +357,8 @@ int GameManager::calculateXpRequired(int level) const {
 }
 
 void GameManager::updateTexts() {
-    SayOnce("GameManager.updateTexts: the HUD texts are not in this build yet");
+    // Every call is noted: the save manager refreshes the HUD after each currency change.
+    engine::Debug::Log("GameManager.updateTexts: the HUD is not built yet");
 }
 void GameManager::setStatValues() {
     SayOnce("GameManager.setStatValues: the player stats are not in this build yet");

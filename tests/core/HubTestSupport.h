@@ -112,9 +112,9 @@ class HubTest : public testing_support::TestWorld {
         };
         HubLinks::taskSystemAddDataInQueue = rec("TaskSystemManager.AddDataInQueue");
         HubLinks::milkingAreaManualStart = rec("MilkingAreaController.manualStart");
-        HubLinks::joinDeepLinkAction = [this](std::function<void()> fn) {
+        HubLinks::joinDeepLinkAction = [this](engine::Object* owner, std::function<void()> fn) {
             j.Add("DeepLinkManager.join");
-            return deepLinkAction.Add(std::move(fn));
+            return deepLinkAction.Add(owner, std::move(fn));
         };
         HubLinks::leaveDeepLinkAction = [this](engine::EventToken t) { deepLinkAction.Remove(t); };
         HubLinks::openedFromDeepLink = [this] { return fromDeepLink; };
