@@ -171,7 +171,7 @@ class GameManager : public engine::Component {
     std::shared_ptr<LevelUpRewards> levelUpRewards = std::make_shared<LevelUpRewards>();
     XpClass XpRequired;
     int xpRquired = 0;                       // experience that finishes the current level
-    std::shared_ptr<AreaValues> areaValyes;  // held; nothing reads it
+    std::shared_ptr<AreaValues> areaValyes = std::make_shared<AreaValues>();  // held; nothing reads it
 
     // --- interface elements of the HUD texts and countdowns ---
     std::vector<engine::Ref<engine::Text>> coinText, gemText, seedsText;
