@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
+#include "core/FarmLayout.h"
+#include "core/GameManager.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -30,7 +33,12 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     auto wall_start = std::chrono::steady_clock::now();
     engine::World world;
     RegisterGameScenes(world);
-    world.LoadSceneImmediate(0);
+    const bool farm = options.scene == "farm";
+    if (farm) {
+        // Until the launch leads here, the farm takes its data sets straight from our files.
+        CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
+    }
+    world.LoadSceneImmediate(farm ? 1 : 0);
 
     const int fps = 60;
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
@@ -47,6 +55,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
                        world.frameCount(), wall, world.activeSceneName());
+    if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
     Debug::SetLogFile("");
     return 0;
 }

@@ -40,3 +40,5 @@ inline const engine::EnumNames<ItemType>& JsonEnumNames(ItemType) {
          "olives",     "olivesOil",  "tomatoKethup", "wheatFloor"});
     return names;
 }
+
+inline constexpr int kItemTypeCount = 25;
