@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "core/GameSavedDataManager.h"
 
 namespace app {
 
@@ -35,8 +36,11 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     RegisterGameScenes(world);
     const bool farm = options.scene == "farm";
     if (farm) {
-        // Until the launch leads here, the farm takes its data sets straight from our files.
+        // Started without the launch: data sets straight from our files, and the device's own
+        // records (no sign-in merge), kept in a save manager as the launch would leave one.
         CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
+        auto* saves = world.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        saves->LoadDeviceRecords();
     }
     world.LoadSceneImmediate(farm ? 1 : 0);
 

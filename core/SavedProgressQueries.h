@@ -1,8 +1,7 @@
 #pragma once
 // The few saved-progress values the interface shell reads (selected character, player speed
-// level, profile picture, tutorial completion). They are typed accessors of the save manager,
-// which this build does not have yet: the save manager sets these when it is created. A query
-// nobody has set answers its default and says so in the log.
+// level, profile picture, tutorial completion). A slot set by hand (tests) wins; otherwise the
+// live save manager answers; with neither, the default is used and the gap is logged.
 #include <functional>
 #include <string>
 
@@ -12,13 +11,10 @@ struct SavedProgressQueries {
     static inline std::function<int()> profileImageNumber;
     static inline std::function<int()> tutorialCompleted;
 
-    static int SelectedCharacter() { return Ask(selectedCharacter, "selectedCharacter", 0); }
-    static int PlayerSpeedUpgradeStatus(int character) {
-        if (!playerSpeedUpgradeStatus) return Missing("GetPlayerSpeedUpgradeStatus", 0);
-        return playerSpeedUpgradeStatus(character);
-    }
-    static int ProfileImageNumber() { return Ask(profileImageNumber, "ProfileImagenumber", 0); }
-    static int TutorialCompleted() { return Ask(tutorialCompleted, "tutorialCompleted", 0); }
+    static int SelectedCharacter();
+    static int PlayerSpeedUpgradeStatus(int character);
+    static int ProfileImageNumber();
+    static int TutorialCompleted();
     static void Clear() {
         selectedCharacter = nullptr;
         playerSpeedUpgradeStatus = nullptr;
@@ -27,8 +23,5 @@ struct SavedProgressQueries {
     }
 
 private:
-    static int Ask(const std::function<int()>& q, const char* what, int fallback) {
-        return q ? q() : Missing(what, fallback);
-    }
     static int Missing(const char* what, int fallback);
 };
