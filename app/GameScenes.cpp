@@ -1,6 +1,14 @@
 #include "app/GameScenes.h"
 
+#include "animals/AnimalsScene.h"
+#include "backend/BackendScene.h"
+#include "core/CoreScene.h"
+#include "core/FarmLayout.h"
 #include "engine/Debug.h"
+#include "farm/FarmScene.h"
+#include "goals/GoalsScene.h"
+#include "helpers/HelpersScene.h"
+#include "trade/TradeScene.h"
 
 namespace app {
 namespace {
@@ -18,8 +26,21 @@ void BuildSplash(engine::World& world) {
 
 }  // namespace
 
+void BuildFarm(engine::World& world) {
+    const FarmLayout layout = FarmLayout::Load();
+    EnsureBackendServices(world);
+    GameManager* hub = BuildCoreScene(world, layout);
+    BuildBackendScene(world, layout, *hub);
+    BuildFarmScene(world, layout, *hub);
+    BuildAnimalsScene(world, layout, *hub);
+    BuildTradeScene(world, layout, *hub);
+    BuildHelpersScene(world, layout, *hub);
+    BuildGoalsScene(world, layout, *hub);
+}
+
 void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(0, "Splash", BuildSplash);
+    world.RegisterScene(1, "GamePlay", BuildFarm);
 }
 
 }  // namespace app

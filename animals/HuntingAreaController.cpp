@@ -1,0 +1,5 @@
+#include "animals/HuntingAreaController.h"
+
+#include "core/NotBuiltYet.h"
+
+void HuntingAreaController::ManualStart() { NotBuiltYet("HuntingAreaController.ManualStart"); }

@@ -1,0 +1,5 @@
+#include "backend/InGameReview.h"
+
+#include "core/NotBuiltYet.h"
+
+void InGameReview::ShowInGameRateUs() { NotBuiltYet("InGameReview.ShowInGameRateUs"); }

@@ -1,0 +1,34 @@
+#include "core/HubLinks.h"
+
+void HubLinks::Reset() {
+    takeCommercialAd = nullptr;
+    uiManagerInit = nullptr;
+    valuePlayerUpgrades = nullptr;
+    missionManagerInit = nullptr;
+    soundManualStart = nullptr;
+    dailyRewardsCheck = nullptr;
+    achievementManualStart = nullptr;
+    rosEventsManualStart = nullptr;
+    huntingAreaManualStart = nullptr;
+    buttonSound = nullptr;
+    buyManagerManualStart = nullptr;
+    upgradeManagerManualStart = nullptr;
+    feedingManagerManualStart = nullptr;
+    cropSaverManualStart = nullptr;
+    chickenAreaManualStart = nullptr;
+    helperSetHelpersStates = nullptr;
+    openSpeedPopUp = nullptr;
+    processorIsOperatable = nullptr;
+    processorManualStart = nullptr;
+    tutorialStartTutorial = nullptr;
+    taskSystemAddDataInQueue = nullptr;
+    milkingAreaManualStart = nullptr;
+    stackCheckOnInitiation = nullptr;
+    joinDeepLinkAction = nullptr;
+    leaveDeepLinkAction = nullptr;
+    openedFromDeepLink = nullptr;
+    openSeedsWindow = nullptr;
+    tutorialHasCurrentStep = nullptr;
+    commercialAdInit = nullptr;
+    rateUsShow = nullptr;
+}

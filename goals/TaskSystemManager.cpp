@@ -1,0 +1,7 @@
+#include "goals/TaskSystemManager.h"
+
+#include "core/NotBuiltYet.h"
+
+engine::Ref<TaskSystemManager> TaskSystemManager::instance;
+
+void TaskSystemManager::AddDataInQueue() { NotBuiltYet("TaskSystemManager.AddDataInQueue"); }
