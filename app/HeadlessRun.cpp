@@ -37,7 +37,6 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     const bool farm = options.scene == "farm";
     if (farm) {
         // Until the launch leads here, the farm takes its data sets straight from our files.
-        engine::PlayerPrefs::Use(engine::PreferenceStore::Open(engine::AppPaths::dataDir() / "prefs.db"));
         CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
     }
     world.LoadSceneImmediate(farm ? 1 : 0);
