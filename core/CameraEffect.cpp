@@ -11,4 +11,6 @@ void CameraEffect::Play() {
     Invoke("Hide", 2.0f);
 }
 
-void CameraEffect::Hide() { gameObject().SetActive(false); }
+void CameraEffect::Hide() {
+    gameObject().SetActive(false);
+}

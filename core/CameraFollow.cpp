@@ -5,10 +5,13 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/tween/Tweens.h"
 
 engine::Ref<CameraFollow> CameraFollow::CF;
 
-void CameraFollow::Awake() { CF = this; }
+void CameraFollow::Awake() {
+    CF = this;
+}
 
 void CameraFollow::Start() {
     for (CameraEffect* effect : gameObject().world().FindObjectsOfType<CameraEffect>(true)) {
@@ -40,6 +43,18 @@ void CameraFollow::ToggleDepthCamera(bool state) {
     if (engine::GameObject* cam = depthCamera.get()) cam->SetActive(state);
 }
 
-void CameraFollow::PreviewLocation(engine::Transform* /*target*/, float /*previewDelay*/) {
-    engine::Debug::Log("CameraFollow.PreviewLocation: not built yet, the rig stays");
+void CameraFollow::PreviewLocation(engine::Transform* target, float previewDelay) {
+    engine::Transform* follow = targetFollow.get();
+    if (!target || !follow) {
+        engine::Debug::LogError("CameraFollow.PreviewLocation needs a target and a follow target");
+        return;
+    }
+    // The farther the target, the shorter the move (as the game has always done it).
+    float d = m_FollowSpeed / engine::Vector3::Distance(target->position(), follow->position());
+    engine::Vector3 back = follow->position();
+    engine::Tweens& tweens = engine::Tweens::Get();
+    engine::SequencePtr preview = tweens.NewSequence();
+    preview->Append(tweens.Move(transform(), target->position(), d));
+    preview->AppendInterval(previewDelay);
+    preview->Append(tweens.Move(transform(), back, d));
 }

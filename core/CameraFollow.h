@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/CameraEffect.h"
-#include "engine/Component.h"
 #include "core/TypeNames.h"
+#include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -25,7 +25,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> cameraTransform;  // not read
     engine::Ref<engine::Transform> targetFollow;
     engine::Ref<engine::GameObject> depthCamera;
-    float travelSpeed = 20;  // not read
+    float travelSpeed = 20;    // not read
     float m_FollowSpeed = 10;  // share of the remaining distance closed per second
     std::unordered_map<std::type_index, engine::Ref<CameraEffect>> m_CameraVFX;
     // While true the rig does not follow; callers that move the rig set and clear it.

@@ -2,6 +2,7 @@
 // Saved balances (key "currencyData"; never sent as user data: the backend keeps its own
 // currencies).
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class CurrencyXPData {
 public:
@@ -9,10 +10,9 @@ public:
     int gem = 0;   // gems
     engine::DateTime SaveTime;  // stamped only by the currency reconciliation
 
-    template <class V>
-    void Visit(V& v) {
-        v("coin", coin);
-        v("gem", gem);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("coin", coin);
+        f("gem", gem);
+        f("SaveTime", SaveTime);
     }
 };

@@ -37,17 +37,27 @@ void Record(GameAnalytics::Entry e) {
 
 }  // namespace
 
-void GameAnalytics::Initialize() { state().initialized = true; }
-bool GameAnalytics::IsInitialized() { return state().initialized; }
+void GameAnalytics::Initialize() {
+    state().initialized = true;
+}
+bool GameAnalytics::IsInitialized() {
+    return state().initialized;
+}
 
-void GameAnalytics::NewDesignEvent(const std::string& eventName) { Record({0, "design", eventName, {}}); }
+void GameAnalytics::NewDesignEvent(const std::string& eventName) {
+    Record({0, "design", eventName, {}});
+}
 
 void GameAnalytics::NewDesignEvent(const std::string& eventName, float eventValue) {
     Record({0, "design", eventName, eventValue});
 }
 
-const std::vector<GameAnalytics::Entry>& GameAnalytics::journal() { return state().journal; }
-void GameAnalytics::SetJournalFile(const std::string& path) { state().file = path; }
+const std::vector<GameAnalytics::Entry>& GameAnalytics::journal() {
+    return state().journal;
+}
+void GameAnalytics::SetJournalFile(const std::string& path) {
+    state().file = path;
+}
 
 void GameAnalytics::Reset() {
     AnalyticsState& s = state();

@@ -12,7 +12,7 @@
 class GameAnalytics {
 public:
     struct Entry {
-        double time = 0;  // real seconds since start of the current world, 0 without one
+        double time = 0;   // real seconds since start of the current world, 0 without one
         std::string kind;  // "design"
         std::string name;
         std::optional<float> value;

@@ -32,33 +32,34 @@ const char* GameSavedDataManager::PrefKey(SaveDataTypes type) {
         case SaveDataTypes::configuration:
             return "configurationData";
         default:
-            return EnumNames<SaveDataTypes>::names[static_cast<size_t>(type)];
+            if (auto name = JsonEnumNames(type).Name(type)) return name->data();
+            return "";
     }
 }
 
 void GameSavedDataManager::savePrefData(SaveDataTypes dataToSave) {
     GameSaveData& d = data();
     switch (dataToSave) {
-        case SaveDataTypes::areaUnlockData: PrefManager::set_areaUnlockData(SaveJson::ToText(d.areaUnlockData)); break;
-        case SaveDataTypes::cropData: PrefManager::set_cropData(SaveJson::ToText(d.cropsSavedData)); break;
-        case SaveDataTypes::tutorialData: PrefManager::set_tutorialData(SaveJson::ToText(d.tutorialSavedData)); break;
-        case SaveDataTypes::countersData: PrefManager::set_countersData(SaveJson::ToText(d.countersSavedData)); break;
-        case SaveDataTypes::storageData: PrefManager::set_storageData(SaveJson::ToText(d.storageSavedData)); break;
-        case SaveDataTypes::gameValueData: PrefManager::set_gameValueData(SaveJson::ToText(d.gameValueSavedData)); break;
-        case SaveDataTypes::animalData: PrefManager::set_animalData(SaveJson::ToText(d.animalSavedData)); break;
-        case SaveDataTypes::upgradeData: PrefManager::set_upgradeData(SaveJson::ToText(d.upgradeSavedData)); break;
-        case SaveDataTypes::userData: PrefManager::set_userData(SaveJson::ToText(d.userSavedData)); break;
-        case SaveDataTypes::storeSpecialData: PrefManager::set_storeSpecialData(SaveJson::ToText(d.storeSpecialsData)); break;
-        case SaveDataTypes::feedArea: PrefManager::set_feedArea(SaveJson::ToText(d.feedSavedData)); break;
-        case SaveDataTypes::upgradeUnlock: PrefManager::set_upgradeUnlock(SaveJson::ToText(d.upgradeUnlockData)); break;
-        case SaveDataTypes::achievementData: PrefManager::set_achievementData(SaveJson::ToText(d.AchievementData)); break;
+        case SaveDataTypes::areaUnlockData: PrefManager::set_areaUnlockData(engine::Json::Write(d.areaUnlockData)); break;
+        case SaveDataTypes::cropData: PrefManager::set_cropData(engine::Json::Write(d.cropsSavedData)); break;
+        case SaveDataTypes::tutorialData: PrefManager::set_tutorialData(engine::Json::Write(d.tutorialSavedData)); break;
+        case SaveDataTypes::countersData: PrefManager::set_countersData(engine::Json::Write(d.countersSavedData)); break;
+        case SaveDataTypes::storageData: PrefManager::set_storageData(engine::Json::Write(d.storageSavedData)); break;
+        case SaveDataTypes::gameValueData: PrefManager::set_gameValueData(engine::Json::Write(d.gameValueSavedData)); break;
+        case SaveDataTypes::animalData: PrefManager::set_animalData(engine::Json::Write(d.animalSavedData)); break;
+        case SaveDataTypes::upgradeData: PrefManager::set_upgradeData(engine::Json::Write(d.upgradeSavedData)); break;
+        case SaveDataTypes::userData: PrefManager::set_userData(engine::Json::Write(d.userSavedData)); break;
+        case SaveDataTypes::storeSpecialData: PrefManager::set_storeSpecialData(engine::Json::Write(d.storeSpecialsData)); break;
+        case SaveDataTypes::feedArea: PrefManager::set_feedArea(engine::Json::Write(d.feedSavedData)); break;
+        case SaveDataTypes::upgradeUnlock: PrefManager::set_upgradeUnlock(engine::Json::Write(d.upgradeUnlockData)); break;
+        case SaveDataTypes::achievementData: PrefManager::set_achievementData(engine::Json::Write(d.AchievementData)); break;
         case SaveDataTypes::configuration:
         default:
             break;  // the configuration record lives in memory and on the backend only
     }
 }
 
-void GameSavedDataManager::saveLocalData() { PrefManager::set_localData(SaveJson::ToText(data().localGameData)); }
+void GameSavedDataManager::saveLocalData() { PrefManager::set_localData(engine::Json::Write(data().localGameData)); }
 
 void GameSavedDataManager::StampedSave(SaveDataTypes type) {
     GameSaveData& d = data();
@@ -117,7 +118,7 @@ void GameSavedDataManager::set_coin(int value) {
             Debug::Logf("Achievement progress \"Lavish Spender\" {} dropped: no achievement manager", -value);
         }
     }
-    PrefManager::set_currencyData(SaveJson::ToText(data().currencyXPData));
+    PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
     RefreshHud();
 }
 
@@ -125,7 +126,7 @@ int GameSavedDataManager::gem() const { return data().currencyXPData.gem; }
 
 void GameSavedDataManager::set_gem(int value) {
     data().currencyXPData.gem += value;
-    PrefManager::set_currencyData(SaveJson::ToText(data().currencyXPData));
+    PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
     RefreshHud();
 }
 

@@ -23,7 +23,9 @@ LocalizationSettings& LocalizationSettings::Get() {
     return engine::World::current()->System<LocalizationSettings>();
 }
 
-void LocalizationSettings::SetStringsFolder(const std::filesystem::path& folder) { folderOverride() = folder; }
+void LocalizationSettings::SetStringsFolder(const std::filesystem::path& folder) {
+    folderOverride() = folder;
+}
 
 std::filesystem::path LocalizationSettings::StringsFolder() {
     if (!folderOverride().empty()) return folderOverride();

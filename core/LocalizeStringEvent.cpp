@@ -22,4 +22,6 @@ void LocalizeStringEvent::OnDisable() {
     if (auto* loc = gameObject().world().FindSystem<LocalizationSettings>()) loc->Unregister(this);
 }
 
-void LocalizeStringEvent::OnDestroy() { OnDisable(); }
+void LocalizeStringEvent::OnDestroy() {
+    OnDisable();
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Booster.h"
+#include "engine/json/JsonFields.h"
 
 class PlayerCustomization {
 public:
@@ -30,23 +31,22 @@ public:
         xpMulitplier = 0;
     }
 
-    template <class V>
-    void Visit(V& v) {
-        v("GoatSkinIndex", GoatSkinIndex);
-        v("ChickenSkinIndex", ChickenSkinIndex);
-        v("DhCamelSkinIndex", DhCamelSkinIndex);
-        v("OstrichSkin", OstrichSkin);
-        v("cowSkinIndex", cowSkinIndex);
-        v("hadiSkinIndex", hadiSkinIndex);
-        v("hindSkinIndex", hindSkinIndex);
-        v("AmirSkinIndex", AmirSkinIndex);
-        v("barnBuildingSkinIndex", barnBuildingSkinIndex);
-        v("camelAccessoryIndex", camelAccessoryIndex);
-        v("camelSkinIndex", camelSkinIndex);
-        v("profileFrameIndex", profileFrameIndex);
-        v("boosters", boosters);
-        v("cropMultiplier", cropMultiplier);
-        v("xpMulitplier", xpMulitplier);
-        v("animalYieldMultiplier", animalYieldMultiplier);
+    void Fields(engine::JsonFields& f) {
+        f("GoatSkinIndex", GoatSkinIndex);
+        f("ChickenSkinIndex", ChickenSkinIndex);
+        f("DhCamelSkinIndex", DhCamelSkinIndex);
+        f("OstrichSkin", OstrichSkin);
+        f("cowSkinIndex", cowSkinIndex);
+        f("hadiSkinIndex", hadiSkinIndex);
+        f("hindSkinIndex", hindSkinIndex);
+        f("AmirSkinIndex", AmirSkinIndex);
+        f("barnBuildingSkinIndex", barnBuildingSkinIndex);
+        f("camelAccessoryIndex", camelAccessoryIndex);
+        f("camelSkinIndex", camelSkinIndex);
+        f("profileFrameIndex", profileFrameIndex);
+        f("boosters", boosters);
+        f("cropMultiplier", cropMultiplier);
+        f("xpMulitplier", xpMulitplier);
+        f("animalYieldMultiplier", animalYieldMultiplier);
     }
 };

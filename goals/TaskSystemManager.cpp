@@ -2,6 +2,4 @@
 
 #include "core/NotBuiltYet.h"
 
-engine::Ref<TaskSystemManager> TaskSystemManager::instance;
-
 void TaskSystemManager::AddDataInQueue() { NotBuiltYet("TaskSystemManager.AddDataInQueue"); }

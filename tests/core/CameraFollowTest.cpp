@@ -118,3 +118,24 @@ TEST_F(CameraFollowTest, BurstsPlayByExactClassAndHideTwoSecondsAfterTheFirstPla
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraFollowTest, PreviewMovesToTheTargetWaitsAndReturnsToWhereTheFollowTargetWas) {
+    Build();
+    Frames(1);
+    rig->IsPaused = true;  // a previewing caller pauses the follow
+    rig->transform().set_position({0, 0, 0});
+    target->transform().set_position({0, 0, 0});
+    GameObject* spot = w().CreateGameObject("Spot");
+    spot->transform().set_position({0, 0, 20});
+    rig->PreviewLocation(&spot->transform(), 1.0f);  // 10 / 20 = 0.5 s each way
+    Seconds(0.55);
+    EXPECT_NEAR(RigPos().z, 20.0f, 1e-3);
+    Seconds(0.9);
+    EXPECT_NEAR(RigPos().z, 20.0f, 1e-3);
+    Seconds(0.7);
+    EXPECT_NEAR(RigPos().z, 0.0f, 1e-3);
+}
+
+}  // namespace
