@@ -13,8 +13,10 @@ R Call(const F& slot, const char* what, R fallback, A... args) {
 
 template <class F, class... A>
 void CallVoid(const F& slot, const char* what, A&&... args) {
-    if (slot) slot(std::forward<A>(args)...);
-    else NotBuiltYet(what);
+    if (slot)
+        slot(std::forward<A>(args)...);
+    else
+        NotBuiltYet(what);
 }
 
 }  // namespace
@@ -25,9 +27,15 @@ void FarmLinks::UpdatePickItemTask(ItemType type, int amount) {
 void FarmLinks::UpdateCollectProductMission(ItemType type, int amount) {
     CallVoid(updateCollectProductMission, "MissionManager.UpdateCollectProductMission", type, amount);
 }
-bool FarmLinks::GuideLineShown() { return Call(guideLineShown, "TutorialManager.lineRendrer", false); }
-void FarmLinks::SetGuideLineShown(bool shown) { CallVoid(setGuideLineShown, "TutorialManager.lineRendrer", shown); }
-void FarmLinks::CalculateGuidePath() { CallVoid(calculateGuidePath, "GeneratePaths.CalaculatePath"); }
+bool FarmLinks::GuideLineShown() {
+    return Call(guideLineShown, "TutorialManager.lineRendrer", false);
+}
+void FarmLinks::SetGuideLineShown(bool shown) {
+    CallVoid(setGuideLineShown, "TutorialManager.lineRendrer", shown);
+}
+void FarmLinks::CalculateGuidePath() {
+    CallVoid(calculateGuidePath, "GeneratePaths.CalaculatePath");
+}
 void FarmLinks::SetGuideTarget(engine::Vector3 target) {
     CallVoid(setGuideTarget, "GeneratePaths.finalPosition", target);
 }
@@ -35,7 +43,8 @@ std::optional<mapArea> FarmLinks::CurrentTaskArea() {
     return Call(currentTaskArea, "TaskSystemManager current task area", std::optional<mapArea>{});
 }
 void FarmLinks::ChickenEggPicked(engine::Transform& egg) {
-    CallVoid(chickenEggPicked, "ChickenAreaController.eggsPosition/RemoveExcludedXPoint/RemoveExcludedZPoint", egg);
+    CallVoid(chickenEggPicked, "ChickenAreaController.eggsPosition/RemoveExcludedXPoint/RemoveExcludedZPoint",
+             egg);
 }
 void FarmLinks::SteakPicked(engine::Transform& steak) {
     CallVoid(steakPicked, "HuntingAreaController.spawnItemsPosition", steak);
@@ -44,7 +53,8 @@ bool FarmLinks::IsEmptyFeedingAreaAvailable(ItemType feed) {
     return Call(isEmptyFeedingAreaAvailable, "FeedingManager.isEmptyFeedingAreaAvailable", false, feed);
 }
 std::optional<engine::Vector3> FarmLinks::EmptyFeedingArea(ItemType feed) {
-    return Call(GetEmptyFeedingArea, "FeedingManager.GetEmptyFeedingArea", std::optional<engine::Vector3>{}, feed);
+    return Call(GetEmptyFeedingArea, "FeedingManager.GetEmptyFeedingArea", std::optional<engine::Vector3>{},
+                feed);
 }
 
 void FarmLinks::Reset() {

@@ -15,12 +15,14 @@ class Transform;
 
 struct FarmLinks {
     // --- goals ---
-    static inline std::function<void(ItemType, int)> updatePickItemTask;           // TaskSystemManager.UpdatePickItemTask
-    static inline std::function<void(ItemType, int)> updateCollectProductMission;  // MissionManager.UpdateCollectProductMission
-    static inline std::function<bool()> guideLineShown;           // TutorialManager.lineRendrer shown
-    static inline std::function<void(bool)> setGuideLineShown;    // TutorialManager.lineRendrer shown / hidden
-    static inline std::function<void()> calculateGuidePath;       // GeneratePaths.CalaculatePath
-    static inline std::function<void(engine::Vector3)> setGuideTarget;  // GeneratePaths.finalPosition
+    static inline std::function<void(ItemType, int)>
+        updatePickItemTask;  // TaskSystemManager.UpdatePickItemTask
+    static inline std::function<void(ItemType, int)>
+        updateCollectProductMission;                            // MissionManager.UpdateCollectProductMission
+    static inline std::function<bool()> guideLineShown;         // TutorialManager.lineRendrer shown
+    static inline std::function<void(bool)> setGuideLineShown;  // TutorialManager.lineRendrer shown / hidden
+    static inline std::function<void()> calculateGuidePath;     // GeneratePaths.CalaculatePath
+    static inline std::function<void(engine::Vector3)> setGuideTarget;      // GeneratePaths.finalPosition
     static inline std::function<std::optional<mapArea>()> currentTaskArea;  // area of the current guided task
 
     // --- animals ---
@@ -30,7 +32,8 @@ struct FarmLinks {
     // HuntingAreaController: the steak's transform leaves spawnItemsPosition.
     static inline std::function<void(engine::Transform&)> steakPicked;
     static inline std::function<bool(ItemType)> isEmptyFeedingAreaAvailable;  // FeedingManager
-    static inline std::function<std::optional<engine::Vector3>(ItemType)> GetEmptyFeedingArea;  // its position
+    static inline std::function<std::optional<engine::Vector3>(ItemType)>
+        GetEmptyFeedingArea;  // its position
 
     // The calls themselves (an empty slot logs once and answers "nothing").
     static void UpdatePickItemTask(ItemType type, int amount);

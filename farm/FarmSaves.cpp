@@ -13,24 +13,42 @@ struct Slot {
 
 std::optional<Slot> SlotOf(StackType kind) {
     switch (kind) {
-        case StackType::milk: return Slot{&GameValueData::milkTable, true};
-        case StackType::coin: return Slot{&GameValueData::coinTable, true};
-        case StackType::train: return Slot{&GameValueData::trainTable, false};
-        case StackType::goatMilk: return Slot{&GameValueData::goatMilkTable, true};
-        case StackType::trainGoat: return Slot{&GameValueData::trainTableGoat, false};
-        case StackType::cowMilk: return Slot{&GameValueData::cowMilkTable, true};
-        case StackType::trainCow: return Slot{&GameValueData::trainTableCow, false};
-        case StackType::chickenEggs: return Slot{&GameValueData::ChickenEggTable, true};
-        case StackType::SheepWool: return Slot{&GameValueData::SheepWoolTable, true};
-        case StackType::OstrichEggs: return Slot{&GameValueData::OstrichEggTable, true};
-        case StackType::trainChickenEgg: return Slot{&GameValueData::trainTableChickenEgg, false};
-        case StackType::trainSheepWool: return Slot{&GameValueData::trainTableSheepWool, false};
-        case StackType::trainOstrichEgg: return Slot{&GameValueData::trainTableOstrichEgg, false};
-        case StackType::coin2: return Slot{&GameValueData::coinTable2, true};
-        case StackType::CornCrop: return Slot{&GameValueData::cornCropTable, true};
-        case StackType::WheatCrop: return Slot{&GameValueData::wheatCropTable, true};
-        case StackType::CabageCrop: return Slot{&GameValueData::cabageCropTable, true};
-        default: return std::nullopt;
+        case StackType::milk:
+            return Slot{&GameValueData::milkTable, true};
+        case StackType::coin:
+            return Slot{&GameValueData::coinTable, true};
+        case StackType::train:
+            return Slot{&GameValueData::trainTable, false};
+        case StackType::goatMilk:
+            return Slot{&GameValueData::goatMilkTable, true};
+        case StackType::trainGoat:
+            return Slot{&GameValueData::trainTableGoat, false};
+        case StackType::cowMilk:
+            return Slot{&GameValueData::cowMilkTable, true};
+        case StackType::trainCow:
+            return Slot{&GameValueData::trainTableCow, false};
+        case StackType::chickenEggs:
+            return Slot{&GameValueData::ChickenEggTable, true};
+        case StackType::SheepWool:
+            return Slot{&GameValueData::SheepWoolTable, true};
+        case StackType::OstrichEggs:
+            return Slot{&GameValueData::OstrichEggTable, true};
+        case StackType::trainChickenEgg:
+            return Slot{&GameValueData::trainTableChickenEgg, false};
+        case StackType::trainSheepWool:
+            return Slot{&GameValueData::trainTableSheepWool, false};
+        case StackType::trainOstrichEgg:
+            return Slot{&GameValueData::trainTableOstrichEgg, false};
+        case StackType::coin2:
+            return Slot{&GameValueData::coinTable2, true};
+        case StackType::CornCrop:
+            return Slot{&GameValueData::cornCropTable, true};
+        case StackType::WheatCrop:
+            return Slot{&GameValueData::wheatCropTable, true};
+        case StackType::CabageCrop:
+            return Slot{&GameValueData::cabageCropTable, true};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -64,23 +82,34 @@ void SetTableCount(StackType kind, int count) {
 ItemType RestoreKind(StackType kind) {
     switch (kind) {
         case StackType::milk:
-        case StackType::train: return ItemType::milkBottle;
+        case StackType::train:
+            return ItemType::milkBottle;
         case StackType::coin:
-        case StackType::coin2: return ItemType::coin;
+        case StackType::coin2:
+            return ItemType::coin;
         case StackType::goatMilk:
-        case StackType::trainGoat: return ItemType::milkGoat;
+        case StackType::trainGoat:
+            return ItemType::milkGoat;
         case StackType::cowMilk:
-        case StackType::trainCow: return ItemType::milkCow;
+        case StackType::trainCow:
+            return ItemType::milkCow;
         case StackType::chickenEggs:
-        case StackType::trainChickenEgg: return ItemType::egg;
+        case StackType::trainChickenEgg:
+            return ItemType::egg;
         case StackType::SheepWool:
-        case StackType::trainSheepWool: return ItemType::wool;
+        case StackType::trainSheepWool:
+            return ItemType::wool;
         case StackType::OstrichEggs:
-        case StackType::trainOstrichEgg: return ItemType::ostrichegg;
-        case StackType::CornCrop: return ItemType::corn;
-        case StackType::WheatCrop: return ItemType::wheat;
-        case StackType::CabageCrop: return ItemType::cabage;
-        default: return ItemType::none;
+        case StackType::trainOstrichEgg:
+            return ItemType::ostrichegg;
+        case StackType::CornCrop:
+            return ItemType::corn;
+        case StackType::WheatCrop:
+            return ItemType::wheat;
+        case StackType::CabageCrop:
+            return ItemType::cabage;
+        default:
+            return ItemType::none;
     }
 }
 

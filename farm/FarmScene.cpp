@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
@@ -31,12 +30,15 @@
 namespace {
 
 const char* const kItemNames[kItemTypeCount] = {
-    "milkBottle", "coin",   "wheat",  "corn",      "milkCamelDH", "milkGoat",   "cabage",       "wool",      "milkCow",
-    "egg",        "ostrichegg", "coin2", "chickenEgg", "woolBasket", "none",    "waterMelon",   "date",      "cheese",
-    "singleDate", "tomato", "steak",  "olives",    "olivesOil",   "tomatoKethup", "wheatFloor"};
+    "milkBottle", "coin",       "wheat",        "corn",       "milkCamelDH", "milkGoat",   "cabage",
+    "wool",       "milkCow",    "egg",          "ostrichegg", "coin2",       "chickenEgg", "woolBasket",
+    "none",       "waterMelon", "date",         "cheese",     "singleDate",  "tomato",     "steak",
+    "olives",     "olivesOil",  "tomatoKethup", "wheatFloor"};
 
 // The item kinds that arc into a stack while spinning.
-bool Flips(ItemType t) { return t == ItemType::coin || t == ItemType::coin2; }
+bool Flips(ItemType t) {
+    return t == ItemType::coin || t == ItemType::coin2;
+}
 
 void LinkHub() {
     HubLinks::cropSaverManualStart = [](GameManager& h) {
@@ -47,8 +49,8 @@ void LinkHub() {
     };
 }
 
-engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const char* name, engine::Vector3 local,
-                          bool active = true) {
+engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const char* name,
+                          engine::Vector3 local, bool active = true) {
     engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
     go->transform().set_localPosition(local);
     if (!active) go->SetActive(false);
@@ -71,7 +73,8 @@ int LargestStacking() {
                     largest = std::max(largest, row["stacking"].get<int>());
         }
     if (largest <= 0) {
-        engine::Debug::LogError("Farm scene: no carrying values in " + file.string() + "; the player gets 3 crates");
+        engine::Debug::LogError("Farm scene: no carrying values in " + file.string() +
+                                "; the player gets 3 crates");
         largest = 3;
     }
     return largest;
@@ -87,7 +90,8 @@ void BuildPlayer(engine::World& world, const FarmLayout& layout, GameManager& hu
     player->tag = "Player";
     auto* body = player->AddComponent<engine::Rigidbody>();
     body->useGravity = false;
-    body->constraints = engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
+    body->constraints =
+        engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
     auto* solid = player->AddComponent<engine::CapsuleCollider>();
     solid->radius = 0.4f;
     solid->height = 1.8f;
@@ -106,7 +110,8 @@ void BuildPlayer(engine::World& world, const FarmLayout& layout, GameManager& hu
     stack->stackType = StackType::general;
     stack->storingType = ItemType::none;
     for (int c = 0; c < 2; ++c) {
-        engine::GameObject* column = Child(world, *rig, c == 0 ? "Column0" : "Column1", {c == 0 ? -0.2f : 0.2f, 0, 0});
+        engine::GameObject* column =
+            Child(world, *rig, c == 0 ? "Column0" : "Column1", {c == 0 ? -0.2f : 0.2f, 0, 0});
         stack->stackList.push_back({&column->transform(), {}});
     }
     const int crateCount = (2 * LargestStacking()) / 2;

@@ -32,7 +32,9 @@ bool Shown(const engine::Ref<engine::GameObject>& obj) {
     return g && g->activeSelf();
 }
 
-SoundManager* Sound() { return SoundManager::SM.get(); }
+SoundManager* Sound() {
+    return SoundManager::SM.get();
+}
 
 }  // namespace
 
@@ -41,12 +43,18 @@ bool PlayerController::HerdEmpty() const {
     return !herd || herd->herds.empty();
 }
 
-bool PlayerController::CanFarm() const { return HerdEmpty() && !Shown(hammer); }
-bool PlayerController::CanStore() const { return HerdEmpty() && !Shown(sword); }
+bool PlayerController::CanFarm() const {
+    return HerdEmpty() && !Shown(hammer);
+}
+bool PlayerController::CanStore() const {
+    return HerdEmpty() && !Shown(sword);
+}
 bool PlayerController::CanActivateSlashingWeapon() const {
     return HerdEmpty() && !Shown(sword) && !Shown(hammer) && !Shown(wateringCan) && !Shown(seedingSack);
 }
-bool PlayerController::isFarming() const { return Shown(seedingSack) || Shown(wateringCan) || Shown(harvestingTool); }
+bool PlayerController::isFarming() const {
+    return Shown(seedingSack) || Shown(wateringCan) || Shown(harvestingTool);
+}
 
 void PlayerController::setSpeedAndRotation() {
     if (GameManager* hub = GameManager::instance.get()) speed = hub->gameValues->playerMovementSpeed * 100;
@@ -56,7 +64,9 @@ void PlayerController::SetAnimation(const char* trigger) {
     if (auto* a = targetAnim.get()) a->SetTrigger(trigger);
 }
 
-void PlayerController::SetAnimationVal(float value) { SetFloat("actionIndex", value); }
+void PlayerController::SetAnimationVal(float value) {
+    SetFloat("actionIndex", value);
+}
 
 void PlayerController::SetFloat(const char* name, float value) {
     if (auto* a = targetAnim.get()) a->SetFloat(name, value);
@@ -76,8 +86,10 @@ void PlayerController::FixedUpdate() {
     engine::Vector2 dir;
     if (engine::Input::Get().touchCount() != 2) {
         engine::Vector2 hv;
-        if (auto* j = joystick.get()) hv = j->Direction();
-        else hv = {engine::Input::Get().GetAxis("Horizontal"), engine::Input::Get().GetAxis("Vertical")};
+        if (auto* j = joystick.get())
+            hv = j->Direction();
+        else
+            hv = {engine::Input::Get().GetAxis("Horizontal"), engine::Input::Get().GetAxis("Vertical")};
         const float len = hv.magnitude();
         if (len > 0.00001f) dir = hv / len;
     }
@@ -129,7 +141,8 @@ void PlayerController::MovePlayer() {
             SetFloat("speed", 0.5f);
             setVelocity({m.x * kCropPace * dt, 0, m.y * kCropPace * dt});
             const engine::Vector3 f = transform().forward();
-            const engine::Vector3 blended = f + (engine::Vector3{m.x, 0, m.y} - f) * engine::Mathf::Clamp01(dt * kCropTurn);
+            const engine::Vector3 blended =
+                f + (engine::Vector3{m.x, 0, m.y} - f) * engine::Mathf::Clamp01(dt * kCropTurn);
             if (blended.magnitude() > 0.00001f) transform().set_forward(blended);
             SetFloat("speedMultiplier", 1);
             if (sound) sound->StopWalkSound();
@@ -174,12 +187,15 @@ void PlayerController::Sway(float dt) {
     }
     const bool moving = move.magnitude() > 0.01f;
     if (moving) {
-        const float amount = BaseRotationAmount * (static_cast<float>(crates.size()) / static_cast<float>(shown));
+        const float amount =
+            BaseRotationAmount * (static_cast<float>(crates.size()) / static_cast<float>(shown));
         const engine::Vector3 local = transform().InverseTransformDirection({move.x, 0, move.y});
         const engine::Vector3 target{-local.z * amount, 0, -local.x * amount};
         currentRotation = engine::Vector3::Lerp(currentRotation, target, engine::Mathf::Clamp01(dt * 10));
-        const float w = jiggleAmplitude * std::sin(static_cast<float>(gameObject().world().time()) * jiggleSpeed);
-        if (std::abs(currentRotation.x) >= 0.95f * amount && std::abs(currentRotation.x) > std::abs(currentRotation.z))
+        const float w =
+            jiggleAmplitude * std::sin(static_cast<float>(gameObject().world().time()) * jiggleSpeed);
+        if (std::abs(currentRotation.x) >= 0.95f * amount &&
+            std::abs(currentRotation.x) > std::abs(currentRotation.z))
             currentRotation.x += w;
         else if (std::abs(currentRotation.z) >= 0.95f * amount)
             currentRotation.z += w;
@@ -196,10 +212,14 @@ void PlayerController::Sway(float dt) {
         const float p = jiggleProgress;
         const engine::Vector3 T = overshootTarget;
         auto quarter = [p](float start) { return engine::Mathf::Clamp01(4 * (p - start)); };
-        if (p < 0.25f) currentRotation = engine::Vector3::Lerp(savedRotation, T, quarter(0));
-        else if (p < 0.5f) currentRotation = engine::Vector3::Lerp(T, T * -0.5f, quarter(0.25f));
-        else if (p < 0.75f) currentRotation = engine::Vector3::Lerp(T * -0.7f, T * 0.2f, quarter(0.5f));
-        else if (p < 1) currentRotation = engine::Vector3::Lerp(T * 0.3f, {}, quarter(0.75f));
+        if (p < 0.25f)
+            currentRotation = engine::Vector3::Lerp(savedRotation, T, quarter(0));
+        else if (p < 0.5f)
+            currentRotation = engine::Vector3::Lerp(T, T * -0.5f, quarter(0.25f));
+        else if (p < 0.75f)
+            currentRotation = engine::Vector3::Lerp(T * -0.7f, T * 0.2f, quarter(0.5f));
+        else if (p < 1)
+            currentRotation = engine::Vector3::Lerp(T * 0.3f, {}, quarter(0.75f));
         else {
             currentRotation = {};
             isJiggling = false;
@@ -215,14 +235,17 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& obj = other.gameObject();
     gameItem* item = obj.GetComponent<gameItem>();
 
-    if (obj.CompareTag("Eggs") && item && item->itemtype == ItemType::chickenEgg && stack->canStoreCratesStack()) {
+    if (obj.CompareTag("Eggs") && item && item->itemtype == ItemType::chickenEgg &&
+        stack->canStoreCratesStack()) {
         ColliderExtensions::SetEnabledSafe(obj.GetComponent<engine::BoxCollider>(), false);
         stack->pushObj(item, 0, false, false, false);
         FarmLinks::ChickenEggPicked(obj.transform());
-        if (AchievementManager* a = AchievementManager::instance.get()) a->ProgressAchievement("Eggsquisite Harvester", 1, 0);
+        if (AchievementManager* a = AchievementManager::instance.get())
+            a->ProgressAchievement("Eggsquisite Harvester", 1, 0);
         FarmSaves::AddChickenEggsInArea(-1);
     }
-    if (obj.CompareTag("Steak") && item && item->itemtype == ItemType::steak && stack->canStoreCratesStack()) {
+    if (obj.CompareTag("Steak") && item && item->itemtype == ItemType::steak &&
+        stack->canStoreCratesStack()) {
         ColliderExtensions::SetEnabledSafe(obj.GetComponent<engine::BoxCollider>(), false);
         stack->pushObj(item, 0, false, false, false);
         FarmLinks::SteakPicked(obj.transform());

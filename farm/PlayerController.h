@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::Rigidbody> m_RigidBody;
     engine::Ref<StackHandler> m_PlayerStack;
     engine::Ref<engine::Component> m_Customizations;  // the player's cosmetic component, when present
-    float BaseRotationAmount = 40;  // degrees at full sway
+    float BaseRotationAmount = 40;                    // degrees at full sway
     float returnSpeed = 5;
     float overshootAmount = 0.5f;
     engine::Vector3 currentRotation, savedRotation, overshootTarget;  // Euler degrees

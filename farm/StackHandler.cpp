@@ -34,8 +34,10 @@ bool IsBottle(ItemType t) {
         case ItemType::milkCow:
         case ItemType::date:
         case ItemType::olivesOil:
-        case ItemType::tomatoKethup: return true;
-        default: return false;
+        case ItemType::tomatoKethup:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -72,8 +74,10 @@ bool StackHandler::Immediate() const {
         case StackType::trainCow:
         case StackType::trainChickenEgg:
         case StackType::trainSheepWool:
-        case StackType::trainOstrichEgg: return true;
-        default: return false;
+        case StackType::trainOstrichEgg:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -90,8 +94,9 @@ void StackHandler::pushObj(gameItem* item, float delay, bool isInstant, bool isF
 
     if (!PlaceholderMode()) {
         if (!item || stackList.empty()) {
-            engine::Debug::LogError("StackHandler.pushObj: " + std::string(item ? "a stack without columns" : "no item") +
-                                    " on " + gameObject().name);
+            engine::Debug::LogError(
+                "StackHandler.pushObj: " + std::string(item ? "a stack without columns" : "no item") +
+                " on " + gameObject().name);
         } else if (Immediate()) {
             StackHolder& column = stackList[static_cast<size_t>(stackCount % Columns())];
             column.objStack.push_back(item);
@@ -127,8 +132,8 @@ void StackHandler::pushObj(gameItem* item, float delay, bool isInstant, bool isF
         } else if (!onPlaceholder) {
             item->moveItem(item->transform().position(), container, {}, false, true, false, false, nullptr);
         } else if (placeholder) {
-            item->moveItem(item->transform().position(), &placeholder->transform(), {}, false, true, false, false,
-                           placeholder);
+            item->moveItem(item->transform().position(), &placeholder->transform(), {}, false, true, false,
+                           false, placeholder);
         }
         UpdateTexts();
     }
@@ -150,7 +155,8 @@ engine::Routine StackHandler::wait(engine::Ref<gameItem> itemRef, float delay, b
     item->transform().SetParent(column.container.get());
     if (isFake) {
         item->moveItem(item->transform().position(), column.container.get(),
-                       SlotOffset(column.objStack.size(), item->itemHeight), false, false, isInstant, true, nullptr);
+                       SlotOffset(column.objStack.size(), item->itemHeight), false, false, isInstant, true,
+                       nullptr);
         co_return;
     }
     ++stackCount;
@@ -158,7 +164,8 @@ engine::Routine StackHandler::wait(engine::Ref<gameItem> itemRef, float delay, b
     saveDataFunc();
     UpdateTexts();
     item->moveItem(item->transform().position(), column.container.get(),
-                   SlotOffset(column.objStack.size() - 1, item->itemHeight), false, false, isInstant, false, nullptr);
+                   SlotOffset(column.objStack.size() - 1, item->itemHeight), false, false, isInstant, false,
+                   nullptr);
 }
 
 void StackHandler::pushObj(int amount) {
@@ -200,12 +207,15 @@ gameItem* StackHandler::popObj() {
     const int placeholders = static_cast<int>(FakeItems.size());
     if (!collectOnTrigger) {
         SetShown(counterPopup, placeholders < stackCount);
-        if (stackCount >= 0 && stackCount < placeholders) SetShown(FakeItems[static_cast<size_t>(stackCount)], false);
+        if (stackCount >= 0 && stackCount < placeholders)
+            SetShown(FakeItems[static_cast<size_t>(stackCount)], false);
     }
     UpdateTexts();
     gameItem* item = nullptr;
-    if (PoolManager* pool = Pool()) item = pool->getItem(storingType);
-    else engine::Debug::LogError("StackHandler.popObj: no item pool");
+    if (PoolManager* pool = Pool())
+        item = pool->getItem(storingType);
+    else
+        engine::Debug::LogError("StackHandler.popObj: no item pool");
     if (item) {
         const int at = std::clamp(stackCount, 0, placeholders - 1);
         if (engine::GameObject* p = FakeItems[static_cast<size_t>(at)].get())
@@ -221,9 +231,8 @@ gameItem* StackHandler::popSpecificObj(gameItem* item, int stackIndex) {
         return nullptr;
     }
     auto& items = stackList[static_cast<size_t>(stackIndex)].objStack;
-    auto it = std::find_if(items.begin(), items.end(), [item](const engine::Ref<gameItem>& r) {
-        return item && r.get() == item;
-    });
+    auto it = std::find_if(items.begin(), items.end(),
+                           [item](const engine::Ref<gameItem>& r) { return item && r.get() == item; });
     if (it == items.end()) return nullptr;
     items.erase(it);  // the items above keep their order
     --stackCount;
@@ -348,8 +357,12 @@ void StackHandler::ShowCrates() {
         }
 }
 
-void StackHandler::EnableAndDisableCrates() { ShowCrates(); }
-void StackHandler::HelperCrates() { ShowCrates(); }
+void StackHandler::EnableAndDisableCrates() {
+    ShowCrates();
+}
+void StackHandler::HelperCrates() {
+    ShowCrates();
+}
 
 void StackHandler::CheckIfCapacityIsFull(bool) {
     StackPanel* panel = StackPanel::current.get();
@@ -357,7 +370,8 @@ void StackHandler::CheckIfCapacityIsFull(bool) {
     const bool full = stackCount >= 2 * maxPickAmount;
     SetShown(panel->maxOnStack, full);
     SetShown(panel->otherNumbers, !full);
-    if (auto* img = panel->stackingUi.get()) img->color = full ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1);
+    if (auto* img = panel->stackingUi.get())
+        img->color = full ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1);
 }
 
 void StackHandler::PlaySoundClip(bool isBottle) {
@@ -371,12 +385,15 @@ void StackHandler::PlaySoundClip(bool isBottle) {
 // Saving and restoring
 
 void StackHandler::saveDataFunc(bool) {
-    if (stackType != StackType::general && !dontSafeEntry && !localSave) FarmSaves::SetTableCount(stackType, stackCount);
-    else if (localSave) engine::PlayerPrefs::SetInt(localSavePath, stackCount);
+    if (stackType != StackType::general && !dontSafeEntry && !localSave)
+        FarmSaves::SetTableCount(stackType, stackCount);
+    else if (localSave)
+        engine::PlayerPrefs::SetInt(localSavePath, stackCount);
 }
 
 void StackHandler::saveBefore(int amount) {
-    if (localSave) engine::PlayerPrefs::SetInt(localSavePath, stackCount + amount);
+    if (localSave)
+        engine::PlayerPrefs::SetInt(localSavePath, stackCount + amount);
     else if (stackType == StackType::coin2 || stackType == StackType::coin)
         FarmSaves::SetTableCount(stackType, stackCount + amount);
 }
@@ -412,7 +429,8 @@ void StackHandler::SetTable(int count, ItemType itemType) {
             PoolManager* pool = Pool();
             item = pool ? pool->getItem(itemType) : nullptr;
             if (!item) {
-                engine::Debug::LogError("StackHandler.SetTable: no pooled item to restore on " + gameObject().name);
+                engine::Debug::LogError("StackHandler.SetTable: no pooled item to restore on " +
+                                        gameObject().name);
                 return;
             }
             item->transform().set_position(transform().position());

@@ -40,7 +40,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> crates;
     bool isPlayer = false;  // double capacity, task and mission reports, HUD state
     StackType stackType = StackType::general;
-    ItemType storingType = ItemType::none;  // none: any kind
+    ItemType storingType = ItemType::none;                   // none: any kind
     std::vector<engine::Ref<engine::GameObject>> FakeItems;  // placeholders
     engine::Ref<engine::Text> stackText;
     bool isRewardedResource = false;

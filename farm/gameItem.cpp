@@ -49,8 +49,9 @@ void gameItem::Jump(engine::Ref<engine::GameObject> objToActivate, bool hideAtEn
         });
 }
 
-void gameItem::moveItem(engine::Vector3 startPos, engine::Transform* endPoint_, engine::Vector3 offset_, bool isPlayer,
-                        bool shouldDeactivate_, bool isInstant, bool isFake, engine::GameObject* objToActivate) {
+void gameItem::moveItem(engine::Vector3 startPos, engine::Transform* endPoint_, engine::Vector3 offset_,
+                        bool isPlayer, bool shouldDeactivate_, bool isInstant, bool isFake,
+                        engine::GameObject* objToActivate) {
     startPoint = startPos;
     endPoint = endPoint_;
     offset = offset_;
@@ -76,7 +77,8 @@ void gameItem::moveItem(engine::Vector3 startPos, engine::Transform* endPoint_, 
     Jump(activate, false);
 }
 
-engine::Routine gameItem::Move(bool isPlayer, bool isInstant, bool isFake, engine::Ref<engine::GameObject> objToActivate) {
+engine::Routine gameItem::Move(bool isPlayer, bool isInstant, bool isFake,
+                               engine::Ref<engine::GameObject> objToActivate) {
     engine::Transform& t = transform();
     if (!flip) {
         ScaleVisual(isPlayer);

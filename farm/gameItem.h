@@ -12,10 +12,10 @@
 class gameItem : public engine::Component {
 public:
     ItemType itemtype = ItemType::none;
-    float itemHeight = 0.2f;  // world units per item in a column
-    int itemPrice = 1;        // coins per item
-    int itemAmount = 1;       // units the item stands for
-    float animSpeed = 8;      // arc progress per second
+    float itemHeight = 0.2f;                  // world units per item in a column
+    int itemPrice = 1;                        // coins per item
+    int itemAmount = 1;                       // units the item stands for
+    float animSpeed = 8;                      // arc progress per second
     engine::Ref<engine::Transform> endPoint;  // the slot's reference of the current move
     engine::Vector3 offset;                   // the slot's offset from endPoint (world units)
     engine::Vector3 startPoint;               // kept; the path starts where the item is
@@ -29,13 +29,15 @@ public:
     // arc; objToActivate (optional) is shown when the move ends. A move first stops the item's
     // earlier move and kills its tweens without completion, so an earlier owner never moves or
     // hides it.
-    void moveItem(engine::Vector3 startPos, engine::Transform* endPoint, engine::Vector3 offset, bool isPlayer,
-                  bool shouldDeactivate, bool isInstant, bool isFake, engine::GameObject* objToActivate);
+    void moveItem(engine::Vector3 startPos, engine::Transform* endPoint, engine::Vector3 offset,
+                  bool isPlayer, bool shouldDeactivate, bool isInstant, bool isFake,
+                  engine::GameObject* objToActivate);
 
     engine::Transform* visual() const;
 
 private:
-    engine::Routine Move(bool isPlayer, bool isInstant, bool isFake, engine::Ref<engine::GameObject> objToActivate);
+    engine::Routine Move(bool isPlayer, bool isInstant, bool isFake,
+                         engine::Ref<engine::GameObject> objToActivate);
     void ScaleVisual(bool isPlayer);
     engine::Vector3 Slot() const;
     void Jump(engine::Ref<engine::GameObject> objToActivate, bool hideAtEnd);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/ItemManager.h"
-#include "farm/AnimationConstants.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "farm/AnimationConstants.h"
 #include "farm/playerHerdControl.h"
 #include "tests/farm/FarmTestWorld.h"
 
@@ -75,9 +75,10 @@ TEST_F(FarmSceneItemsTest, PlayerRigStandsAtTheStartWithItsStackCratesAndJoystic
     ASSERT_TRUE(player->targetAnim);
     std::vector<std::string> names;
     for (const auto& p : player->targetAnim->controller()->parameters) names.push_back(p.name);
-    for (const char* n : {"speed", "speedMultiplier", "actionIndex", AnimationConstants::VaccumeAnim,
-                          AnimationConstants::SwordAnim, AnimationConstants::CarryingAnim, AnimationConstants::SeedingAnim,
-                          AnimationConstants::FeedingAnim, AnimationConstants::ScytheAnim, AnimationConstants::CuttingAnim,
-                          AnimationConstants::WateringAnim, AnimationConstants::EndMasking, AnimationConstants::Raking})
+    for (const char* n :
+         {"speed", "speedMultiplier", "actionIndex", AnimationConstants::VaccumeAnim,
+          AnimationConstants::SwordAnim, AnimationConstants::CarryingAnim, AnimationConstants::SeedingAnim,
+          AnimationConstants::FeedingAnim, AnimationConstants::ScytheAnim, AnimationConstants::CuttingAnim,
+          AnimationConstants::WateringAnim, AnimationConstants::EndMasking, AnimationConstants::Raking})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
 }

@@ -57,7 +57,8 @@ protected:
         auto* s = go->AddComponent<StackHandler>();
         s->stackType = type;
         for (int c = 0; c < columns; ++c) {
-            engine::GameObject* column = w().CreateGameObject(name + "/col" + std::to_string(c), &go->transform());
+            engine::GameObject* column =
+                w().CreateGameObject(name + "/col" + std::to_string(c), &go->transform());
             column->transform().set_localPosition({static_cast<float>(c), 0, 0});
             s->stackList.push_back({&column->transform(), {}});
         }

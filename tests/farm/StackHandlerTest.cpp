@@ -73,8 +73,11 @@ TEST_F(StackHandlerTest, TrainKindsPlaceAtOnceButTheTwoHumpedTrainWaits) {
         StackType type;
         bool trainStack;
         int atOnce;
-    } cases[] = {{StackType::train, false, 1}, {StackType::trainGoat, false, 1}, {StackType::trainDH, false, 0},
-                 {StackType::milk, true, 1},   {StackType::general, false, 1}};
+    } cases[] = {{StackType::train, false, 1},
+                 {StackType::trainGoat, false, 1},
+                 {StackType::trainDH, false, 0},
+                 {StackType::milk, true, 1},
+                 {StackType::general, false, 1}};
     for (const Case& c : cases) {
         StackHandler* s = MakeStack("T", 1, c.type, 0, [&](StackHandler& h) { h.trainStack = c.trainStack; });
         s->pushObj(Item(), 2, false, false, false);
