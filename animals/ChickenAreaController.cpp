@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void ChickenAreaController::ManualStart() { NotBuiltYet("ChickenAreaController.ManualStart"); }
+void ChickenAreaController::ManualStart() {
+    NotBuiltYet("ChickenAreaController.ManualStart");
+}

@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void FeedingManager::manualStart() { NotBuiltYet("FeedingManager.manualStart"); }
+void FeedingManager::manualStart() {
+    NotBuiltYet("FeedingManager.manualStart");
+}

@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void HuntingAreaController::ManualStart() { NotBuiltYet("HuntingAreaController.ManualStart"); }
+void HuntingAreaController::ManualStart() {
+    NotBuiltYet("HuntingAreaController.ManualStart");
+}

@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void MilkingAreaController::manualStart() { NotBuiltYet("MilkingAreaController.manualStart"); }
+void MilkingAreaController::manualStart() {
+    NotBuiltYet("MilkingAreaController.manualStart");
+}

@@ -6,10 +6,14 @@
 
 bool ProcessAreaController::isOperatable() const {
     switch (animalType) {
-        case AnimalType::chicken: return SaveManagerLinks::AreaUnlockStatus(mapArea::chickenArea) == 1;
-        case AnimalType::sheep: return SaveManagerLinks::AreaUnlockStatus(mapArea::sheepArea) == 1;
-        case AnimalType::ostrich: return SaveManagerLinks::AreaUnlockStatus(mapArea::OstrichArea) == 1;
-        default: return false;
+        case AnimalType::chicken:
+            return SaveManagerLinks::AreaUnlockStatus(mapArea::chickenArea) == 1;
+        case AnimalType::sheep:
+            return SaveManagerLinks::AreaUnlockStatus(mapArea::sheepArea) == 1;
+        case AnimalType::ostrich:
+            return SaveManagerLinks::AreaUnlockStatus(mapArea::OstrichArea) == 1;
+        default:
+            return false;
     }
 }
 

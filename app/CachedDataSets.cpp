@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "backend/RosEvents.h"
 #include "core/GameManager.h"
 #include "core/OrdersList.h"
 #include "engine/Debug.h"
@@ -19,6 +20,7 @@ int CacheDataSetsFromFolder(const std::filesystem::path& folder) {
         {GameManager::ByProducts_DATA_TITLE_KEY, GameManager::ByProducts_DATA_JSON},
         {GameManager::XpReward_DATA_TITLE_KEY, GameManager::XpReward_DATA_JSON},
         {OrdersList::Order_Details_DATA_TITLE_KEY, OrdersList::Order_Details_DATA_JSON},
+        {"RosEventDataNewVersion", RosEvents::kDataJson},
     };
     int cached = 0;
     for (const auto& [title, jsonKey] : sets) {

@@ -1,5 +1,7 @@
 #include "backend/BackendScene.h"
 
+#include <utility>
+
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
 #include "backend/InGameReview.h"
@@ -12,13 +14,19 @@
 namespace {
 
 void LinkHub() {
-    HubLinks::takeCommercialAd = [](GameManager& hub) { hub.CommercialAds = hub.GetComponent<CommercialAd>(); };
+    HubLinks::takeCommercialAd = [](GameManager& hub) {
+        hub.CommercialAds = hub.GetComponent<CommercialAd>();
+    };
     HubLinks::valuePlayerUpgrades = [] { return RemoteConfigHandler::ValuePlayerUpgrades; };
     HubLinks::rosEventsManualStart = [](GameManager&) {
         if (RosEvents* r = RosEvents::Instance()) r->ManualStart();
     };
-    HubLinks::joinDeepLinkAction = [](std::function<void()> fn) { return DeepLinkManager::fromDeepLinkAction.Add(fn); };
-    HubLinks::leaveDeepLinkAction = [](engine::EventToken t) { DeepLinkManager::fromDeepLinkAction.Remove(t); };
+    HubLinks::joinDeepLinkAction = [](engine::Object* owner, std::function<void()> fn) {
+        return DeepLinkManager::fromDeepLinkAction.Add(owner, std::move(fn));
+    };
+    HubLinks::leaveDeepLinkAction = [](engine::EventToken t) {
+        DeepLinkManager::fromDeepLinkAction.Remove(t);
+    };
     HubLinks::openedFromDeepLink = [] {
         DeepLinkManager* d = DeepLinkManager::Instance();
         return d && d->fromDeepLink;

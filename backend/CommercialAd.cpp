@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void CommercialAd::Init() { NotBuiltYet("CommercialAd.Init"); }
+void CommercialAd::Init() {
+    NotBuiltYet("CommercialAd.Init");
+}

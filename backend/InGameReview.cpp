@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void InGameReview::ShowInGameRateUs() { NotBuiltYet("InGameReview.ShowInGameRateUs"); }
+void InGameReview::ShowInGameRateUs() {
+    NotBuiltYet("InGameReview.ShowInGameRateUs");
+}

@@ -18,6 +18,7 @@ void RemoteConfigHandler::Awake() {
 }
 
 void RemoteConfigHandler::OnEventReceived() {
-    engine::Debug::LogWarning("RemoteConfigHandler: no remote configuration service yet; every value takes its default");
+    engine::Debug::LogWarning(
+        "RemoteConfigHandler: no remote configuration service yet; every value takes its default");
     ValuePlayerUpgrades = "1";
 }

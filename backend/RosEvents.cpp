@@ -19,5 +19,6 @@ void RosEvents::ManualStart() {
     auto doc = balance_json::Parse(engine::PlayerPrefs::GetString(kDataJson), kDataJson);
     if (!doc) return;
     data.dataListWithRevenue = balance_json::ListMember<RosEventData>(*doc, "dataListWithRevenue", ReadRow);
-    data.dataListWithoutRevenue = balance_json::ListMember<RosEventData>(*doc, "dataListWithoutRevenue", ReadRow);
+    data.dataListWithoutRevenue =
+        balance_json::ListMember<RosEventData>(*doc, "dataListWithoutRevenue", ReadRow);
 }

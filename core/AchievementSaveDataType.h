@@ -2,6 +2,7 @@
 // Saved progress of one achievement.
 #include <optional>
 #include <string>
+
 #include "engine/json/JsonFields.h"
 
 struct AchievementSaveDataType {

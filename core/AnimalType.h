@@ -14,8 +14,10 @@ enum class AnimalType {
 
 // Value names, for dictionaries keyed by AnimalType and for parsing a name or a number.
 inline const engine::EnumNames<AnimalType>& JsonEnumNames(AnimalType) {
+    // clang-format off
     static const auto names = engine::EnumNames<AnimalType>::FromZero({
         "camel", "camelDH", "goat", "cow", "chicken", "sheep", "ostrich",
     });
+    // clang-format on
     return names;
 }

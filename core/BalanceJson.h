@@ -3,7 +3,6 @@
 // wrong type keeps the record's constructor value, unknown members are ignored. Text that is
 // empty or not JSON is reported once, naming the table, and gives nothing.
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -28,8 +27,10 @@ void Get(const Json& object, const char* name, T& field) {
     } else if constexpr (std::is_enum_v<T>) {
         if (v.is_number_integer()) field = static_cast<T>(v.get<int>());
     } else if constexpr (std::is_integral_v<T>) {
-        if (v.is_number_integer()) field = v.get<T>();
-        else if (v.is_number_float()) field = static_cast<T>(v.get<double>());
+        if (v.is_number_integer())
+            field = v.get<T>();
+        else if (v.is_number_float())
+            field = static_cast<T>(v.get<double>());
     } else if constexpr (std::is_floating_point_v<T>) {
         if (v.is_number()) field = v.get<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {

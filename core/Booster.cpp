@@ -8,7 +8,9 @@ Booster::Booster(int hours) {
     endTime = startTime.AddHours(hours);
 }
 
-void Booster::Process() { isCompleted = TimeDifferenceManager::UtcNow() >= endTime; }
+void Booster::Process() {
+    isCompleted = TimeDifferenceManager::UtcNow() >= endTime;
+}
 
 void Booster::Fields(engine::JsonFields& f) {
     f("startTime", startTime)("endTime", endTime)("isCompleted", isCompleted);

@@ -5,7 +5,8 @@ void ByProductDetails::ByProductData::Read(const balance_json::Json& j, ByProduc
     balance_json::Get(j, "price", r.price);
 }
 
-void ByProductDetails::ByProductDataDoubleList::Read(const balance_json::Json& j, ByProductDataDoubleList& r) {
+void ByProductDetails::ByProductDataDoubleList::Read(const balance_json::Json& j,
+                                                     ByProductDataDoubleList& r) {
     r.ListA = balance_json::ListMember<ByProductData>(j, "ListA", ByProductData::Read);
     r.ListB = balance_json::ListMember<ByProductData>(j, "ListB", ByProductData::Read);
 }

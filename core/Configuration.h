@@ -7,7 +7,5 @@ class Configuration {
 public:
     int Env_Selected = 2;  // -1 before the sign-in load when the backend holds no user data
 
-    void Fields(engine::JsonFields& f) {
-        f("Env_Selected", Env_Selected);
-    }
+    void Fields(engine::JsonFields& f) { f("Env_Selected", Env_Selected); }
 };

@@ -13,8 +13,10 @@ enum class CropStages {
 
 // Value names, for dictionaries keyed by CropStages and for parsing a name or a number.
 inline const engine::EnumNames<CropStages>& JsonEnumNames(CropStages) {
+    // clang-format off
     static const auto names = engine::EnumNames<CropStages>::FromZero({
         "seeding", "watering", "growing", "ready", "harvest", "stacking",
     });
+    // clang-format on
     return names;
 }

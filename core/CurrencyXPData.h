@@ -6,8 +6,8 @@
 
 class CurrencyXPData {
 public:
-    int coin = 0;  // coins
-    int gem = 0;   // gems
+    int coin = 0;               // coins
+    int gem = 0;                // gems
     engine::DateTime SaveTime;  // stamped only by the currency reconciliation
 
     void Fields(engine::JsonFields& f) {

@@ -23,11 +23,14 @@ bool ReadVector(const nlohmann::json& j, const char* name, engine::Vector3& out)
 }  // namespace
 
 std::filesystem::path FarmLayout::DataFolder() {
-    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src) return std::filesystem::path(src) / "data";
+    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src)
+        return std::filesystem::path(src) / "data";
     return "data";
 }
 
-FarmLayout FarmLayout::Load() { return Load(DataFolder() / "scene" / "farm_layout.json"); }
+FarmLayout FarmLayout::Load() {
+    return Load(DataFolder() / "scene" / "farm_layout.json");
+}
 
 FarmLayout FarmLayout::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -54,7 +57,8 @@ FarmLayout FarmLayout::FromText(const std::string& text, const std::string& wher
         Point p;
         if (!j.is_object() || !j.contains("position") || !ReadVector(j, "position", p.position) ||
             !ReadVector(j, "rotation", p.rotation) || !ReadVector(j, "scale", p.scale)) {
-            engine::Debug::LogError("Farm layout point '" + name + "' is not valid in " + where + "; skipped");
+            engine::Debug::LogError("Farm layout point '" + name + "' is not valid in " + where +
+                                    "; skipped");
             continue;
         }
         layout.points_[name] = p;
@@ -65,7 +69,8 @@ FarmLayout FarmLayout::FromText(const std::string& text, const std::string& wher
 FarmLayout::Point FarmLayout::Get(const std::string& name) const {
     auto it = points_.find(name);
     if (it == points_.end()) {
-        engine::Debug::LogError("Farm layout has no point '" + name + "' (" + where_ + "); the origin is used");
+        engine::Debug::LogError("Farm layout has no point '" + name + "' (" + where_ +
+                                "); the origin is used");
         return {};
     }
     return it->second;

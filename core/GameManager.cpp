@@ -7,11 +7,16 @@
 #include "core/HubLinks.h"
 #include "core/LocalizationSettings.h"
 #include "core/Logger.h"
+#include "core/PrefManager.h"
 #include "core/SaveManagerLinks.h"
+#include "core/SoundManager.h"
+#include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 
 engine::Ref<GameManager> GameManager::instance;
 
@@ -26,7 +31,19 @@ void SayOnce(const std::string& text) {
     if (said.insert(text).second) engine::Debug::LogWarning(text);
 }
 
-void NotLinked(const char* what) { SayOnce(std::string("GameManager: ") + what + " is not in this build yet; skipped"); }
+void NotLinked(const char* what) {
+    SayOnce(std::string("GameManager: ") + what + " is not in this build yet; skipped");
+}
+
+SoundManager* Sound(const engine::Ref<SoundManager>& field) {
+    if (SoundManager* s = field.get()) return s;
+    return SoundManager::SM.get();
+}
+
+bool WideScreen() {
+    const engine::Screen& screen = engine::Screen::Get();
+    return static_cast<float>(screen.height()) / static_cast<float>(screen.width()) < 1.5f;
+}
 
 void ReadXpRow(const Json& j, GameManager::XpData& r) {
     Get(j, "level", r.level);
@@ -37,11 +54,15 @@ void ReadXpRow(const Json& j, GameManager::XpData& r) {
 
 // --- creation and start ---
 
-void GameManager::Awake() {
-    auto call = [this](const HubLinks::Call& c, const char* what) {
-        if (c) c(*this); else NotLinked(what);
-    };
+void GameManager::Link(const std::function<void(GameManager&)>& slot, const char* what) {
+    if (!slot) {
+        NotLinked(what);
+        return;
+    }
+    slot(*this);
+}
 
+void GameManager::Awake() {
     XpRequired.xpData.clear();
     if (auto doc = balance_json::Parse(PlayerPrefs::GetString(LEVELXP_DATA_JSON), LEVELXP_DATA_JSON))
         XpRequired.xpData = balance_json::List<XpData>(*doc, ReadXpRow);
@@ -53,30 +74,32 @@ void GameManager::Awake() {
 
     LoadPlayerUpgradesData();
     LoadXpRewardsData();
-    call(HubLinks::takeCommercialAd, "CommercialAd");
+    Link(HubLinks::takeCommercialAd, "CommercialAd");
     instance = this;
-    call(HubLinks::uiManagerInit, "UIManager.Init");
+    if (auto* ui = uiManager.get())
+        ui->Init();
+    else
+        NotLinked("UIManager.Init");
     UnlockingMigrationForOldUser();
 }
 
 void GameManager::Start() {
-    auto call = [this](const HubLinks::Call& c, const char* what) {
-        if (c) c(*this); else NotLinked(what);
-    };
-
     PlayerUpgradesMigration();
     gameObject().world().set_targetFrameRate(60);
 
     const bool english = LocalizationSettings::Get().SelectedLocale().code == "en";
     gameValues->selectedLanguage = english ? GameValues::Languages::english : GameValues::Languages::arabic;
-    PlayerPrefs::SetInt("selectedLanguage", english ? 0 : 1);
+    PrefManager::set_selectedLanguage(english ? 0 : 1);
 
-    call(HubLinks::missionManagerInit, "MissionManager.Init");
-    call(HubLinks::soundManualStart, "SoundManager.manualStart");
-    call(HubLinks::dailyRewardsCheck, "DailyRewards.CheckDailyReward");
+    Link(HubLinks::missionManagerInit, "MissionManager.Init");
+    if (SoundManager* sound = Sound(soundManager))
+        sound->manualStart();
+    else
+        NotLinked("SoundManager.manualStart");
+    Link(HubLinks::dailyRewardsCheck, "DailyRewards.CheckDailyReward");
     checkforWideDisplay();
-    call(HubLinks::achievementManualStart, "AchievementManager.ManualStart");
-    call(HubLinks::rosEventsManualStart, "RosEvents.ManualStart");
+    Link(HubLinks::achievementManualStart, "AchievementManager.ManualStart");
+    Link(HubLinks::rosEventsManualStart, "RosEvents.ManualStart");
 
     if (PlayerPrefs::GetInt("SplashComplete", 0) != 1) {
         PlayerPrefs::SetInt("SplashComplete", 1);
@@ -92,53 +115,55 @@ engine::Routine GameManager::waitToLoadGame() {
 
 engine::Routine GameManager::waitForTutorial() {
     co_await engine::WaitSeconds(1.0);
-    if (HubLinks::tutorialStartTutorial) HubLinks::tutorialStartTutorial(*this);
-    else NotLinked("TutorialManager.StartTutorial");
+    Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
 }
 
 void GameManager::PlayGame() {
-    auto call = [this](const HubLinks::Call& c, const char* what) {
-        if (c) c(*this); else NotLinked(what);
-    };
-
     xpRquired = calculateXpRequired(SaveManagerLinks::Level());
     if (PlayerPrefs::GetInt("firstTIme", 0) != 1) PlayerPrefs::SetInt("firstTIme", 1);
-    call(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
-    call(HubLinks::buttonSound, "SoundManager.btnSound");
-    call(HubLinks::buyManagerManualStart, "BuyManager.ManualStart");
-    call(HubLinks::upgradeManagerManualStart, "UpgradeManager.manualStart");
-    call(HubLinks::feedingManagerManualStart, "FeedingManager.manualStart");
-    call(HubLinks::cropSaverManualStart, "CropSaver.manualStart");
-    call(HubLinks::chickenAreaManualStart, "ChickenAreaController.ManualStart");
+    Link(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
+    if (SoundManager* sound = Sound(soundManager))
+        sound->btnSound();
+    else
+        NotLinked("SoundManager.btnSound");
+    Link(HubLinks::buyManagerManualStart, "BuyManager.ManualStart");
+    Link(HubLinks::upgradeManagerManualStart, "UpgradeManager.manualStart");
+    Link(HubLinks::feedingManagerManualStart, "FeedingManager.manualStart");
+    Link(HubLinks::cropSaverManualStart, "CropSaver.manualStart");
+    Link(HubLinks::chickenAreaManualStart, "ChickenAreaController.ManualStart");
     updateTexts();
-    call(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
+    Link(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
     inGame = true;
     setUpFreeRvCoinGem();
-    if (SaveManagerLinks::TutorialCompleted() == 1) call(HubLinks::openSpeedPopUp, "PlayerUpgradeManager.openSpeedPopUp");
+    if (SaveManagerLinks::TutorialCompleted() == 1)
+        Link(HubLinks::openSpeedPopUp, "PlayerUpgradeManager.openSpeedPopUp");
     ActivateProcessors();
-    const int played = SaveManagerLinks::PlayedTutorialSteps();
-    if (played == 0) call(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+    if (SaveManagerLinks::PlayedTutorialSteps() == 0)
+        Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
     if (inventoryBuildingCustomization.HasSubscribers()) inventoryBuildingCustomization.Raise();
-    call(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
-    call(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
+    Link(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
+    Link(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
     for (const engine::Ref<StackHandler>& stack : stackstoSave) {
-        if (HubLinks::stackCheckOnInitiation) HubLinks::stackCheckOnInitiation(stack);
-        else NotLinked("StackHandler.CheckOnInitiation");
+        if (HubLinks::stackCheckOnInitiation)
+            HubLinks::stackCheckOnInitiation(stack);
+        else
+            NotLinked("StackHandler.CheckOnInitiation");
     }
     setStatValues();
     if (HubLinks::joinDeepLinkAction) {
-        deepLinkToken_ = HubLinks::joinDeepLinkAction([self = engine::Ref<GameManager>(this)] {
-            if (GameManager* hub = self.get()) hub->OpenSeedsWindow();
-        });
+        deepLinkToken_ = HubLinks::joinDeepLinkAction(this, [this] { OpenSeedsWindow(); });
         deepLinkJoined_ = true;
     } else {
         NotLinked("DeepLinkManager.fromDeepLinkAction");
     }
     if (HubLinks::openedFromDeepLink && HubLinks::openedFromDeepLink()) OpenSeedsWindow();
-    if (played != 0) {
+    // Read again: a first tutorial step started above counts itself as played.
+    if (SaveManagerLinks::PlayedTutorialSteps() != 0) {
         bool hasStep = false;
-        if (HubLinks::tutorialHasCurrentStep) hasStep = HubLinks::tutorialHasCurrentStep();
-        else NotLinked("TutorialManager.currentTutorial");
+        if (HubLinks::tutorialHasCurrentStep)
+            hasStep = HubLinks::tutorialHasCurrentStep();
+        else
+            NotLinked("TutorialManager.currentTutorial");
         if (!hasStep) StartRoutine(waitForTutorial());
     }
     TurnPlayerRewardedBoosterOff();
@@ -152,26 +177,31 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OpenSeedsWindow() {
-    if (HubLinks::openSeedsWindow) HubLinks::openSeedsWindow(*this);
-    else NotLinked("UIManager.OpenWindow(SeedsWindow)");
+    Link(HubLinks::openSeedsWindow, "UIManager.OpenWindow(SeedsWindow)");
 }
 
 // --- tables ---
 
 void GameManager::LoadPlayerUpgradesData() {
     PlayerUpgradeData parsed;
-    if (auto doc = balance_json::Parse(PlayerPrefs::GetString(PlayerUpgrades_DATA_JSON), PlayerUpgrades_DATA_JSON)) {
+    if (auto doc =
+            balance_json::Parse(PlayerPrefs::GetString(PlayerUpgrades_DATA_JSON), PlayerUpgrades_DATA_JSON)) {
         using Row = StatesData::stateValues;
         parsed.upgradesData1 = balance_json::ListMember<Row>(*doc, "upgradesData1", Row::Read);
         parsed.upgradesData2 = balance_json::ListMember<Row>(*doc, "upgradesData2", Row::Read);
         parsed.upgradesData3 = balance_json::ListMember<Row>(*doc, "upgradesData3", Row::Read);
     }
     std::string variant;
-    if (HubLinks::valuePlayerUpgrades) variant = HubLinks::valuePlayerUpgrades();
-    else NotLinked("RemoteConfigHandler.ValuePlayerUpgrades");
-    if (variant == "1") playerUpgradeData->states = parsed.upgradesData1;
-    else if (variant == "2") playerUpgradeData->states = parsed.upgradesData2;
-    else if (variant == "3") playerUpgradeData->states = parsed.upgradesData3;
+    if (HubLinks::valuePlayerUpgrades)
+        variant = HubLinks::valuePlayerUpgrades();
+    else
+        NotLinked("RemoteConfigHandler.ValuePlayerUpgrades");
+    if (variant == "1")
+        playerUpgradeData->states = parsed.upgradesData1;
+    else if (variant == "2")
+        playerUpgradeData->states = parsed.upgradesData2;
+    else if (variant == "3")
+        playerUpgradeData->states = parsed.upgradesData3;
 }
 
 void GameManager::LoadXpRewardsData() {
@@ -215,7 +245,19 @@ void GameManager::PlayerUpgradesMigration() {
 }
 
 void GameManager::checkforWideDisplay() {
-    SayOnce("GameManager: the canvas fit waits for the UI canvas scalers, which are not in this build yet");
+    const bool wide = WideScreen();
+    for (const engine::Ref<engine::CanvasScaler>& scaler : canvasScaler)
+        if (engine::CanvasScaler* s = scaler.get()) s->set_matchWidthOrHeight(wide ? 1.0f : 0.0f);
+    previousResolution = wide;
+}
+
+bool GameManager::IsRunningOnIPad() const {
+    return WideScreen();
+}
+
+void GameManager::Update() {
+    // A turned device refits the canvases in the frame it turned.
+    if (WideScreen() != previousResolution) checkforWideDisplay();
 }
 
 // --- services ---
@@ -231,11 +273,12 @@ void GameManager::ActivateProcessors() {
 }
 
 void GameManager::InitializeCommercialADS() {
-    if (HubLinks::commercialAdInit) HubLinks::commercialAdInit(*this);
-    else NotLinked("CommercialAd.Init");
+    Link(HubLinks::commercialAdInit, "CommercialAd.Init");
 }
 
-void GameManager::ReloadGame() { gameObject().world().LoadScene(0); }
+void GameManager::ReloadGame() {
+    gameObject().world().LoadScene(0);
+}
 
 void GameManager::RestartGameOnNoInternet() {
     if (engine::GameObject* panel = NoInternetPopUp.get()) panel->SetActive(false);
@@ -254,35 +297,48 @@ void GameManager::activateRateUsWithDelay() {
 }
 
 void GameManager::rateUsEvent() {
-    if (HubLinks::rateUsShow) HubLinks::rateUsShow(*this);
-    else NotLinked("InGameReview.ShowInGameRateUs");
+    Link(HubLinks::rateUsShow, "InGameReview.ShowInGameRateUs");
 }
 
 void GameManager::SendAreaUnlockAnalyticsEvent(mapArea areaId) {
     const int a = static_cast<int>(areaId);
-    auto in = [a](mapArea first, mapArea last) { return a >= static_cast<int>(first) && a <= static_cast<int>(last); };
+    auto in = [a](mapArea first, mapArea last) {
+        return a >= static_cast<int>(first) && a <= static_cast<int>(last);
+    };
     const GameValues& v = *gameValues;
     std::string event;
-    if (in(mapArea::shCamelArea1, mapArea::shCamelArea5)) event = "Area Unlocked:Camel" + std::to_string(v.camelAreaUnlocked());
-    else if (in(mapArea::goatsArea1, mapArea::goatsArea3)) event = "Area Unlocked:Goat" + std::to_string(v.goatAreaUnlocked());
+    if (in(mapArea::shCamelArea1, mapArea::shCamelArea5))
+        event = "Area Unlocked:Camel" + std::to_string(v.camelAreaUnlocked());
+    else if (in(mapArea::goatsArea1, mapArea::goatsArea3))
+        event = "Area Unlocked:Goat" + std::to_string(v.goatAreaUnlocked());
     else if (in(mapArea::dhCamelArea1, mapArea::dhCamelArea3))
         event = "Area Unlocked:Double Hump" + std::to_string(v.camelDHAreaUnlocked());
     else if (in(mapArea::chickenArea1, mapArea::chickenArea4))
         event = "Area Unlocked:Chicken" + std::to_string(v.chickenAreaUnlocked());
-    else if (in(mapArea::cowArea1, mapArea::cowArea3)) event = "Area Unlocked:Cow" + std::to_string(v.cowAreaUnlocked());
-    else if (in(mapArea::sheepArea1, mapArea::sheepArea4)) event = "Area Unlocked:Sheep" + std::to_string(v.sheepAreaUnlocked());
+    else if (in(mapArea::cowArea1, mapArea::cowArea3))
+        event = "Area Unlocked:Cow" + std::to_string(v.cowAreaUnlocked());
+    else if (in(mapArea::sheepArea1, mapArea::sheepArea4))
+        event = "Area Unlocked:Sheep" + std::to_string(v.sheepAreaUnlocked());
     else if (in(mapArea::ostrichArea1, mapArea::ostrichArea4))
         event = "Area Unlocked:Ostrich" + std::to_string(v.ostrichAreaUnlocked());
-    else if (areaId == mapArea::cabbageArea1 || areaId == mapArea::cabbageArea2) event = "Area Unlocked:Cabbage1";
-    else if (areaId == mapArea::waterMelonArea1) event = "Area Unlocked:WaterMelon1";
-    else if (areaId == mapArea::datesArea1) event = "Area Unlocked:DatesArea1";
-    else if (areaId == mapArea::cheeseMachineArea1) event = "Area Unlocked:CheeseFactory";
+    else if (areaId == mapArea::cabbageArea1 || areaId == mapArea::cabbageArea2)
+        event = "Area Unlocked:Cabbage1";
+    else if (areaId == mapArea::waterMelonArea1)
+        event = "Area Unlocked:WaterMelon1";
+    else if (areaId == mapArea::datesArea1)
+        event = "Area Unlocked:DatesArea1";
+    else if (areaId == mapArea::cheeseMachineArea1)
+        event = "Area Unlocked:CheeseFactory";
     if (!event.empty()) Logger::LogDesignEvent(event);
 }
 
-void GameManager::PassDesignEvent(const std::string& message) { GameAnalytics::NewDesignEvent(message); }
+void GameManager::PassDesignEvent(const std::string& message) {
+    GameAnalytics::NewDesignEvent(message);
+}
 
-engine::Routine GameManager::wait() { co_await engine::WaitSeconds(45.0); }
+engine::Routine GameManager::wait() {
+    co_await engine::WaitSeconds(45.0);
+}
 
 // --- experience, stats and timers ---
 
@@ -294,14 +350,20 @@ int GameManager::calculateXpRequired(int level) const {
     }
     if (level < 0) level = 0;
     if (level >= static_cast<int>(rows.size())) {
-        engine::Debug::LogWarningf("GameManager: level {} is past the experience table; its last row is used", level);
+        engine::Debug::LogWarningf("GameManager: level {} is past the experience table; its last row is used",
+                                   level);
         return rows.back().xp;
     }
     return rows[static_cast<size_t>(level)].xp;
 }
 
-void GameManager::updateTexts() { SayOnce("GameManager.updateTexts: the HUD texts are not in this build yet"); }
-void GameManager::setStatValues() { SayOnce("GameManager.setStatValues: the player stats are not in this build yet"); }
+void GameManager::updateTexts() {
+    // Every call is noted: the save manager refreshes the HUD after each currency change.
+    engine::Debug::Log("GameManager.updateTexts: the HUD is not built yet");
+}
+void GameManager::setStatValues() {
+    SayOnce("GameManager.setStatValues: the player stats are not in this build yet");
+}
 void GameManager::setUpFreeRvCoinGem() {
     SayOnce("GameManager.setUpFreeRvCoinGem: the free-reward timers are not in this build yet");
 }

@@ -6,6 +6,7 @@
 //
 // Managers of higher folders are reached through HubLinks; the fields here are set by the
 // folders' farm-scene builders.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +25,16 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class CanvasScaler;
 class GameObject;
+class Image;
+class Joystick;
+class Text;
 class Transform;
 }  // namespace engine
+namespace Assets::Brimvale::Scripts::UI {
+class UIManager;
+}  // namespace Assets::Brimvale::Scripts::UI
 
 class AutoHerdTracker;
 class BackendAccountLinking;
@@ -61,7 +69,6 @@ class StackHandler;
 class StoreManager;
 class TreeController;
 class TutorialManager;
-class UIManager;
 class UpgradeHelperBooster;
 class UpgradeManager;
 class UpgradePlayerBooster;
@@ -70,7 +77,7 @@ class herdTracker;
 class playerHerdControl;
 
 class GameManager : public engine::Component {
-public:
+  public:
     // --- remote data set names (title key, version key, cached JSON key) ---
     static constexpr const char* LEADERBOARD_ID = "GlobalLeaderboard";
     static constexpr const char* PLAYER_XP = "PlayerXp";
@@ -138,7 +145,7 @@ public:
     engine::Ref<PoolManager> poolManager;
     engine::Ref<ItemManager> itemManager;
     engine::Ref<BuyManager> buyManager;
-    engine::Ref<UIManager> uiManager;
+    engine::Ref<Assets::Brimvale::Scripts::UI::UIManager> uiManager;
     engine::Ref<StoreManager> storeManager;
     engine::Ref<TutorialManager> tutorialManager;
     engine::Ref<PlayerUpgradeManager> playerUpgradeManager;
@@ -159,27 +166,39 @@ public:
     // --- data tables (shared assets) ---
     std::shared_ptr<GameValues> gameValues = std::make_shared<GameValues>();
     std::shared_ptr<ByProductDetails> byProductData = std::make_shared<ByProductDetails>();
-    std::shared_ptr<StatesData> playerUpgradeData = std::make_shared<StatesData>(StatesData::PlayerDefaults());
+    std::shared_ptr<StatesData> playerUpgradeData =
+        std::make_shared<StatesData>(StatesData::PlayerDefaults());
     std::shared_ptr<LevelUpRewards> levelUpRewards = std::make_shared<LevelUpRewards>();
     XpClass XpRequired;
-    int xpRquired = 0;  // experience that finishes the current level
-    std::shared_ptr<AreaValues> areaValyes;  // held; nothing reads it
+    int xpRquired = 0;                       // experience that finishes the current level
+    std::shared_ptr<AreaValues> areaValyes = std::make_shared<AreaValues>();  // held; nothing reads it
+
+    // --- interface elements of the HUD texts and countdowns ---
+    std::vector<engine::Ref<engine::Text>> coinText, gemText, seedsText;
+    engine::Ref<engine::Text> LevelText;
+    std::vector<engine::Ref<engine::Image>> fillerImageXP;
+    std::vector<engine::Ref<engine::CanvasScaler>> canvasScaler;
+    engine::Ref<engine::Text> specialEndsInTimer, freeRvTimer, freeRVPopupTimer, spinTimer, gemsTimer,
+        CoinsTimer;
 
     // --- timer state of the HUD and store countdowns ---
     engine::DateTime oldfreedate, oldRvTime, oldSpinTime, oldCoinsTime, oldGemsTime;
     engine::TimeSpan currentTime, currentRvTime, currentSpinTime, currentGemsTime, currentCoinsTime;
-    float freeRewardDelay = 6;  // hours
+    float freeRewardDelay = 6;        // hours
     bool previousResolution = false;  // true while the tall-screen fit is applied
-    engine::Ref<engine::GameObject> store, freeGems, timeGems, claimGreyGems, claimGreenGems, freeCoins, timeCoins,
-        claimGreyCoins, claimGreenCoins, freeRvPopUp, RateUsPanel, NoInternetPopUp;
+    engine::Ref<engine::GameObject> store, freeGems, timeGems, claimGreyGems, claimGreenGems, freeCoins,
+        timeCoins, claimGreyCoins, claimGreenCoins, freeRvPopUp, RateUsPanel, NoInternetPopUp;
 
     // --- scene points and objects other subsystems read through the hub ---
-    engine::Ref<engine::Transform> PlayerprofilePoint, spinWheelPoint, trainsTransform, trainsTransform2, targetTree;
+    engine::Ref<engine::Transform> PlayerprofilePoint, spinWheelPoint, trainsTransform, trainsTransform2,
+        targetTree;
     bool olivesRaking = false;
     engine::Ref<engine::GameObject> joyStick, joystickBackground;
+    engine::Ref<engine::Joystick> joystickNew;
     bool joyStickMoved = false;
     engine::Vector2 move;
     engine::Ref<engine::GameObject> levelUpAnimation, gameXpTrainAnim, freeSpin, newUpdateAnimal;
+    std::vector<std::string> dailyRewardSprites;  // sprite ids
     engine::DateTime expireTime;
     float notifyTimer = 0;
 
@@ -192,13 +211,15 @@ public:
 
     // --- start-up ---
     void PlayGame();
-    engine::Routine waitToLoadGame();  // 0.8 s, then PlayGame
+    engine::Routine waitToLoadGame();   // 0.8 s, then PlayGame
     engine::Routine waitForTutorial();  // 1 s, then TutorialManager.StartTutorial
     void LoadPlayerUpgradesData();
     void LoadXpRewardsData();
     void UnlockingMigrationForOldUser();
     void PlayerUpgradesMigration();
+    // Canvases match height (1) while the screen's height / width is below 1.5, else width (0).
     void checkforWideDisplay();
+    bool IsRunningOnIPad() const;  // height / width below 1.5
 
     // --- services ---
     void ActivateProcessors();
@@ -226,9 +247,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
-private:
+  private:
+    // Makes the hub's call through a link, or logs once that nobody linked it.
+    void Link(const std::function<void(GameManager&)>& slot, const char* what);
     void OpenSeedsWindow();
     engine::EventToken deepLinkToken_ = 0;
     bool deepLinkJoined_ = false;

@@ -22,10 +22,12 @@ int Unlocked(std::initializer_list<mapArea> areas) {
 
 int GameValues::herderUnlocked() const {
     return Unlocked({UpgradeID::herdingHelper, UpgradeID::goatHelper, UpgradeID::cowHerderHelper,
-                     UpgradeID::DhCamelHerderHelper, UpgradeID::sheepHerderHelper, UpgradeID::chickenEggHelper,
-                     UpgradeID::ostrichEggHelper});
+                     UpgradeID::DhCamelHerderHelper, UpgradeID::sheepHerderHelper,
+                     UpgradeID::chickenEggHelper, UpgradeID::ostrichEggHelper});
 }
-int GameValues::sellerUnlocked() const { return Unlocked({UpgradeID::saleHelper, UpgradeID::saleHelper2}); }
+int GameValues::sellerUnlocked() const {
+    return Unlocked({UpgradeID::saleHelper, UpgradeID::saleHelper2});
+}
 int GameValues::farmerUnlocked() const {
     return Unlocked({UpgradeID::cropHelper, UpgradeID::cropHelper2, UpgradeID::cropHelper3});
 }
@@ -36,8 +38,9 @@ int GameValues::shearerUnlocked() const {
     return 1 + Unlocked({UpgradeID::SheeingHelper1, UpgradeID::SheeingHelper2, UpgradeID::SheeingHelper3});
 }
 int GameValues::camelAreaUnlocked() const {
-    return 1 + Unlocked({mapArea::shCamelArea1, mapArea::shCamelArea2, mapArea::shCamelArea3, mapArea::shCamelArea4,
-                         mapArea::shCamelArea5, mapArea::dhCamelArea1, mapArea::dhCamelArea2, mapArea::dhCamelArea3});
+    return 1 + Unlocked({mapArea::shCamelArea1, mapArea::shCamelArea2, mapArea::shCamelArea3,
+                         mapArea::shCamelArea4, mapArea::shCamelArea5, mapArea::dhCamelArea1,
+                         mapArea::dhCamelArea2, mapArea::dhCamelArea3});
 }
 int GameValues::camelDHAreaUnlocked() const {
     return 1 + Unlocked({mapArea::dhCamelArea1, mapArea::dhCamelArea2, mapArea::dhCamelArea3});
@@ -52,16 +55,22 @@ int GameValues::sheepAreaUnlocked() const {
     return 1 + Unlocked({mapArea::sheepArea1, mapArea::sheepArea2, mapArea::sheepArea3, mapArea::sheepArea4});
 }
 int GameValues::chickenAreaUnlocked() const {
-    return 1 + Unlocked({mapArea::chickenArea1, mapArea::chickenArea2, mapArea::chickenArea3, mapArea::chickenArea4});
+    return 1 + Unlocked({mapArea::chickenArea1, mapArea::chickenArea2, mapArea::chickenArea3,
+                         mapArea::chickenArea4});
 }
 int GameValues::ostrichAreaUnlocked() const {
-    return 1 + Unlocked({mapArea::ostrichArea1, mapArea::ostrichArea2, mapArea::ostrichArea3, mapArea::ostrichArea4});
+    return 1 + Unlocked({mapArea::ostrichArea1, mapArea::ostrichArea2, mapArea::ostrichArea3,
+                         mapArea::ostrichArea4});
 }
-int GameValues::wheatCropUnlocked() const { return 1 + Unlocked({mapArea::wheatArea1, mapArea::wheatArea2}); }
+int GameValues::wheatCropUnlocked() const {
+    return 1 + Unlocked({mapArea::wheatArea1, mapArea::wheatArea2});
+}
 int GameValues::cornCropUnlocked() const {
     return 1 + Unlocked({mapArea::cornArea1, mapArea::cornArea2, mapArea::cornArea3});
 }
-int GameValues::cabbageCropUnlocked() const { return 1 + Unlocked({mapArea::cabbageArea1, mapArea::cabbageArea2}); }
+int GameValues::cabbageCropUnlocked() const {
+    return 1 + Unlocked({mapArea::cabbageArea1, mapArea::cabbageArea2});
+}
 
 int GameValues::GetAreaTypeUnlockStatus() const {
     auto on = [](mapArea a) { return SaveManagerLinks::AreaUnlockStatus(a) == 1; };

@@ -2,15 +2,12 @@
 
 void HubLinks::Reset() {
     takeCommercialAd = nullptr;
-    uiManagerInit = nullptr;
     valuePlayerUpgrades = nullptr;
     missionManagerInit = nullptr;
-    soundManualStart = nullptr;
     dailyRewardsCheck = nullptr;
     achievementManualStart = nullptr;
     rosEventsManualStart = nullptr;
     huntingAreaManualStart = nullptr;
-    buttonSound = nullptr;
     buyManagerManualStart = nullptr;
     upgradeManagerManualStart = nullptr;
     feedingManagerManualStart = nullptr;

@@ -18,19 +18,17 @@ struct HubLinks {
 
     // --- when the hub is created ---
     static inline Call takeCommercialAd;  // CommercialAds = the CommercialAd of the hub's own object
-    static inline Call uiManagerInit;     // UIManager.Init: register and hide every window
-    static inline std::function<std::string()> valuePlayerUpgrades;  // RemoteConfigHandler.ValuePlayerUpgrades
+    static inline std::function<std::string()>
+        valuePlayerUpgrades;  // RemoteConfigHandler.ValuePlayerUpgrades
 
     // --- when the hub starts ---
     static inline Call missionManagerInit;      // MissionManager.Init(uiManager)
-    static inline Call soundManualStart;        // SoundManager.manualStart
     static inline Call dailyRewardsCheck;       // DailyRewards.CheckDailyReward
     static inline Call achievementManualStart;  // AchievementManager.instance.ManualStart
     static inline Call rosEventsManualStart;    // the single RosEvents' ManualStart
 
     // --- play start ---
     static inline Call huntingAreaManualStart;     // HuntingAreaController.ManualStart
-    static inline Call buttonSound;                // SoundManager.btnSound
     static inline Call buyManagerManualStart;      // BuyManager.ManualStart
     static inline Call upgradeManagerManualStart;  // UpgradeManager.manualStart
     static inline Call feedingManagerManualStart;  // FeedingManager.manualStart
@@ -40,15 +38,17 @@ struct HubLinks {
     static inline Call openSpeedPopUp;             // PlayerUpgradeManager.openSpeedPopUp
     static inline std::function<bool(const engine::Ref<ProcessAreaController>&)> processorIsOperatable;
     static inline std::function<void(const engine::Ref<ProcessAreaController>&)> processorManualStart;
-    static inline Call tutorialStartTutorial;       // TutorialManager.StartTutorial
-    static inline Call taskSystemAddDataInQueue;    // TaskSystemManager.instance.AddDataInQueue
-    static inline Call milkingAreaManualStart;      // MilkingAreaController.manualStart
+    static inline Call tutorialStartTutorial;     // TutorialManager.StartTutorial
+    static inline Call taskSystemAddDataInQueue;  // TaskSystemManager.instance.AddDataInQueue
+    static inline Call milkingAreaManualStart;    // MilkingAreaController.manualStart
     static inline std::function<void(const engine::Ref<StackHandler>&)> stackCheckOnInitiation;
     // DeepLinkManager.fromDeepLinkAction: join with a handler, leave with its token.
-    static inline std::function<engine::EventToken(std::function<void()>)> joinDeepLinkAction;
+    // The handler is bound to owner: skipped once the owner is destroyed.
+    static inline std::function<engine::EventToken(engine::Object* owner, std::function<void()>)>
+        joinDeepLinkAction;
     static inline std::function<void(engine::EventToken)> leaveDeepLinkAction;
-    static inline std::function<bool()> openedFromDeepLink;   // DeepLinkManager.Instance.fromDeepLink
-    static inline Call openSeedsWindow;                       // UIManager.OpenWindow of SeedsWindow
+    static inline std::function<bool()> openedFromDeepLink;      // DeepLinkManager.Instance.fromDeepLink
+    static inline Call openSeedsWindow;                          // UIManager.OpenWindow of SeedsWindow
     static inline std::function<bool()> tutorialHasCurrentStep;  // TutorialManager.currentTutorial set
 
     // --- other hub services ---

@@ -9,7 +9,17 @@
 // Features a level can open. 1 and 5 name nothing in this game; a row carrying them opens nothing.
 enum class FeatureUnlocked { Barn = 0, DailyMission = 2, Shop = 3, SeasonPass = 4, Rating = 6, Train = 7 };
 
-enum class AreaReward { Chicken = 0, Date = 1, Goat = 2, Sheep = 3, WaterMelon = 4, Cow = 5, Cheese = 6, Cabage = 7, Ostrich = 8 };
+enum class AreaReward {
+    Chicken = 0,
+    Date = 1,
+    Goat = 2,
+    Sheep = 3,
+    WaterMelon = 4,
+    Cow = 5,
+    Cheese = 6,
+    Cabage = 7,
+    Ostrich = 8
+};
 
 struct LevelUpReward {
     int coinReward = 0;
@@ -25,6 +35,6 @@ struct LevelUpReward {
 };
 
 class LevelUpRewards {
-public:
+  public:
     std::vector<LevelUpReward> levelUpRewards;
 };

@@ -65,7 +65,8 @@ void OrdersList::OrdersDetails::Read(const balance_json::Json& j, OrdersDetails&
 void OrdersList::AssignData() {
     detailsAboutOrders = OrdersDetails{};
     std::string text = engine::PlayerPrefs::GetString(Order_Details_DATA_JSON);
-    if (auto doc = balance_json::Parse(text, Order_Details_DATA_JSON)) OrdersDetails::Read(*doc, detailsAboutOrders);
+    if (auto doc = balance_json::Parse(text, Order_Details_DATA_JSON))
+        OrdersDetails::Read(*doc, detailsAboutOrders);
     const OrdersDetails& d = detailsAboutOrders;
     CamelOderDataList = d.CamelOderDataList;
     GoatOderDataList = d.GoatOderDataList;
@@ -91,11 +92,13 @@ void OrdersList::AssignData() {
 }
 
 OrdersList::OrderData OrdersList::GetCamelData() const {
-    int tier = UnlockedCount({mapArea::shCamelArea2, mapArea::shCamelArea3, mapArea::shCamelArea4, mapArea::shCamelArea5});
+    int tier = UnlockedCount(
+        {mapArea::shCamelArea2, mapArea::shCamelArea3, mapArea::shCamelArea4, mapArea::shCamelArea5});
     return Row(CamelOderDataList, tier, "CamelOderDataList");
 }
 OrdersList::OrderData OrdersList::GetGoatData() const {
-    return Row(GoatOderDataList, UnlockedCount({mapArea::goatsArea2, mapArea::goatsArea3}), "GoatOderDataList");
+    return Row(GoatOderDataList, UnlockedCount({mapArea::goatsArea2, mapArea::goatsArea3}),
+               "GoatOderDataList");
 }
 OrdersList::OrderData OrdersList::GetCowData() const {
     return Row(CowOderDataList, UnlockedCount({mapArea::cowArea2, mapArea::cowArea3}), "CowOderDataList");
@@ -112,15 +115,33 @@ OrdersList::OrderData OrdersList::GetOstrichData() const {
     int tier = UnlockedCount({mapArea::ostrichArea2, mapArea::ostrichArea3, mapArea::ostrichArea4});
     return Row(OstrichOderDataList, tier, "OstrichOderDataList");
 }
-OrdersList::OrderData OrdersList::GetWaterMelonData() const { return Row(WaterMelonOderDataList, 0, "WaterMelonOderDataList"); }
-OrdersList::OrderData OrdersList::GetDateData() const { return Row(DateOderDataList, 0, "DateOderDataList"); }
-OrdersList::OrderData OrdersList::GetCheeseData() const { return Row(CheeseOderDataList, 0, "CheeseOderDataList"); }
-OrdersList::OrderData OrdersList::GetCabageData() const { return Row(CabageOderDataList, 0, "CabageOderDataList"); }
-OrdersList::OrderData OrdersList::GetOliveOilData() const { return Row(OliveOilOderDataList, 0, "OliveOilOderDataList"); }
-OrdersList::OrderData OrdersList::GetSteakData() const { return Row(SteakOderDataList, 0, "SteakOderDataList"); }
-OrdersList::OrderData OrdersList::GetWheatData() const { return Row(WheatOderDataList, 0, "WheatOderDataList"); }
-OrdersList::OrderData OrdersList::GetWheatFlourData() const { return Row(WheatFlourOderDataList, 0, "WheatFlourOderDataList"); }
-OrdersList::OrderData OrdersList::GetTomatorData() const { return Row(TomatoOderDataList, 0, "TomatoOderDataList"); }
+OrdersList::OrderData OrdersList::GetWaterMelonData() const {
+    return Row(WaterMelonOderDataList, 0, "WaterMelonOderDataList");
+}
+OrdersList::OrderData OrdersList::GetDateData() const {
+    return Row(DateOderDataList, 0, "DateOderDataList");
+}
+OrdersList::OrderData OrdersList::GetCheeseData() const {
+    return Row(CheeseOderDataList, 0, "CheeseOderDataList");
+}
+OrdersList::OrderData OrdersList::GetCabageData() const {
+    return Row(CabageOderDataList, 0, "CabageOderDataList");
+}
+OrdersList::OrderData OrdersList::GetOliveOilData() const {
+    return Row(OliveOilOderDataList, 0, "OliveOilOderDataList");
+}
+OrdersList::OrderData OrdersList::GetSteakData() const {
+    return Row(SteakOderDataList, 0, "SteakOderDataList");
+}
+OrdersList::OrderData OrdersList::GetWheatData() const {
+    return Row(WheatOderDataList, 0, "WheatOderDataList");
+}
+OrdersList::OrderData OrdersList::GetWheatFlourData() const {
+    return Row(WheatFlourOderDataList, 0, "WheatFlourOderDataList");
+}
+OrdersList::OrderData OrdersList::GetTomatorData() const {
+    return Row(TomatoOderDataList, 0, "TomatoOderDataList");
+}
 OrdersList::OrderData OrdersList::GetTomatoKetchupData() const {
     return Row(TomatoKetchupOderDataList, 0, "TomatoKetchupOderDataList");
 }

@@ -7,7 +7,7 @@
 #include "core/BalanceJson.h"
 
 class OrdersList {
-public:
+  public:
     static constexpr const char* Order_Details_DATA_TITLE_KEY = "OrderSystemDetailsV2";
     static constexpr const char* Order_Details_DATA_VERSION = "OrdersDetailsDataVersionV2";
     static constexpr const char* Order_Details_DATA_JSON = "OrdersDetailsDataJsonV2";
@@ -21,9 +21,9 @@ public:
     // The JSON layout of the remote set.
     struct OrdersDetails {
         std::vector<OrderData> CamelOderDataList, GoatOderDataList, CowOderDataList, SheepOderDataList,
-            ChickenOderDataList, OstrichOderDataList, WaterMelonOderDataList, CheeseOderDataList, CabageOderDataList,
-            OliveOilOderDataList, SteakOderDataList, DateOderDataList, WheatOderDataList, TomatoOderDataList,
-            TomatoKetchupOderDataList, WheatFlourOderDataList;
+            ChickenOderDataList, OstrichOderDataList, WaterMelonOderDataList, CheeseOderDataList,
+            CabageOderDataList, OliveOilOderDataList, SteakOderDataList, DateOderDataList, WheatOderDataList,
+            TomatoOderDataList, TomatoKetchupOderDataList, WheatFlourOderDataList;
         int saleTableRatio = 0;
         int pickTableRatio = 0;
         bool randomSaleTable = false;
@@ -33,14 +33,14 @@ public:
     };
 
     std::vector<OrderData> CamelOderDataList, GoatOderDataList, CowOderDataList, SheepOderDataList,
-        ChickenOderDataList, OstrichOderDataList, WaterMelonOderDataList, CheeseOderDataList, CabageOderDataList,
-        OliveOilOderDataList, SteakOderDataList, DateOderDataList, WheatOderDataList, TomatoOderDataList,
-        TomatoKetchupOderDataList, WheatFlourOderDataList;
+        ChickenOderDataList, OstrichOderDataList, WaterMelonOderDataList, CheeseOderDataList,
+        CabageOderDataList, OliveOilOderDataList, SteakOderDataList, DateOderDataList, WheatOderDataList,
+        TomatoOderDataList, TomatoKetchupOderDataList, WheatFlourOderDataList;
     int saleTableRatio = 0;  // weights of a counter's order sources
     int pickTableRatio = 0;
     bool randomSaleTable = false;
     bool randomPickTable = false;
-    int timeToWaitForCustomers = 0;  // seconds
+    int timeToWaitForCustomers = 0;    // seconds
     OrdersDetails detailsAboutOrders;  // the record last read from the remote data
 
     // Reads the cached remote set and copies it into the asset. Missing or bad text leaves the

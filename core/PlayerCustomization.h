@@ -21,7 +21,7 @@ public:
     int camelSkinIndex = 0;
     int profileFrameIndex = 0;
     std::vector<std::shared_ptr<Booster>> boosters;  // started timed boosters; shared with their owners
-    float cropMultiplier = 0;  // 0 while no booster of that kind runs
+    float cropMultiplier = 0;                        // 0 while no booster of that kind runs
     float xpMulitplier = 0;
     float animalYieldMultiplier = 0;
 

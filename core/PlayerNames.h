@@ -10,8 +10,10 @@ enum class PlayerNames {
 
 // Value names, for dictionaries keyed by PlayerNames and for parsing a name or a number.
 inline const engine::EnumNames<PlayerNames>& JsonEnumNames(PlayerNames) {
+    // clang-format off
     static const auto names = engine::EnumNames<PlayerNames>::FromZero({
         "hadi", "hind", "Amir",
     });
+    // clang-format on
     return names;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The records saved through the save manager. Their names are the backend user-data keys and, but for configuration, the device preference keys.
+// The records saved through the save manager. Their names are the backend user-data keys and, but for
+// configuration, the device preference keys.
 #include "engine/json/EnumNames.h"
 
 enum class SaveDataTypes {
@@ -21,10 +22,12 @@ enum class SaveDataTypes {
 
 // Value names, for dictionaries keyed by SaveDataTypes and for parsing a name or a number.
 inline const engine::EnumNames<SaveDataTypes>& JsonEnumNames(SaveDataTypes) {
+    // clang-format off
     static const auto names = engine::EnumNames<SaveDataTypes>::FromZero({
         "areaUnlockData", "cropData", "tutorialData", "countersData", "storageData", "gameValueData",
         "animalData", "upgradeData", "userData", "storeSpecialData", "feedArea", "upgradeUnlock",
         "configuration", "achievementData",
     });
+    // clang-format on
     return names;
 }

@@ -39,11 +39,21 @@ int SaveManagerLinks::AreaUnlockStatus(mapArea area) {
 int SaveManagerLinks::UpgradeUnlockStatus(UpgradeID id) {
     return AskOr(getUpgradeUnlockStatue, "getUpgradeUnlockStatue", 0, id);
 }
-void SaveManagerLinks::SetUpgradeUnlocked(UpgradeID id) { Tell(setUpgradeUnlockStatue, "setUpgradeUnlockStatue", id); }
-int SaveManagerLinks::Level() { return AskOr(level, "level", 0); }
-int SaveManagerLinks::PlayedTutorialSteps() { return AskOr(TutorialsPlayedCount, "TutorialsPlayedCount", 0); }
-int SaveManagerLinks::TutorialCompleted() { return AskOr(tutorialCompleted, "tutorialCompleted", 0); }
-int SaveManagerLinks::OldUpgradeLevel(PlayerStat stat) { return AskOr(oldUpgradeLevel, "speedUp/capacityUp/herdingUp", 0, stat); }
+void SaveManagerLinks::SetUpgradeUnlocked(UpgradeID id) {
+    Tell(setUpgradeUnlockStatue, "setUpgradeUnlockStatue", id);
+}
+int SaveManagerLinks::Level() {
+    return AskOr(level, "level", 0);
+}
+int SaveManagerLinks::PlayedTutorialSteps() {
+    return AskOr(TutorialsPlayedCount, "TutorialsPlayedCount", 0);
+}
+int SaveManagerLinks::TutorialCompleted() {
+    return AskOr(tutorialCompleted, "tutorialCompleted", 0);
+}
+int SaveManagerLinks::OldUpgradeLevel(PlayerStat stat) {
+    return AskOr(oldUpgradeLevel, "speedUp/capacityUp/herdingUp", 0, stat);
+}
 void SaveManagerLinks::AddOldUpgradeLevel(PlayerStat stat, int amount) {
     Tell(addOldUpgradeLevel, "speedUp/capacityUp/herdingUp setters", stat, amount);
 }

@@ -12,7 +12,7 @@ struct SaveManagerLinks {
     enum class PlayerStat { speed, stacking, herding };
 
     static inline std::function<int(mapArea)> GetAreaUnlockStatus;        // 1 = unlocked
-    static inline std::function<int(UpgradeID)> getUpgradeUnlockStatue;    // 1 = unlocked
+    static inline std::function<int(UpgradeID)> getUpgradeUnlockStatue;   // 1 = unlocked
     static inline std::function<void(UpgradeID)> setUpgradeUnlockStatue;  // marks it unlocked
     static inline std::function<int()> level;
     static inline std::function<int()> TutorialsPlayedCount;

@@ -6,13 +6,13 @@
 #include "core/BalanceJson.h"
 
 class StatesData {
-public:
+  public:
     struct stateValues {
         int level = 0;
-        float speed = 0;      // walking speed in table units (the player walks at 100 times this)
-        int stacking = 0;     // stack capacity, items
-        int herding = 0;      // herd size, animals
-        int speedCost = 0;    // coins
+        float speed = 0;    // walking speed in table units (the player walks at 100 times this)
+        int stacking = 0;   // stack capacity, items
+        int herding = 0;    // herd size, animals
+        int speedCost = 0;  // coins
         int stackingCost = 0;
         int herdingCost = 0;
         int speedRewardXP = 0;  // experience

@@ -1,5 +1,7 @@
 #pragma once
-// The upgrades: visuals, milking areas, helpers, storage and silo levels, coops and skins. Saved upgrade unlocks and the remote upgrade list are keyed by them; the numbers are part of the save format (append only).
+// The upgrades: visuals, milking areas, helpers, storage and silo levels, coops and skins. Saved upgrade
+// unlocks and the remote upgrade list are keyed by them; the numbers are part of the save format (append
+// only).
 #include "engine/json/EnumNames.h"
 
 enum class UpgradeID {
@@ -78,6 +80,7 @@ enum class UpgradeID {
 
 // Value names, for dictionaries keyed by UpgradeID and for parsing a name or a number.
 inline const engine::EnumNames<UpgradeID>& JsonEnumNames(UpgradeID) {
+    // clang-format off
     static const auto names = engine::EnumNames<UpgradeID>::FromZero({
         "fenceVisual1", "fenceVisual2", "saleHelper", "milker1", "herdingHelper", "storageArea", "silo1",
         "milker2", "cropHelper", "fenceVisual3", "fenceVisual4", "trainVisual1", "trainVisual2", "milker3",
@@ -92,5 +95,6 @@ inline const engine::EnumNames<UpgradeID>& JsonEnumNames(UpgradeID) {
         "HindSkin1", "HadiSkin2", "HindSkin2", "tomatoCropHelper", "WheatCropHelper", "huntingHelper",
         "oliveHelper", "seller3",
     });
+    // clang-format on
     return names;
 }

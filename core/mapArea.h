@@ -1,5 +1,6 @@
 #pragma once
-// The areas of the farm map. Saved area unlocks, prices, rewards and prerequisites are keyed by them; the numbers are part of the save format (append only).
+// The areas of the farm map. Saved area unlocks, prices, rewards and prerequisites are keyed by them; the
+// numbers are part of the save format (append only).
 #include "engine/json/EnumNames.h"
 
 enum class mapArea {
@@ -87,6 +88,7 @@ enum class mapArea {
 
 // Value names, for dictionaries keyed by mapArea and for parsing a name or a number.
 inline const engine::EnumNames<mapArea>& JsonEnumNames(mapArea) {
+    // clang-format off
     static const auto names = engine::EnumNames<mapArea>::FromZero({
         "milkinArea", "selling", "storage", "barn1", "barn2", "barn3", "barn4", "barn5", "crop1", "crop2",
         "crop3", "crop4", "barn6", "barn7", "barn8", "barn9", "cowArea", "cowBarn1", "cowBarn2",
@@ -102,5 +104,6 @@ inline const engine::EnumNames<mapArea>& JsonEnumNames(mapArea) {
         "OlivesArea1", "OlivesArea2", "tomatoArea1", "huntingArea1", "WheatAreaNew1", "wheatFlourMachine",
         "tomatoKetchupMachine",
     });
+    // clang-format on
     return names;
 }

@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void DailyRewards::CheckDailyReward() { NotBuiltYet("DailyRewards.CheckDailyReward"); }
+void DailyRewards::CheckDailyReward() {
+    NotBuiltYet("DailyRewards.CheckDailyReward");
+}

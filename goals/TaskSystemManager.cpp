@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void TaskSystemManager::AddDataInQueue() { NotBuiltYet("TaskSystemManager.AddDataInQueue"); }
+void TaskSystemManager::AddDataInQueue() {
+    NotBuiltYet("TaskSystemManager.AddDataInQueue");
+}

@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void TutorialManager::StartTutorial() { NotBuiltYet("TutorialManager.StartTutorial"); }
+void TutorialManager::StartTutorial() {
+    NotBuiltYet("TutorialManager.StartTutorial");
+}

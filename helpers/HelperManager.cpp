@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void HelperManager::SetHelpersStates() { NotBuiltYet("HelperManager.SetHelpersStates"); }
+void HelperManager::SetHelpersStates() {
+    NotBuiltYet("HelperManager.SetHelpersStates");
+}

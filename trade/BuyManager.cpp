@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void BuyManager::ManualStart() { NotBuiltYet("BuyManager.ManualStart"); }
+void BuyManager::ManualStart() {
+    NotBuiltYet("BuyManager.ManualStart");
+}

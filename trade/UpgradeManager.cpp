@@ -2,4 +2,6 @@
 
 #include "core/NotBuiltYet.h"
 
-void UpgradeManager::manualStart() { NotBuiltYet("UpgradeManager.manualStart"); }
+void UpgradeManager::manualStart() {
+    NotBuiltYet("UpgradeManager.manualStart");
+}

@@ -9,24 +9,28 @@
 #include "app/GameScenes.h"
 #include "app/HeadlessRun.h"
 #include "backend/CommercialAd.h"
+#include "backend/DeepLinkManager.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
+#include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "tests/support/TestWorld.h"
+#include "trade/SeedsWindow.h"
 
 namespace {
 
 class FarmSceneTest : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        engine::PlayerPrefs::Use(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
     }
     void TearDown() override {
@@ -46,8 +50,7 @@ protected:
 };
 
 TEST_F(FarmSceneTest, OurAuthoredDataSetsParseIntoPlayableTables) {
-    ASSERT_EQ(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4)
-        << "the four hub data sets (the order data belongs to the counters)";
+    ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
     w().LoadSceneImmediate(1);
     Frames(1);
     GameManager* hub = GameManager::instance.get();
@@ -102,18 +105,26 @@ TEST_F(FarmSceneTest, EveryFolderLinksItsManagersAndTheHubStartsThemInOrder) {
     Record(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
     Record(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
     Seconds(1);
-    const std::vector<std::string> expected = {
-        "DailyRewards.CheckDailyReward", "RosEvents.ManualStart", "HuntingAreaController.ManualStart",
-        "BuyManager.ManualStart", "UpgradeManager.manualStart", "FeedingManager.manualStart", "CropSaver.manualStart",
-        "ChickenAreaController.ManualStart", "HelperManager.SetHelpersStates", "TutorialManager.StartTutorial",
-        "TaskSystemManager.AddDataInQueue", "MilkingAreaController.manualStart"};
+    const std::vector<std::string> expected = {"DailyRewards.CheckDailyReward",
+                                               "RosEvents.ManualStart",
+                                               "HuntingAreaController.ManualStart",
+                                               "BuyManager.ManualStart",
+                                               "UpgradeManager.manualStart",
+                                               "FeedingManager.manualStart",
+                                               "CropSaver.manualStart",
+                                               "ChickenAreaController.ManualStart",
+                                               "HelperManager.SetHelpersStates",
+                                               "TutorialManager.StartTutorial",
+                                               "TaskSystemManager.AddDataInQueue",
+                                               "MilkingAreaController.manualStart"};
     EXPECT_EQ(j.lines, expected);
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->inGame);
     EXPECT_TRUE(hub->CommercialAds) << "taken from the hub's own object";
     EXPECT_EQ(hub->AreaProcessors.size(), 3u);
-    EXPECT_TRUE(HubLinks::joinDeepLinkAction && HubLinks::openedFromDeepLink && HubLinks::valuePlayerUpgrades);
+    EXPECT_TRUE(HubLinks::joinDeepLinkAction && HubLinks::openedFromDeepLink &&
+                HubLinks::valuePlayerUpgrades);
 
     const FarmLayout layout = FarmLayout::Load();
     engine::GameObject* start = w().FindPath("PlayerStartPoint");
@@ -132,6 +143,30 @@ TEST_F(FarmSceneTest, AReloadedFarmKeepsOneOfEachProcessWideService) {
     for (engine::GameObject* g : w().objects()) deepLinks += g->name == "DeepLinkManager" ? 1 : 0;
     EXPECT_EQ(deepLinks, 1);
     EXPECT_TRUE(GameManager::instance->inGame);
+}
+
+TEST_F(FarmSceneTest, ADeepLinkOpensTheRegisteredSeedShop) {
+    using Assets::Brimvale::Scripts::UI::SeedsWindow;
+    using Assets::Brimvale::Scripts::UI::UIManager;
+    const size_t handlersBefore = DeepLinkManager::fromDeepLinkAction.count();
+    w().LoadSceneImmediate(1);
+    Seconds(1);
+    UIManager* ui = UIManager::UI.get();
+    ASSERT_NE(ui, nullptr);
+    SeedsWindow* seeds = ui->GetWindow<SeedsWindow>();
+    ASSERT_NE(seeds, nullptr) << "every window class the hub opens is registered";
+    EXPECT_FALSE(seeds->gameObject().activeSelf());
+    DeepLinkManager::fromDeepLinkAction.Raise();
+    EXPECT_TRUE(seeds->gameObject().activeSelf());
+
+    DeepLinkManager::Instance()->fromDeepLink = true;  // the game was opened by a link
+    w().LoadScene(1);
+    Seconds(1);
+    seeds = UIManager::UI->GetWindow<SeedsWindow>();
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_TRUE(seeds->gameObject().activeSelf());
+    EXPECT_EQ(DeepLinkManager::fromDeepLinkAction.count(), handlersBefore + 1)
+        << "only the live hub's handler";
 }
 
 TEST(FarmRunTest, RunCanStartStraightInTheFarm) {

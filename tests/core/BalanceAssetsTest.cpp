@@ -11,17 +11,19 @@ using hub_test::HubTest;
 namespace {
 
 class BalanceAssetsTest : public HubTest {
-protected:
+  protected:
     // Orders with rows whose Min tells their position.
     static std::string OrdersJson() {
         auto rows = [](int n) {
             std::string s = "[";
-            for (int i = 0; i < n; ++i) s += (i ? "," : "") + std::string("{\"Min\":") + std::to_string(10 + i) + ",\"Max\":20}";
+            for (int i = 0; i < n; ++i)
+                s += (i ? "," : "") + std::string("{\"Min\":") + std::to_string(10 + i) + ",\"Max\":20}";
             return s + "]";
         };
         return "{\"CamelOderDataList\":" + rows(5) + ",\"SheepOderDataList\":" + rows(4) +
                ",\"GoatOderDataList\":" + rows(2) + ",\"CheeseOderDataList\":[{}]" +
-               ",\"saleTableRatio\":3,\"pickTableRatio\":1,\"randomSaleTable\":true,\"timeToWaitForCustomers\":45}";
+               ",\"saleTableRatio\":3,\"pickTableRatio\":1,\"randomSaleTable\":true,"
+               "\"timeToWaitForCustomers\":45}";
     }
 };
 
@@ -105,7 +107,8 @@ TEST_F(BalanceAssetsTest, GameEventsCallHandlersInOrderAndDoNothingWithoutHandle
     CustomEventManager::wheatBoughtFunc();  // no handler: nothing happens
     CustomEventManager::seedRanOut(ItemType::wheat);
     std::vector<std::string> calls;
-    auto a = CustomEventManager::seedOut.Add([&](ItemType t) { calls.push_back("a" + std::to_string(static_cast<int>(t))); });
+    auto a = CustomEventManager::seedOut.Add(
+        [&](ItemType t) { calls.push_back("a" + std::to_string(static_cast<int>(t))); });
     auto b = CustomEventManager::seedOut.Add([&](ItemType) { calls.push_back("b"); });
     auto u = CustomEventManager::upgradeBought.Add([&] { calls.push_back("upgrade"); });
     CustomEventManager::seedRanOut(ItemType::corn);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/LocalizationSettings.h"
+#include "core/PrefManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 #include "tests/core/HubTestSupport.h"
 
 using engine::PlayerPrefs;
@@ -10,9 +15,16 @@ using Stat = SaveManagerLinks::PlayerStat;
 namespace {
 
 const std::vector<std::string> kCreation = {"CommercialAd", "UIManager.Init"};
-const std::vector<std::string> kStart = {"MissionManager.Init", "SoundManager.manualStart",
-                                         "DailyRewards.CheckDailyReward", "AchievementManager.ManualStart",
-                                         "RosEvents.ManualStart"};
+const std::vector<std::string> kStart = {"MissionManager.Init", "DailyRewards.CheckDailyReward",
+                                         "AchievementManager.ManualStart", "RosEvents.ManualStart"};
+
+// Times of the audio journal's records of one operation.
+std::vector<double> AudioTimes(const std::string& op, const std::string& what) {
+    std::vector<double> out;
+    for (const auto& r : engine::Audio::Get().Find(op))
+        if (r.clip == what || r.name == what) out.push_back(r.time);
+    return out;
+}
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -30,18 +42,29 @@ TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) 
     EXPECT_EQ(GameManager::instance.get(), hub);
     EXPECT_EQ(j.lines, Concat({kCreation, kStart}));
     EXPECT_EQ(w().targetFrameRate(), 60);
+    EXPECT_EQ(AudioTimes("SetFloat", "MusicVol").size(), 1u)
+        << "sound settings carried to the mixer at start";
+    EXPECT_TRUE(AudioTimes("PlayOneShot", "btn").empty());
 
     Seconds(0.75);
     EXPECT_FALSE(hub->inGame);
     Seconds(0.1);
     ASSERT_TRUE(hub->inGame);
-    const std::vector<std::string> play = {
-        "HuntingAreaController.ManualStart", "SoundManager.btnSound", "BuyManager.ManualStart",
-        "UpgradeManager.manualStart", "FeedingManager.manualStart", "CropSaver.manualStart",
-        "ChickenAreaController.ManualStart", "HelperManager.SetHelpersStates",
-        "PlayerUpgradeManager.openSpeedPopUp", "TutorialManager.StartTutorial", "inventoryBuildingCustomization",
-        "TaskSystemManager.AddDataInQueue", "MilkingAreaController.manualStart", "DeepLinkManager.join"};
+    const std::vector<std::string> play = {"HuntingAreaController.ManualStart",
+                                           "BuyManager.ManualStart",
+                                           "UpgradeManager.manualStart",
+                                           "FeedingManager.manualStart",
+                                           "CropSaver.manualStart",
+                                           "ChickenAreaController.ManualStart",
+                                           "HelperManager.SetHelpersStates",
+                                           "PlayerUpgradeManager.openSpeedPopUp",
+                                           "TutorialManager.StartTutorial",
+                                           "inventoryBuildingCustomization",
+                                           "TaskSystemManager.AddDataInQueue",
+                                           "MilkingAreaController.manualStart",
+                                           "DeepLinkManager.join"};
     EXPECT_EQ(j.lines, Concat({kCreation, kStart, play}));
+    EXPECT_EQ(AudioTimes("PlayOneShot", "btn").size(), 1u) << "the button sound plays once at play start";
     Seconds(3);
     EXPECT_EQ(j.lines.size(), kCreation.size() + kStart.size() + play.size()) << "PlayGame runs once";
     GameManager::inventoryBuildingCustomization.Clear();
@@ -64,20 +87,40 @@ TEST_F(HubTest, FirstStartSendsSplashCompleteOnceAndMarksFirstTime) {
     EXPECT_EQ(PlayerPrefs::GetInt("firstTIme"), 1);
 }
 
+TEST_F(HubTest, LanguageFollowsTheSelectedLocale) {
+    RecordEveryLink();
+    for (int locale : {1, 0}) {
+        LocalizationSettings::Get().SetSelectedLocale(locale);
+        LoadFarm();
+        Frames(1);
+        const int expected = locale == 0 ? 0 : 1;
+        EXPECT_EQ(static_cast<int>(hub->gameValues->selectedLanguage), expected);
+        EXPECT_EQ(PrefManager::selectedLanguage(), expected);
+    }
+}
+
 TEST_F(HubTest, TutorialStartsNowLaterOrNotAtAllByTheSavedProgress) {
     struct Case {
         int played;
         bool current;
+        bool startEntersAStep;                  // what StartTutorial leaves behind
         std::vector<double> expectedAfterLoad;  // seconds after the scene load
     };
     const Case cases[] = {
-        {0, false, {0.8}},  // no step played: during PlayGame
-        {3, false, {1.8}},  // steps played, none current (also a finished tutorial): 1 s after PlayGame
-        {3, true, {}},      // a step is current: neither
+        {0, false, true, {0.8}},  // no step played: during PlayGame
+        {3, false, true, {1.8}},  // steps played, none current (also a finished tutorial): 1 s after PlayGame
+        {3, true, true, {}},      // a step is current: neither
+        // The start counted a step but entered none: the later check sees it played, so again 1 s on.
+        {0, false, false, {0.8, 1.8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "played " << c.played << " current " << c.current);
         RecordEveryLink();
+        HubLinks::tutorialStartTutorial = [this, &c](GameManager&) {
+            tutorialStarts.push_back(w().time());
+            save.played += 1;
+            if (c.startEntersAStep) hasCurrentStep = true;
+        };
         tutorialStarts.clear();
         save.played = c.played;
         hasCurrentStep = c.current;
@@ -93,9 +136,10 @@ TEST_F(HubTest, TutorialStartsNowLaterOrNotAtAllByTheSavedProgress) {
 TEST_F(HubTest, MigrationsOfOlderSavesRunOnce) {
     RecordEveryLink();
     // Skins 64 HadiSkin2, 40 CowSkin1, 38 SHCamelSkin1, 62 HadiSkin1.
-    SetText(GameManager::XpReward_DATA_JSON,
-            R"([{"giveSkin":true,"skinName":64},{"giveSkin":true,"skinName":40},{"giveSkin":false,"skinName":38},)"
-            R"({"coinReward":5},{"giveSkin":true,"skinName":62}])");
+    SetText(
+        GameManager::XpReward_DATA_JSON,
+        R"([{"giveSkin":true,"skinName":64},{"giveSkin":true,"skinName":40},{"giveSkin":false,"skinName":38},)"
+        R"({"coinReward":5},{"giveSkin":true,"skinName":62}])");
     save.level = 4;  // rows 0 to 3 are below the saved level
     save.old[Stat::speed] = 3;
     save.old[Stat::herding] = 1;
@@ -122,14 +166,20 @@ TEST_F(HubTest, MigrationsOfOlderSavesRunOnce) {
 }
 
 TEST_F(HubTest, RemoteConfigurationPicksThePlayerUpgradeVariant) {
-    SetText(GameManager::PlayerUpgrades_DATA_JSON,
-            R"({"upgradesData1":[{"level":0,"stacking":11}],"upgradesData2":[{"level":0,"stacking":22},{"level":1}],)"
-            R"("upgradesData3":[{"level":0,"stacking":33,"speed":0.5}]})");
+    SetText(
+        GameManager::PlayerUpgrades_DATA_JSON,
+        R"({"upgradesData1":[{"level":0,"stacking":11}],"upgradesData2":[{"level":0,"stacking":22},{"level":1}],)"
+        R"("upgradesData3":[{"level":0,"stacking":33,"speed":0.5}]})");
     const int ownFirstStacking = StatesData::PlayerDefaults().states.at(0).stacking;
     const struct {
         std::string value;
         int stacking;
-    } cases[] = {{"1", 11}, {"2", 22}, {"3", 33}, {"4", ownFirstStacking}, {"", ownFirstStacking}, {"01", ownFirstStacking}};
+    } cases[] = {{"1", 11},
+                 {"2", 22},
+                 {"3", 33},
+                 {"4", ownFirstStacking},
+                 {"", ownFirstStacking},
+                 {"01", ownFirstStacking}};
     for (const auto& c : cases) {
         SCOPED_TRACE("variant '" + c.value + "'");
         RecordEveryLink();
@@ -169,9 +219,11 @@ TEST_F(HubTest, BadOrMissingDataSetsGiveEmptyTablesAndALogLineAndTheFarmStillSta
 
 TEST_F(HubTest, ParsesTheTablesFromTheCachedTexts) {
     RecordEveryLink();
-    SetText(GameManager::LEVELXP_DATA_JSON, R"([{"level":0,"xp":50},{"level":7,"xp":80},{"level":2,"xp":120}])");
-    SetText(GameManager::ByProducts_DATA_JSON,
-            R"({"ListA":[{"type":17,"price":40},{"type":17,"price":99},{"type":2,"price":3}],"ListB":[{"type":1,"price":1}]})");
+    SetText(GameManager::LEVELXP_DATA_JSON,
+            R"([{"level":0,"xp":50},{"level":7,"xp":80},{"level":2,"xp":120}])");
+    SetText(
+        GameManager::ByProducts_DATA_JSON,
+        R"({"ListA":[{"type":17,"price":40},{"type":17,"price":99},{"type":2,"price":3}],"ListB":[{"type":1,"price":1}]})");
     save.level = 1;
     LoadFarm();
     Seconds(1);
@@ -224,6 +276,25 @@ TEST_F(HubTest, AreaUnlockAnalyticsEventsFollowTheAreaTable) {
     hub->SendAreaUnlockAnalyticsEvent(mapArea::milkinArea);
     hub->SendAreaUnlockAnalyticsEvent(mapArea::OlivesArea1);
     EXPECT_EQ(GameAnalytics::journal().size(), before);
+}
+
+TEST_F(HubTest, CanvasesMatchHeightOnWideScreensAndRefitInTheFrameTheDeviceTurns) {
+    RecordEveryLink();
+    engine::Screen::Get().SetResolution(1080, 1920);  // tall: 1.78
+    LoadFarm();
+    auto* scaler = w().CreateGameObject("Canvas")->AddComponent<engine::CanvasScaler>();
+    hub->canvasScaler.push_back(scaler);
+    Frames(1);
+    EXPECT_FALSE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+    engine::Screen::Get().SetResolution(1536, 2048);  // 1.33, a tablet
+    Frames(1);
+    EXPECT_TRUE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+    engine::Screen::Get().SetResolution(1536, 2304);  // exactly 1.5 is not below it: width
+    Frames(1);
+    EXPECT_FALSE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.0f);
 }
 
 TEST_F(HubTest, InstanceReadsEmptyOnceTheHubIsDestroyed) {

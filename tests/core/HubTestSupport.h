@@ -9,12 +9,26 @@
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
+#include "core/SoundManager.h"
+#include "core/UIManager.h"
+#include "core/Window.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace hub_test {
+
+// A window that notes when the window manager registers it.
+class RecordingWindow : public Assets::Brimvale::Scripts::UI::Window {
+  public:
+    testing_support::Journal* journal = nullptr;
+    void Init(Assets::Brimvale::Scripts::UI::UIManager* ui) override {
+        Window::Init(ui);
+        if (journal) journal->Add("UIManager.Init");
+    }
+};
 
 struct FakeSave {
     std::map<mapArea, int> areas;
@@ -41,18 +55,31 @@ struct FakeSave {
 };
 
 class HubTest : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::PlayerPrefs::Use(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
         save.Bind();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
+            auto* ui =
+                world.CreateGameObject("UIManager")->AddComponent<Assets::Brimvale::Scripts::UI::UIManager>();
+            engine::GameObject* windowObject = world.CreateGameObject("RecordingWindow");
+            windowObject->AddComponent<RecordingWindow>()->journal = &j;
+            windowObject->SetActive(false);
+            engine::GameObject* soundObject = world.CreateGameObject("SoundManager");
+            auto* sound = soundObject->AddComponent<SoundManager>();
+            sound->btnClip = "btn";
+            sound->m_OneShotSource = world.CreateGameObject("OneShot", &soundObject->transform())
+                                         ->AddComponent<engine::AudioSource>();
             engine::GameObject* go = world.CreateGameObject("GameManager");
             hub = go->AddComponent<GameManager>();
+            hub->uiManager = ui;
+            hub->soundManager = sound;
         });
     }
     void TearDown() override {
@@ -66,15 +93,12 @@ protected:
     void RecordEveryLink() {
         auto rec = [this](const std::string& name) { return [this, name](GameManager&) { j.Add(name); }; };
         HubLinks::takeCommercialAd = rec("CommercialAd");
-        HubLinks::uiManagerInit = rec("UIManager.Init");
         HubLinks::valuePlayerUpgrades = [this] { return variant; };
         HubLinks::missionManagerInit = rec("MissionManager.Init");
-        HubLinks::soundManualStart = rec("SoundManager.manualStart");
         HubLinks::dailyRewardsCheck = rec("DailyRewards.CheckDailyReward");
         HubLinks::achievementManualStart = rec("AchievementManager.ManualStart");
         HubLinks::rosEventsManualStart = rec("RosEvents.ManualStart");
         HubLinks::huntingAreaManualStart = rec("HuntingAreaController.ManualStart");
-        HubLinks::buttonSound = rec("SoundManager.btnSound");
         HubLinks::buyManagerManualStart = rec("BuyManager.ManualStart");
         HubLinks::upgradeManagerManualStart = rec("UpgradeManager.manualStart");
         HubLinks::feedingManagerManualStart = rec("FeedingManager.manualStart");
@@ -88,9 +112,9 @@ protected:
         };
         HubLinks::taskSystemAddDataInQueue = rec("TaskSystemManager.AddDataInQueue");
         HubLinks::milkingAreaManualStart = rec("MilkingAreaController.manualStart");
-        HubLinks::joinDeepLinkAction = [this](std::function<void()> fn) {
+        HubLinks::joinDeepLinkAction = [this](engine::Object* owner, std::function<void()> fn) {
             j.Add("DeepLinkManager.join");
-            return deepLinkAction.Add(std::move(fn));
+            return deepLinkAction.Add(owner, std::move(fn));
         };
         HubLinks::leaveDeepLinkAction = [this](engine::EventToken t) { deepLinkAction.Remove(t); };
         HubLinks::openedFromDeepLink = [this] { return fromDeepLink; };

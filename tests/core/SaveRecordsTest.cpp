@@ -82,7 +82,8 @@ TEST_F(SaveRecordsTest, EveryRecordRoundTripsEveryMember) {
         Case<AnimakDataList>("animalData", [](auto& r) { r.animalsDataList.resize(1); }),
         Case<FeedAreaDataList>("feedArea", [](auto& r) { r.feedAreaDataList.resize(1); }),
         Case<UpgradeData>("upgradeData", [](auto& r) { r.playerUpgrades[PlayerNames::hind] = {}; }),
-        Case<UpgradeUnlockStatus>("upgradeUnlock", [](auto& r) { r.upgradeUnlocked[UpgradeID::fenceVisual1] = 0; }),
+        Case<UpgradeUnlockStatus>("upgradeUnlock",
+                                  [](auto& r) { r.upgradeUnlocked[UpgradeID::fenceVisual1] = 0; }),
         Case<userData>("userData",
                        [](auto& r) {
                            r.savedDataSeasonPass["RamadanPass"] = "";
@@ -125,8 +126,9 @@ TEST_F(SaveRecordsTest, TextFormOfMembers) {
 
     CropDataList crops;
     crops.cropDataList.push_back({2, 1, CropStages::ready, std::nullopt, 4});
-    EXPECT_EQ(Json::Write(crops), R"({"cropDataList":[{"cropIndex":2,"cropGroupIndex":1,"cropStage":3,)"
-                                       R"("cropTimer":null,"cropStackAmount":4}],"SaveTime":"0001-01-01T00:00:00"})");
+    EXPECT_EQ(Json::Write(crops),
+              R"({"cropDataList":[{"cropIndex":2,"cropGroupIndex":1,"cropStage":3,)"
+              R"("cropTimer":null,"cropStackAmount":4}],"SaveTime":"0001-01-01T00:00:00"})");
 
     UpgradeUnlockStatus unlocks;
     unlocks.upgradeUnlocked[UpgradeID::seller3] = 1;
@@ -156,19 +158,33 @@ TEST_F(SaveRecordsTest, MemberOrderIsTheSaveFormat) {
     EXPECT_EQ(upgrade[29], "speedSHelperUp3");
     EXPECT_EQ(upgrade[52], "speedSelling3Helper");
 
-    EXPECT_EQ(Keys(Json::Write(userData{})),
-              (std::vector<std::string>{"playerName", "farmName", "locationContinent", "xp", "level", "SaveTime",
-                                        "ProfileImageNumber", "facebookLogin", "facebookAuthKey",
-                                        "loginDeviceGUID", "leaderboardVersion", "missionsCompleted",
-                                        "dailyMissionsCount", "tasksCount", "missionData", "seasonPassContent",
-                                        "seasonPassXp", "seasonPassClaimedData", "savedDataSeasonPass",
-                                        "customizations", "rewardedTokenData"}));
+    EXPECT_EQ(Keys(Json::Write(userData{})), (std::vector<std::string>{"playerName",
+                                                                       "farmName",
+                                                                       "locationContinent",
+                                                                       "xp",
+                                                                       "level",
+                                                                       "SaveTime",
+                                                                       "ProfileImageNumber",
+                                                                       "facebookLogin",
+                                                                       "facebookAuthKey",
+                                                                       "loginDeviceGUID",
+                                                                       "leaderboardVersion",
+                                                                       "missionsCompleted",
+                                                                       "dailyMissionsCount",
+                                                                       "tasksCount",
+                                                                       "missionData",
+                                                                       "seasonPassContent",
+                                                                       "seasonPassXp",
+                                                                       "seasonPassClaimedData",
+                                                                       "savedDataSeasonPass",
+                                                                       "customizations",
+                                                                       "rewardedTokenData"}));
     EXPECT_EQ(Keys(OrderedJson::parse(Json::Write(userData{}))["customizations"].dump()),
-              (std::vector<std::string>{"GoatSkinIndex", "ChickenSkinIndex", "DhCamelSkinIndex", "OstrichSkin",
-                                        "cowSkinIndex", "hadiSkinIndex", "hindSkinIndex", "AmirSkinIndex",
-                                        "barnBuildingSkinIndex", "camelAccessoryIndex", "camelSkinIndex",
-                                        "profileFrameIndex", "boosters", "cropMultiplier", "xpMulitplier",
-                                        "animalYieldMultiplier"}));
+              (std::vector<std::string>{"GoatSkinIndex", "ChickenSkinIndex", "DhCamelSkinIndex",
+                                        "OstrichSkin", "cowSkinIndex", "hadiSkinIndex", "hindSkinIndex",
+                                        "AmirSkinIndex", "barnBuildingSkinIndex", "camelAccessoryIndex",
+                                        "camelSkinIndex", "profileFrameIndex", "boosters", "cropMultiplier",
+                                        "xpMulitplier", "animalYieldMultiplier"}));
     EXPECT_EQ(Keys(Json::Write(GameValueData{})).size(), 41u);
     EXPECT_EQ(Keys(Json::Write(TutorialData{})).size(), 30u);
     EXPECT_EQ(Keys(Json::Write(GameCountersData{})).size(), 17u);
@@ -178,7 +194,7 @@ TEST_F(SaveRecordsTest, MemberOrderIsTheSaveFormat) {
 TEST_F(SaveRecordsTest, MissingUnknownAndWrongMembers) {
     UpgradeData levels;
     ASSERT_TRUE(Json::Read(R"({"speedUp":2,"futureField":[1,2],"playerUpgrades":{"hind":{"speed":4}}})",
-                                   levels, "upgradeData"));
+                           levels, "upgradeData"));
     EXPECT_EQ(levels.speedUp, 2);
     EXPECT_EQ(levels.speedOliveHelper, 0);
     EXPECT_EQ(levels.playerUpgrades[PlayerNames::hind].speed, 4);
@@ -193,7 +209,9 @@ TEST_F(SaveRecordsTest, MissingUnknownAndWrongMembers) {
     // Wrong types keep defaults and say so; fractions in integers are cut; enums by name or number.
     engine::Debug::ClearCapture();
     userData user;
-    ASSERT_TRUE(Json::Read(R"({"xp":"lots","level":3.9,"seasonPassXp":5000000000,"playerName":7,"farmName":"Oasis"})", user, "userData"));
+    ASSERT_TRUE(
+        Json::Read(R"({"xp":"lots","level":3.9,"seasonPassXp":5000000000,"playerName":7,"farmName":"Oasis"})",
+                   user, "userData"));
     EXPECT_EQ(user.xp, 0);
     EXPECT_EQ(user.level, 3);
     EXPECT_EQ(user.seasonPassXp, 0);
@@ -201,13 +219,13 @@ TEST_F(SaveRecordsTest, MissingUnknownAndWrongMembers) {
     EXPECT_EQ(user.farmName, "Oasis");
     EXPECT_TRUE(Logged("userData at xp"));
     AreaUnlockStatus areas;
-    ASSERT_TRUE(Json::Read(R"({"areaUnlocked":{"68":{"lockStatus":1},"noSuchArea":{"lockStatus":1}}})",
-                                   areas, "areaUnlockData"));
+    ASSERT_TRUE(Json::Read(R"({"areaUnlocked":{"68":{"lockStatus":1},"noSuchArea":{"lockStatus":1}}})", areas,
+                           "areaUnlockData"));
     ASSERT_EQ(areas.areaUnlocked.size(), 1u);
     EXPECT_EQ(areas.areaUnlocked[mapArea::sellingArea1].lockStatus, 1);
     AnimakDataList animals;
     ASSERT_TRUE(Json::Read(R"({"animalsDataList":[{"animalType":"ostrich","animalIndex":3},5]})", animals,
-                                   "animalData"));
+                           "animalData"));
     ASSERT_EQ(animals.animalsDataList.size(), 1u);
     EXPECT_EQ(animals.animalsDataList[0].animalType, AnimalType::ostrich);
 }

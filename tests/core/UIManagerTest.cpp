@@ -171,6 +171,7 @@ TEST_F(UIManagerTest, OpeningBClosesAAndSendsAClosedBeforeBOpened) {
     EXPECT_FALSE(ui->CheckScreenActiveState<AWindow>());
     std::vector<std::string> expected = {"AWindow : Opened", "AWindow : Closed", "BWindow : Opened"};
     EXPECT_EQ(Events(), expected);
+    EXPECT_FALSE(GameAnalytics::IsInitialized());  // window events skip the initialised test
 }
 
 TEST_F(UIManagerTest, ReopeningTheOpenWindowKeepsItActiveRegrowsItAndListsItOnce) {
@@ -199,6 +200,7 @@ TEST_F(UIManagerTest, AnUnregisteredClassClosesTheCurrentWindowAndOpensNothing) 
     EXPECT_EQ(Events(), expected);
     Seconds(0.4);
     EXPECT_FALSE(Win<AWindow>()->gameObject().activeSelf());
+    EXPECT_EQ(ui->GetWindow<Window>(), nullptr);  // registered subclasses never answer for the base
 }
 
 TEST_F(UIManagerTest, ADuplicateWindowIsLoggedAndLeftUntouched) {

@@ -115,6 +115,18 @@ TEST_F(BackendTest, EmailSignInSurvivesRestartAndOnlyAHashIsStored) {
     }
 }
 
+TEST_F(BackendTest, InteractiveCostHashesAndVerifies) {
+    backend->settings().passwordCost = EmbeddedBackendSettings::PasswordCost::Interactive;
+    SignIn("device-a");
+    Answer<std::string> add;
+    backend->AddUsernamePassword("farmer1", "a@example.com", engine::Secret("long-enough"), add.ok(), add.err());
+    ASSERT_EQ(Code(add), 0);
+    EXPECT_EQ(*add.value, "farmer1");
+    Answer<LoginResult> login;
+    backend->LoginWithEmailAddress("a@example.com", engine::Secret("long-enough"), {}, login.ok(), login.err());
+    EXPECT_EQ(Code(login), 0);
+}
+
 TEST_F(BackendTest, LinkRulesAndForceLinkMovesTheIdentity) {
     LoginResult a = SignIn("device-a");
     engine::Secret aTicket = a.sessionTicket;

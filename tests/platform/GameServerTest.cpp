@@ -86,6 +86,20 @@ TEST_F(HttpTest, LoopbackServerAnswersItsThreeRoutesAnd404Otherwise) {
         EXPECT_EQ(g->r.status, 404);
         EXPECT_EQ(g->r.error, "HTTP/1.1 404");
     }
+
+    // Canned answers replace a route: a body that is not JSON, or a server error.
+    s.overrides["/api/utcDateTime"] = CannedAnswer{200, "not json", "text/plain"};
+    s.overrides["/api/game/com.brimvale.farm"] = CannedAnswer{503, "{}"};
+    ASSERT_TRUE(server.Start(s));
+    Got bad, down;
+    http().Get(server.baseUrl() + "/api/utcDateTime", Into(bad));
+    http().Get(server.baseUrl() + "/api/game/com.brimvale.farm", Into(down));
+    Until(bad);
+    Until(down);
+    EXPECT_TRUE(bad.r.ok);
+    EXPECT_EQ(bad.r.body, "not json");
+    EXPECT_FALSE(down.r.ok);
+    EXPECT_EQ(down.r.status, 503);
 }
 
 TEST_F(HttpTest, RefusalTimeOutAndRefusedUrlsFailOnce) {
