@@ -1,6 +1,8 @@
 #pragma once
 // Kinds of item stack. A table's kind decides which saved count it writes; the numbers are part
 // of the scene data (append only).
+#include "engine/json/EnumNames.h"
+
 enum class StackType {
     general = 0,
     milk = 1,
@@ -24,3 +26,29 @@ enum class StackType {
     WheatCrop = 19,
     CabageCrop = 20,
 };
+
+// Value names, for dictionaries keyed by StackType and for parsing a name or a number.
+inline const engine::EnumNames<StackType>& JsonEnumNames(StackType) {
+    static const auto names = engine::EnumNames<StackType>::FromZero({"general",
+                                                                      "milk",
+                                                                      "coin",
+                                                                      "storage",
+                                                                      "train",
+                                                                      "milkDH",
+                                                                      "goatMilk",
+                                                                      "trainDH",
+                                                                      "trainGoat",
+                                                                      "cowMilk",
+                                                                      "trainCow",
+                                                                      "chickenEggs",
+                                                                      "SheepWool",
+                                                                      "OstrichEggs",
+                                                                      "trainChickenEgg",
+                                                                      "trainSheepWool",
+                                                                      "trainOstrichEgg",
+                                                                      "coin2",
+                                                                      "CornCrop",
+                                                                      "WheatCrop",
+                                                                      "CabageCrop"});
+    return names;
+}
