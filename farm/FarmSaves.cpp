@@ -6,47 +6,48 @@
 namespace FarmSaves {
 namespace {
 
+using M = GameSavedDataManager;
 struct Slot {
-    int GameValueData::*count;
-    bool stamped;  // train tables are flushed with the table save instead
+    int (M::*get)() const;
+    void (M::*set)(int);
 };
 
 std::optional<Slot> SlotOf(StackType kind) {
     switch (kind) {
         case StackType::milk:
-            return Slot{&GameValueData::milkTable, true};
+            return Slot{&M::milkTable, &M::set_milkTable};
         case StackType::coin:
-            return Slot{&GameValueData::coinTable, true};
+            return Slot{&M::coinTable, &M::set_coinTable};
         case StackType::train:
-            return Slot{&GameValueData::trainTable, false};
+            return Slot{&M::TrainTable, &M::set_TrainTable};
         case StackType::goatMilk:
-            return Slot{&GameValueData::goatMilkTable, true};
+            return Slot{&M::goatMilkTable, &M::set_goatMilkTable};
         case StackType::trainGoat:
-            return Slot{&GameValueData::trainTableGoat, false};
+            return Slot{&M::trainTableGoat, &M::set_trainTableGoat};
         case StackType::cowMilk:
-            return Slot{&GameValueData::cowMilkTable, true};
+            return Slot{&M::cowMilkTable, &M::set_cowMilkTable};
         case StackType::trainCow:
-            return Slot{&GameValueData::trainTableCow, false};
+            return Slot{&M::trainTableCow, &M::set_trainTableCow};
         case StackType::chickenEggs:
-            return Slot{&GameValueData::ChickenEggTable, true};
+            return Slot{&M::chickenEggTable, &M::set_chickenEggTable};
         case StackType::SheepWool:
-            return Slot{&GameValueData::SheepWoolTable, true};
+            return Slot{&M::sheepWoolTable, &M::set_sheepWoolTable};
         case StackType::OstrichEggs:
-            return Slot{&GameValueData::OstrichEggTable, true};
+            return Slot{&M::OstrichEggTable, &M::set_OstrichEggTable};
         case StackType::trainChickenEgg:
-            return Slot{&GameValueData::trainTableChickenEgg, false};
+            return Slot{&M::trainTableChickenEgg, &M::set_trainTableChickenEgg};
         case StackType::trainSheepWool:
-            return Slot{&GameValueData::trainTableSheepWool, false};
+            return Slot{&M::trainTableSheepWool, &M::set_trainTableSheepWool};
         case StackType::trainOstrichEgg:
-            return Slot{&GameValueData::trainTableOstrichEgg, false};
+            return Slot{&M::trainTableOstrichEgg, &M::set_trainTableOstrichEgg};
         case StackType::coin2:
-            return Slot{&GameValueData::coinTable2, true};
+            return Slot{&M::coinTable2, &M::set_coinTable2};
         case StackType::CornCrop:
-            return Slot{&GameValueData::cornCropTable, true};
+            return Slot{&M::CornCropTable, &M::set_CornCropTable};
         case StackType::WheatCrop:
-            return Slot{&GameValueData::wheatCropTable, true};
+            return Slot{&M::WheatCropTable, &M::set_WheatCropTable};
         case StackType::CabageCrop:
-            return Slot{&GameValueData::cabageCropTable, true};
+            return Slot{&M::cabageCropTable, &M::set_cabageCropTable};
         default:
             return std::nullopt;
     }
@@ -67,7 +68,7 @@ std::optional<int> TableCount(StackType kind) {
     auto slot = SlotOf(kind);
     if (!slot) return std::nullopt;
     GameSavedDataManager* m = Manager();
-    return m ? m->data().gameValueSavedData.*(slot->count) : 0;
+    return m ? (m->*(slot->get))() : 0;
 }
 
 void SetTableCount(StackType kind, int count) {
@@ -75,8 +76,7 @@ void SetTableCount(StackType kind, int count) {
     if (!slot) return;
     GameSavedDataManager* m = Manager();
     if (!m) return;
-    m->data().gameValueSavedData.*(slot->count) = count;
-    if (slot->stamped) m->StampedSave(SaveDataTypes::gameValueData);
+    (m->*(slot->set))(count);
 }
 
 ItemType RestoreKind(StackType kind) {
@@ -116,8 +116,17 @@ ItemType RestoreKind(StackType kind) {
 void AddChickenEggsInArea(int amount) {
     GameSavedDataManager* m = Manager();
     if (!m) return;
-    m->data().gameValueSavedData.chickenEggsInAreaCounter += amount;
-    m->StampedSave(SaveDataTypes::gameValueData);
+    m->set_ChickenEggsInArea(amount);
+}
+
+int TutorialCompleted() {
+    GameSavedDataManager* m = Manager();
+    return m ? m->tutorialCompleted() : 0;
+}
+
+int AreaUnlockStatus(mapArea area) {
+    GameSavedDataManager* m = Manager();
+    return m ? m->GetAreaUnlockStatus(area) : 0;
 }
 
 }  // namespace FarmSaves

@@ -7,7 +7,6 @@
 #include "core/GameValues.h"
 #include "core/PoolManager.h"
 #include "core/PrefManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
@@ -79,7 +78,7 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::Start() {
-    if (SaveManagerLinks::TutorialCompleted() == 1) transform().set_position(kReturningPlayerStart);
+    if (FarmSaves::TutorialCompleted() == 1) transform().set_position(kReturningPlayerStart);
 }
 
 void PlayerController::FixedUpdate() {

@@ -1,7 +1,6 @@
 #pragma once
 // An item offer pad tied to a table stack. Only what the stack asks of it is in place; the offer
 // popup, the grant and its prices come with the booster pads.
-#include "core/SaveManagerLinks.h"
 #include "core/mapArea.h"
 #include "engine/Component.h"
 
@@ -11,5 +10,5 @@ public:
     mapArea CheckAreaUnlock = mapArea::milkinArea;
 
     // The pad is eligible once its area is unlocked.
-    bool AreaToTrigger() const { return SaveManagerLinks::AreaUnlockStatus(CheckAreaUnlock) == 1; }
+    bool AreaToTrigger() const;
 };

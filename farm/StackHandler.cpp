@@ -5,7 +5,6 @@
 
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -335,7 +334,7 @@ void StackHandler::clearValues() {
 void StackHandler::CheckForResoourceBooster() {
     if (!isRewardedResource) return;
     ResourcesBooster* pad = resourceBooster.get();
-    if (!pad || SaveManagerLinks::TutorialCompleted() != 1 || !pad->AreaToTrigger()) return;
+    if (!pad || FarmSaves::TutorialCompleted() != 1 || !pad->AreaToTrigger()) return;
     pad->gameObject().SetActive(pad->amountTotriggerPopup >= stackCount);
 }
 
@@ -443,10 +442,10 @@ void StackHandler::SetTable(int count, ItemType itemType) {
 // Guide line
 
 void StackHandler::SetLineRenderer(bool active) {
-    if (SaveManagerLinks::TutorialCompleted() != 1) return;
+    if (FarmSaves::TutorialCompleted() != 1) return;
     if (!FarmLinks::IsEmptyFeedingAreaAvailable(ItemType::corn)) return;
     if (FarmLinks::CurrentTaskArea() == mapArea::chickenArea1) return;
-    if (SaveManagerLinks::AreaUnlockStatus(mapArea::chickenArea1) == 1) return;
+    if (FarmSaves::AreaUnlockStatus(mapArea::chickenArea1) == 1) return;
     FarmLinks::SetGuideLineShown(active);
     if (active) FarmLinks::SetGuideTarget(Position());
 }

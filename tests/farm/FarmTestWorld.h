@@ -28,9 +28,8 @@ protected:
         HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
-        SaveManagerLinks::tutorialCompleted = [this] { return tutorialCompleted; };
-        SaveManagerLinks::GetAreaUnlockStatus = [](mapArea) { return 0; };
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
+        save->data().tutorialSavedData.tutorialCompleted = tutorialCompleted;
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
             GameManager* hub = BuildCoreScene(world, FarmLayout::Load());
             BuildFarmScene(world, FarmLayout::Load(), *hub);
