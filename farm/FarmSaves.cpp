@@ -1,7 +1,7 @@
 #include "farm/FarmSaves.h"
 
 #include "core/GameSavedDataManager.h"
-#include "core/NotBuiltYet.h"
+#include "engine/Debug.h"
 
 namespace FarmSaves {
 namespace {
@@ -56,7 +56,9 @@ std::optional<Slot> SlotOf(StackType kind) {
 GameSavedDataManager* Manager() {
     GameSavedDataManager* m = GameSavedDataManager::Get();
     if (!m || !m->saveData) {
-        NotBuiltYet("GameSavedDataManager (farm saved counts)");
+        static bool said = false;
+        if (!said) engine::Debug::LogWarning("Farm saved counts: no save manager; nothing is read or written");
+        said = true;
         return nullptr;
     }
     return m;
