@@ -108,8 +108,8 @@ void StackHandler::pushObj(gameItem* item, float delay, bool isInstant, bool isF
             item->moveItem(item->transform().position(), column.container.get(),
                            SlotOffset(column.objStack.size() - 1, item->itemHeight), anyKind, false,
                            anyKind && isInstant, false, nullptr);
-        } else {
-            StartRoutine(wait(item, delay, isInstant, isFake));
+        } else if (!StartRoutine(wait(item, delay, isInstant, isFake))) {
+            engine::Debug::LogWarning("StackHandler.pushObj: " + gameObject().name + " is hidden; the push is dropped");
         }
     } else if (isFake) {
         if (item && !stackList.empty()) StartRoutine(wait(item, delay, isInstant, true));

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/PlayerPrefs.h"
+#include "farm/ResourcesBooster.h"
 #include "tests/farm/FarmTestWorld.h"
 
 using farm_test::FarmTestWorld;
@@ -210,4 +211,28 @@ TEST_F(StackHandlerTest, LocalSaveStackRestoresFromItsKeyWhenCreatedAndWritesEve
     EXPECT_EQ(engine::PlayerPrefs::GetInt("eggShelf", -1), 3);
     s->saveBefore(10);  // coins about to fly in are stored with the count
     EXPECT_EQ(engine::PlayerPrefs::GetInt("eggShelf", -1), 13);
+}
+
+TEST_F(StackHandlerTest, OfferPadShowsWhileTheTableHoldsAtMostItsTriggerAmount) {
+    engine::GameObject* padObject = w().CreateGameObject("Pad");
+    auto* pad = padObject->AddComponent<ResourcesBooster>();
+    pad->amountTotriggerPopup = 1;
+    pad->CheckAreaUnlock = mapArea::chickenArea1;
+    padObject->SetActive(false);
+    StackHandler* s = MakeStack("EggTable", 1, StackType::general, 0, [pad](StackHandler& h) {
+        h.isRewardedResource = true;
+        h.resourceBooster = pad;
+    });
+    s->pushObj(Item(), 0, true, false, false);
+    EXPECT_FALSE(padObject->activeSelf());  // tutorial running: the pad is left alone
+
+    save->set_tutorialCompleted(1);
+    s->pushObj(Item(), 0, true, false, false);
+    EXPECT_FALSE(padObject->activeSelf());  // its area is still locked
+
+    save->setAreaUnlockStatue(mapArea::chickenArea1);
+    s->popObj();
+    EXPECT_TRUE(padObject->activeSelf());  // holds exactly the trigger amount
+    s->pushObj(Item(), 0, true, false, false);
+    EXPECT_FALSE(padObject->activeSelf());
 }
