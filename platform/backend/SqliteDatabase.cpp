@@ -1,0 +1,127 @@
+#include "platform/backend/SqliteDatabase.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
+    if (!db ||
+        sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+        stmt_ = nullptr;
+        failed_ = true;
+    }
+}
+
+SqliteStatement::~SqliteStatement() {
+    if (stmt_) sqlite3_finalize(stmt_);
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
+    if (stmt_ && sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT) != SQLITE_OK)
+        failed_ = true;
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
+    if (stmt_ && sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) failed_ = true;
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindNull(int index) {
+    if (stmt_ && sqlite3_bind_null(stmt_, index) != SQLITE_OK) failed_ = true;
+    return *this;
+}
+
+bool SqliteStatement::Step() {
+    if (!stmt_ || failed_) return false;
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) failed_ = true;
+    return false;
+}
+
+bool SqliteStatement::Run() {
+    while (Step()) {
+    }
+    return !failed_;
+}
+
+std::string SqliteStatement::Text(int column) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, column);
+    if (!t) return {};
+    return std::string(reinterpret_cast<const char*>(t),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+}
+
+int64_t SqliteStatement::Int(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+bool SqliteStatement::IsNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
+
+void SqliteDatabase::Close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool SqliteDatabase::Open(const std::filesystem::path& path) {
+    Close();
+    path_ = path;
+    error_.clear();
+    // Create the file owner-only before SQLite does; SQLite gives its WAL files the same mode.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error_ = "cannot create " + path.string();
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
+        error_ = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    SqliteStatement wal(db_, "PRAGMA journal_mode=WAL");
+    if (!wal.Step() || wal.Text(0) != "wal") {
+        error_ = std::string("not a usable database: ") + sqlite3_errmsg(db_);
+        Close();
+        return false;
+    }
+    SqliteStatement check(db_, "PRAGMA quick_check");
+    if (!check.Step() || check.Text(0) != "ok") {
+        error_ = std::string("integrity check failed: ") + sqlite3_errmsg(db_);
+        Close();
+        return false;
+    }
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA foreign_keys=ON");
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = path;
+        side += suffix;
+        ::chmod(side.c_str(), 0600);
+    }
+    return true;
+}
+
+bool SqliteDatabase::Exec(const char* constantSql) {
+    char* msg = nullptr;
+    if (!db_) return false;
+    if (sqlite3_exec(db_, constantSql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        error_ = msg ? msg : "exec failed";
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform
