@@ -1,0 +1,26 @@
+#pragma once
+// Saved record of the achievements' progress (key "achievementData"), keyed by title.
+#include <map>
+#include <string>
+
+#include "core/AchievementSaveDataType.h"
+#include "engine/DateTime.h"
+
+class AchievementDataSaveContainer {
+public:
+    std::map<std::string, AchievementSaveDataType> AchievementsaveDictionary;
+    engine::DateTime SaveTime;
+
+    // Adds data's counts to the title's entry (or stores data as it), applies the claim and
+    // count-assignment rules, stamps SaveTime and writes the record through the save manager.
+    void UpdateData(const AchievementSaveDataType& data, int countAssignment);
+    // 0 for a title without an entry.
+    int GetDataCount(const std::string& title) const;
+    int GetDataClaimIndex(const std::string& title) const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("AchievementsaveDictionary", AchievementsaveDictionary);
+        v("SaveTime", SaveTime);
+    }
+};

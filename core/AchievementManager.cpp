@@ -1,0 +1,9 @@
+#include "core/AchievementManager.h"
+
+#include "engine/Debug.h"
+
+engine::Ref<AchievementManager> AchievementManager::instance;
+
+void AchievementManager::ProgressAchievement(const std::string& title, int progress, int countAssignment) {
+    engine::Debug::Logf("Achievement progress \"{}\" {} ({}) not counted", title, progress, countAssignment);
+}

@@ -1,0 +1,128 @@
+#include "core/TimeDifferenceManager.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+using engine::DateTime;
+using engine::Debug;
+
+engine::Ref<TimeDifferenceManager> TimeDifferenceManager::instance;
+std::string TimeDifferenceManager::gameServerHost = "127.0.0.1";
+
+namespace {
+constexpr const char* kNotSynced = "Time not yet synchronized. Please wait...";
+constexpr const char* kFallback = "Failed to fetch server time, using device time as fallback.";
+constexpr double kResyncAfterSeconds = 5 * 60;
+}  // namespace
+
+TimeDifferenceManager::TextRequest& TimeDifferenceManager::Request() {
+    static TextRequest request;
+    return request;
+}
+
+void TimeDifferenceManager::SetServerRequest(TextRequest request) { Request() = std::move(request); }
+
+void TimeDifferenceManager::Awake() {
+    TimeApiUrl = "https://" + gameServerHost + ":7000/api/utcDateTime";
+    if (instance) {
+        // A routine cannot start on an object being destroyed: the duplicate asks nothing.
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    StartRoutine(GetUtcDateTimeFromServer());
+}
+
+engine::Routine TimeDifferenceManager::GetUtcDateTimeFromServer() {
+    struct Pending {
+        bool done = false;
+        FetchResult result;
+    };
+    auto pending = std::make_shared<Pending>();
+    if (Request()) {
+        Request()(TimeApiUrl, [pending](FetchResult r) {
+            pending->result = std::move(r);
+            pending->done = true;
+        });
+        // A named awaitable: temporaries inside co_await are not safe with every compiler.
+        const Pending* state = pending.get();
+        engine::WaitUntil answered([state] { return state->done; });
+        co_await answered;
+    } else {
+        Debug::LogWarning("No game-server client wired; the game clock runs on device time");
+    }
+
+    std::optional<DateTime> server;
+    if (pending->done && pending->result.ok) {
+        auto body = nlohmann::json::parse(pending->result.body, nullptr, false);
+        if (body.is_object() && body.contains("utcTime") && body["utcTime"].is_string()) {
+            ServerTimeResponse response{body["utcTime"].get<std::string>()};
+            server = DateTime::TryParseRoundTrip(response.utcTime);
+        }
+        if (!server) Debug::LogWarning("Server time answer is unreadable");
+    }
+    if (!server) Debug::LogWarning(kFallback);
+    // Both marks are replaced in one step, so readers never see half a pair.
+    localTimeAtLastSync = DateTime::UtcNow();
+    serverTimeAtLastSync = server ? *server : localTimeAtLastSync;
+    isTimeSynced = true;
+}
+
+DateTime TimeDifferenceManager::GetDateTimeUtcNow() const {
+    if (!isTimeSynced) {
+        Debug::LogWarning(kNotSynced);
+        return DateTime::UtcNow();
+    }
+    return serverTimeAtLastSync + (DateTime::UtcNow() - localTimeAtLastSync);
+}
+
+DateTime TimeDifferenceManager::UtcNow() {
+    if (instance) return instance->GetDateTimeUtcNow();
+    Debug::LogWarning(kNotSynced);
+    return DateTime::UtcNow();
+}
+
+void TimeDifferenceManager::GetUtcDateTime(const TimeResultDelegate& callback) const {
+    DateTime now = GetDateTimeUtcNow();
+    if (callback) callback(now);
+}
+
+void TimeDifferenceManager::CalculateTimeDifference(const std::string& endTime,
+                                                    const TimeResultWithHoursAndMin& callback) const {
+    if (!isTimeSynced) {
+        Debug::LogWarning(kNotSynced);
+        if (callback) callback("Synchronization pending...");
+        return;
+    }
+    auto end = DateTime::TryParseRoundTrip(endTime);
+    if (!end) {
+        Debug::LogWarningf("Unreadable end time \"{}\"; no countdown", endTime);
+        return;
+    }
+    engine::TimeSpan left = end->ToUniversalTime() - GetDateTimeUtcNow();
+    std::string text;
+    if (left.TotalHours() >= 24)
+        text = fmt::format("{}D {}H", left.Days(), left.Hours());
+    else
+        text = fmt::format("{}H {}M", static_cast<int>(left.TotalHours()), left.Minutes());
+    if (callback) callback(text);
+}
+
+void TimeDifferenceManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        lastLocalTimeBeforePause = DateTime::UtcNow();
+        return;
+    }
+    double away = std::fabs((DateTime::UtcNow() - lastLocalTimeBeforePause).TotalSeconds());
+    if (away > kResyncAfterSeconds) {
+        Debug::Log("Significant system time change detected.");
+        StartRoutine(GetUtcDateTimeFromServer());
+    }
+}
