@@ -1,0 +1,5 @@
+#pragma once
+// The gem (diamond) burst of the camera rig; a class of its own so it is played by class.
+#include "core/CameraEffect.h"
+
+class DiamondsVfx : public CameraEffect {};

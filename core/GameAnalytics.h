@@ -1,0 +1,33 @@
+#pragma once
+// The analytics service as the game calls it: an "initialised" flag and design events. Every
+// event is kept in a journal (memory, and one JSON line per event when a journal file is set),
+// so tests and front ends can see what the game reported.
+//
+// A fuller service (progression and advertisement events, remote configuration) is the backend
+// subsystem's; this is the part the window manager, the localization and Logger need.
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameAnalytics {
+  public:
+    struct Entry {
+        double time = 0;   // real seconds since start of the current world, 0 without one
+        std::string kind;  // "design"
+        std::string name;
+        std::optional<float> value;
+    };
+
+    // Idempotent: a second call changes nothing.
+    static void Initialize();
+    static bool IsInitialized();
+
+    static void NewDesignEvent(const std::string& eventName);
+    static void NewDesignEvent(const std::string& eventName, float eventValue);
+
+    static const std::vector<Entry>& journal();
+    // Appends each event as a JSON line to path; an empty path keeps the journal in memory only.
+    static void SetJournalFile(const std::string& path);
+    // Back to "not initialised" with an empty journal (tests, a fresh run).
+    static void Reset();
+};

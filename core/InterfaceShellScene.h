@@ -1,0 +1,36 @@
+#pragma once
+// Builds the farm scene's interface shell, first of the farm builder's objects: the window
+// manager, the interface canvas with the HUD root, every window the shell's code opens or shows,
+// the dark overlay, the tutorial text and the main play button; the effect overlay with one fly
+// effect of each class; the camera rig with the main and depth cameras and one burst of each
+// class; the sound manager with its sources and clip ids; and a GameLocalization that stands in
+// for the launch scene's when the farm is started directly (it destroys itself otherwise).
+//
+// Windows are authored inactive. The rig's follow target (the player) is set by the builder that
+// makes the player (CameraFollow::SetTarget).
+#include "engine/Math.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+namespace Assets::Brimvale::Scripts::UI {
+class UIManager;
+}
+class CameraFollow;
+class SoundManager;
+class GameLocalization;
+
+struct InterfaceShell {
+    Assets::Brimvale::Scripts::UI::UIManager* uiManager = nullptr;
+    engine::GameObject* canvas = nullptr;
+    CameraFollow* cameraRig = nullptr;
+    SoundManager* soundManager = nullptr;
+    GameLocalization* localization = nullptr;
+};
+
+// cameraRigPosition: where the rig stands for a new player (world units).
+InterfaceShell BuildInterfaceShell(engine::World& world, engine::Vector3 cameraRigPosition);
+
+// The launch scene's localization object (kept for the whole run).
+GameLocalization* BuildLaunchLocalization(engine::World& world);
