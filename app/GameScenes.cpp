@@ -1,25 +1,11 @@
 #include "app/GameScenes.h"
 
-#include "engine/Debug.h"
+#include "app/SplashScene.h"
 
 namespace app {
-namespace {
-
-// Stands in the launch scene until the launch sequence is built: it only shows the runtime lives.
-class LaunchHeartbeat : public engine::Component {
-public:
-    void Start() override { engine::Debug::Log("Launch scene is alive."); }
-};
-
-void BuildSplash(engine::World& world) {
-    engine::GameObject* root = world.CreateGameObject("Splash");
-    root->AddComponent<LaunchHeartbeat>();
-}
-
-}  // namespace
 
 void RegisterGameScenes(engine::World& world) {
-    world.RegisterScene(0, "Splash", BuildSplash);
+    world.RegisterScene(0, "Splash", BuildSplashScene);
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "app/GameScenes.h"
+#include "app/LaunchWatch.h"
+#include "core/LaunchSettings.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -22,10 +24,12 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         return 1;
     }
     Debug::SetLogFile((engine::AppPaths::stateDir() / "brimvale.log").string());
+    Debug::SetEnabled(true);  // until the launch switches the game's log off
     Debug::SetForced(options.log);
     Debug::SetConsole(options.log);
     engine::Random::InitState(options.seed);
     engine::PlayerPrefs::OpenDeviceStores();
+    LaunchSettings::Current();
 
     auto wall_start = std::chrono::steady_clock::now();
     engine::World world;
@@ -35,8 +39,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     const int fps = 60;
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
     int64_t next_status = fps;
+    LaunchWatch launch;
+    int exit_code = 0;
     for (int64_t f = 0; f < total_frames && !world.quitRequested(); ++f) {
         world.Step(1.0 / fps);
+        if (std::optional<int> stopped = launch.AfterFrame(world, out)) {
+            exit_code = *stopped;
+            break;
+        }
         if (world.frameCount() >= next_status) {
             next_status += fps;
             out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines\n", world.time(),
@@ -48,7 +58,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
                        world.frameCount(), wall, world.activeSceneName());
     Debug::SetLogFile("");
-    return 0;
+    return exit_code;
 }
 
 }  // namespace app

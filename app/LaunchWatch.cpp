@@ -1,0 +1,48 @@
+#include "app/LaunchWatch.h"
+
+#include "core/LaunchSettings.h"
+#include "core/SplashSceneLoader.h"
+
+namespace app {
+namespace {
+
+bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+
+}  // namespace
+
+std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& out) {
+    if (world.activeScene() != 0) {
+        if (!reached_farm_ && world.activeScene() == 1) {
+            reached_farm_ = true;
+            out << "launch: farm scene reached\n";
+        }
+        loader_ = nullptr;
+        return std::nullopt;
+    }
+    if (!loader_) loader_ = world.FindObjectOfType<SplashSceneLoader>();
+    SplashSceneLoader* l = loader_.get();
+    if (!l) return std::nullopt;
+    const std::string status = l->downloadingTxt ? l->downloadingTxt->text : std::string();
+    if (status != last_status_) {
+        last_status_ = status;
+        if (!status.empty()) out << "launch: " << status << "\n";
+    }
+    if (Shown(l->NoInternetPopUp)) {
+        out << "launch stopped: no internet connection; connect to the internet and run again\n";
+        return kExitNoInternet;
+    }
+    if (Shown(l->forceUpdatePopUp)) {
+        out << "launch stopped: version " << LaunchSettings::Current().applicationVersion
+            << " is out of date for the game server; update the application to play\n";
+        return kExitForceUpdate;
+    }
+    if (Shown(l->retryPopUp)) {
+        const std::string why = l->retryMessageText ? l->retryMessageText->text : std::string();
+        out << "launch stopped: " << (why.empty() ? "the launch cannot go on" : why)
+            << "; run again once the backend answers\n";
+        return kExitRetry;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app
