@@ -1,5 +1,6 @@
 #include "core/SplashSceneLoader.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/GameLocalization.h"
@@ -29,7 +30,8 @@ bool HasInternet() {
 }  // namespace
 
 std::string SplashSceneLoader::WholePercent(float fraction) {
-    return std::to_string(static_cast<int>(fraction * 100.0f)) + " %";
+    // Cut off the fraction, but not below a whole number that summed frame times miss by a hair.
+    return std::to_string(static_cast<int>(std::floor(fraction * 100.0f + 1e-3f))) + " %";
 }
 
 void SplashSceneLoader::SetText(const engine::Ref<engine::Text>& t, const std::string& s) {

@@ -95,9 +95,9 @@ std::vector<std::pair<std::string, int64_t>> ContentPacks::MissingFiles(const Ma
         const auto cached = fs::file_size(cacheFolder() / f, ec);
         if (ec || cached != packSize) out.emplace_back(f, static_cast<int64_t>(packSize));
     }
-    std::string cachedManifest;
-    if (!out.empty() || !ReadText(cacheFolder() / kManifest, cachedManifest) || cachedManifest != m.text)
-        out.emplace_back(kManifest, static_cast<int64_t>(m.text.size()));
+    // The manifest goes last, so a cache cut off mid-copy never reads as current; like a catalogue,
+    // it is not counted in the bytes to download.
+    if (!out.empty()) out.emplace_back(kManifest, 0);
     return out;
 }
 

@@ -108,8 +108,8 @@ class ContentPacks final : public engine::EngineSystem {
         std::string text;  // the manifest's bytes
     };
     Manifest ReadManifest() const;
-    // Pack files of the manifest (and the manifest itself, last) that the cache lacks or holds
-    // with another size.
+    // Pack files of the manifest that the cache lacks or holds with another size, and then the
+    // manifest itself (0 bytes) when any is.
     std::vector<std::pair<std::string, int64_t>> MissingFiles(const Manifest& m) const;
     void Finish(DownloadHandle& h, bool ok, const std::string& error);
 
