@@ -2,6 +2,7 @@
 
 #include "core/LaunchSettings.h"
 #include "core/SplashSceneLoader.h"
+#include "platform/Reachability.h"
 
 namespace app {
 namespace {
@@ -27,19 +28,20 @@ std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& o
         last_status_ = status;
         if (!status.empty()) out << "launch: " << status << "\n";
     }
-    if (Shown(l->NoInternetPopUp)) {
-        out << "launch stopped: no internet connection; connect to the internet and run again\n";
-        return kExitNoInternet;
-    }
     if (Shown(l->forceUpdatePopUp)) {
         out << "launch stopped: version " << LaunchSettings::Current().applicationVersion
             << " is out of date for the game server; update the application to play\n";
         return kExitForceUpdate;
     }
-    if (Shown(l->retryPopUp)) {
-        const std::string why = l->retryMessageText ? l->retryMessageText->text : std::string();
-        out << "launch stopped: " << (why.empty() ? "the launch cannot go on" : why)
-            << "; run again once the backend answers\n";
+    if (Shown(l->NoInternetPopUp)) {
+        // One panel for both: offline at the start, or the sign-in or a data set failed.
+        if (platform::Reachability::offline()) {
+            out << "launch stopped: no internet connection; connect to the internet and run again\n";
+            return kExitNoInternet;
+        }
+        const std::string why = l->noInternetMessageText ? l->noInternetMessageText->text : std::string();
+        out << "launch stopped: " << (why.empty() ? SplashSceneLoader::kRetryMessage : why)
+            << " Run again once the backend answers.\n";
         return kExitRetry;
     }
     return std::nullopt;

@@ -1,8 +1,10 @@
 #include "app/SplashScene.h"
 
+#include "backend/BackendLaunchScene.h"
 #include "backend/IOSAppTracking.h"
 #include "backend/PlayerAnalyticsStats.h"
 #include "backend/PushNotifications.h"
+#include "backend/TitleDataVersionHandler.h"
 #include "core/AdjustLocalizedText.h"
 #include "core/GameLocalization.h"
 #include "core/GameSavedDataManager.h"
@@ -87,6 +89,14 @@ void LinkLaunch() {
     SplashLinks::getUserStatsData = [] {
         if (PlayerAnalyticsStats* s = PlayerAnalyticsStats::instance.get()) s->GetUserStatsData();
     };
+    SplashLinks::waitForDownloadingData = []() -> engine::Routine {
+        if (TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get()) return h->waitForDownloadingData();
+        return {};
+    };
+    SplashLinks::allDataDownloadedFromBackend = [] {
+        TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get();
+        return h && h->AllDataDownloadedFromBackend;
+    };
 }
 
 }  // namespace
@@ -140,18 +150,14 @@ void BuildSplashScene(World& world) {
                                      "UpdateButton", [ref] {
                                          if (ref) ref->OnUpdateButton();
                                      });
-    loader->NoInternetPopUp = Panel(world, root, "NoInternetPopUp",
-                                    "No internet connection. Connect to the internet and try again.", "RetryButton",
+    engine::Text* noInternetMessage = nullptr;
+    loader->NoInternetPopUp = Panel(world, root, "NoInternetPopUp", SplashSceneLoader::kNoInternetMessage,
+                                    "RetryButton",
                                     [ref] {
                                         if (ref) ref->relaodGame();
-                                    });
-    engine::Text* retryMessage = nullptr;
-    loader->retryPopUp = Panel(world, root, "RetryPopUp", "", "RetryButton",
-                               [ref] {
-                                   if (ref) ref->RetryLaunch();
-                               },
-                               &retryMessage);
-    loader->retryMessageText = retryMessage;
+                                    },
+                                    &noInternetMessage);
+    loader->noInternetMessageText = noInternetMessage;
 
     for (int i = 1; i <= 20; ++i) loader->hints.push_back(fmt::format("Hint{:02}", i));
     loader->assetToDownload = "FarmContent";
@@ -160,6 +166,15 @@ void BuildSplashScene(World& world) {
     // Nothing in the launch sets the tracking gate; our platform has no tracking prompt.
     loader->trackingPermissionBool = true;
     loader->iosAppTracking = loaderObject->AddComponent<IOSAppTracking>();
+
+    // The start-up sign-in and the remote-data cache, joined to this controller; the cache moves
+    // the same bar and texts.
+    BuildBackendLaunchScene(world);
+    if (auto* cache = world.FindObjectOfType<TitleDataVersionHandler>(true)) {
+        cache->LoadingBar = loader->LoadingBar;
+        cache->loadingText = loader->loadingText;
+        cache->downloadingTxt = loader->downloadingTxt;
+    }
 }
 
 }  // namespace app

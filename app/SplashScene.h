@@ -10,7 +10,6 @@ struct SplashPaths {
     static constexpr const char* kRoot = "SplashCanvas";
     static constexpr const char* kForceUpdateButton = "SplashCanvas/ForceUpdatePopUp/UpdateButton";
     static constexpr const char* kNoInternetButton = "SplashCanvas/NoInternetPopUp/RetryButton";
-    static constexpr const char* kRetryButton = "SplashCanvas/RetryPopUp/RetryButton";
 };
 
 void BuildSplashScene(engine::World& world);

@@ -5,6 +5,7 @@
 
 #include "core/AchievementSaveDataType.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class AchievementDataSaveContainer {
 public:
@@ -18,9 +19,8 @@ public:
     int GetDataCount(const std::string& title) const;
     int GetDataClaimIndex(const std::string& title) const;
 
-    template <class V>
-    void Visit(V& v) {
-        v("AchievementsaveDictionary", AchievementsaveDictionary);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("AchievementsaveDictionary", AchievementsaveDictionary);
+        f("SaveTime", SaveTime);
     }
 };

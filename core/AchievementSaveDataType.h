@@ -3,15 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/JsonFields.h"
+
 struct AchievementSaveDataType {
     std::optional<std::string> Title;
     int CheckCount = 0;    // count reached
     int ClaimedIndex = 0;  // levels claimed
 
-    template <class V>
-    void Visit(V& v) {
-        v("Title", Title);
-        v("CheckCount", CheckCount);
-        v("ClaimedIndex", ClaimedIndex);
+    void Fields(engine::JsonFields& f) {
+        f("Title", Title);
+        f("CheckCount", CheckCount);
+        f("ClaimedIndex", ClaimedIndex);
     }
 };

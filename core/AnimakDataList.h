@@ -4,15 +4,15 @@
 
 #include "core/AnimalData.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class AnimakDataList {
 public:
     std::vector<AnimalData> animalsDataList;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("animalsDataList", animalsDataList);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("animalsDataList", animalsDataList);
+        f("SaveTime", SaveTime);
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Animal kinds; troughs, stations, trackers and helper jobs are typed by them.
-#include "core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 enum class AnimalType {
     camel = 0,
@@ -12,15 +12,12 @@ enum class AnimalType {
     ostrich = 6,
 };
 
-template <>
-struct EnumNames<AnimalType> {
-    static constexpr std::array<const char*, 7> names = {
-        "camel",
-        "camelDH",
-        "goat",
-        "cow",
-        "chicken",
-        "sheep",
-        "ostrich",
-    };
-};
+// Value names, for dictionaries keyed by AnimalType and for parsing a name or a number.
+inline const engine::EnumNames<AnimalType>& JsonEnumNames(AnimalType) {
+    // clang-format off
+    static const auto names = engine::EnumNames<AnimalType>::FromZero({
+        "camel", "camelDH", "goat", "cow", "chicken", "sheep", "ostrich",
+    });
+    // clang-format on
+    return names;
+}

@@ -5,6 +5,7 @@
 #include "core/AreaData.h"
 #include "core/mapArea.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class AreaUnlockStatus {
 public:
@@ -12,9 +13,8 @@ public:
     std::map<mapArea, AreaData> areaUnlocked;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("areaUnlocked", areaUnlocked);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("areaUnlocked", areaUnlocked);
+        f("SaveTime", SaveTime);
     }
 };

@@ -1,19 +1,18 @@
 #include "core/Booster.h"
 
 #include "core/TimeDifferenceManager.h"
+#include "engine/json/Json.h"
 
 Booster::Booster(int hours) {
     startTime = TimeDifferenceManager::UtcNow();
     endTime = startTime.AddHours(hours);
 }
 
-void Booster::Process() { isCompleted = TimeDifferenceManager::UtcNow() >= endTime; }
-
-void Booster::WriteKindMembers(OrderedJson& out) const {
-    if (savedMultiplier_) out["multiplier"] = *savedMultiplier_;
+void Booster::Process() {
+    isCompleted = TimeDifferenceManager::UtcNow() >= endTime;
 }
 
-void Booster::ReadKindMembers(const OrderedJson& in) {
-    auto it = in.find("multiplier");
-    if (it != in.end() && it->is_number()) savedMultiplier_ = it->get<float>();
+void Booster::Fields(engine::JsonFields& f) {
+    f("startTime", startTime)("endTime", endTime)("isCompleted", isCompleted);
+    if (f.reading() || savedMultiplier_) f("multiplier", savedMultiplier_);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // A timed booster as saved in the player's customisation record. The kinds with a multiplier
-// derive from it (trade). The saved list carries no kind tag and is never read back for play; an
-// entry read from a save keeps its multiplier so that rewriting the record loses nothing.
+// derive from it and add their "multiplier" member in their own Fields. The saved list carries no
+// kind tag and is never read back for play; an entry read from a save keeps its multiplier so
+// that rewriting the record loses nothing.
 #include <optional>
 
-#include "core/SaveJson.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class Booster {
 public:
@@ -21,17 +22,8 @@ public:
     // Marks the booster completed once the game clock reaches endTime.
     virtual void Process();
 
-    // Members a kind adds after the base ones ("multiplier").
-    virtual void WriteKindMembers(OrderedJson& out) const;
-    void ReadKindMembers(const OrderedJson& in);
+    virtual void Fields(engine::JsonFields& f);
 
-    template <class V>
-    void Visit(V& v) {
-        v("startTime", startTime);
-        v("endTime", endTime);
-        v("isCompleted", isCompleted);
-    }
-
-protected:
-    std::optional<float> savedMultiplier_;
+private:
+    std::optional<float> savedMultiplier_;  // the multiplier of an entry read back from a save
 };

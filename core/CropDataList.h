@@ -4,15 +4,15 @@
 
 #include "core/cropData.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class CropDataList {
 public:
     std::vector<cropData> cropDataList;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("cropDataList", cropDataList);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("cropDataList", cropDataList);
+        f("SaveTime", SaveTime);
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Stages of a crop patch.
-#include "core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 enum class CropStages {
     seeding = 0,
@@ -11,14 +11,12 @@ enum class CropStages {
     stacking = 5,
 };
 
-template <>
-struct EnumNames<CropStages> {
-    static constexpr std::array<const char*, 6> names = {
-        "seeding",
-        "watering",
-        "growing",
-        "ready",
-        "harvest",
-        "stacking",
-    };
-};
+// Value names, for dictionaries keyed by CropStages and for parsing a name or a number.
+inline const engine::EnumNames<CropStages>& JsonEnumNames(CropStages) {
+    // clang-format off
+    static const auto names = engine::EnumNames<CropStages>::FromZero({
+        "seeding", "watering", "growing", "ready", "harvest", "stacking",
+    });
+    // clang-format on
+    return names;
+}

@@ -4,15 +4,15 @@
 
 #include "core/FeedAreaData.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class FeedAreaDataList {
 public:
     std::vector<FeedAreaData> feedAreaDataList;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("feedAreaDataList", feedAreaDataList);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("feedAreaDataList", feedAreaDataList);
+        f("SaveTime", SaveTime);
     }
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class GameCountersData {
 public:
@@ -26,24 +27,23 @@ public:
     std::optional<std::string> dailySpecialGems;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("DailyReward", DailyReward);
-        v("puzzleCount", puzzleCount);
-        v("freeRewardRVIndex", freeRewardRVIndex);
-        v("spinRewarded", spinRewarded);
-        v("premiumSpins", premiumSpins);
-        v("DailyDay", DailyDay);
-        v("freeRewardTimer", freeRewardTimer);
-        v("freeSpinTimer", freeSpinTimer);
-        v("chickenBarn1", chickenBarn1);
-        v("chickenBarn2", chickenBarn2);
-        v("chickenBarn3", chickenBarn3);
-        v("ostrichBarn1", ostrichBarn1);
-        v("ostrichBarn2", ostrichBarn2);
-        v("ostrichBarn3", ostrichBarn3);
-        v("dailySpecialCoins", dailySpecialCoins);
-        v("dailySpecialGems", dailySpecialGems);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("DailyReward", DailyReward);
+        f("puzzleCount", puzzleCount);
+        f("freeRewardRVIndex", freeRewardRVIndex);
+        f("spinRewarded", spinRewarded);
+        f("premiumSpins", premiumSpins);
+        f("DailyDay", DailyDay);
+        f("freeRewardTimer", freeRewardTimer);
+        f("freeSpinTimer", freeSpinTimer);
+        f("chickenBarn1", chickenBarn1);
+        f("chickenBarn2", chickenBarn2);
+        f("chickenBarn3", chickenBarn3);
+        f("ostrichBarn1", ostrichBarn1);
+        f("ostrichBarn2", ostrichBarn2);
+        f("ostrichBarn3", ostrichBarn3);
+        f("dailySpecialCoins", dailySpecialCoins);
+        f("dailySpecialGems", dailySpecialGems);
+        f("SaveTime", SaveTime);
     }
 };

@@ -4,4 +4,6 @@
 
 engine::Ref<GameManager> GameManager::instance;
 
-void GameManager::updateTexts() { engine::Debug::Log("GameManager.updateTexts: the HUD is not built yet"); }
+void GameManager::updateTexts() {
+    engine::Debug::Log("GameManager.updateTexts: the HUD is not built yet");
+}

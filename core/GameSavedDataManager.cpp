@@ -32,70 +32,90 @@ const char* GameSavedDataManager::PrefKey(SaveDataTypes type) {
         case SaveDataTypes::configuration:
             return "configurationData";
         default:
-            return EnumNames<SaveDataTypes>::names[static_cast<size_t>(type)];
+            if (auto name = JsonEnumNames(type).Name(type)) return name->data();
+            return "";
     }
 }
+
+namespace {
+// Calls f(record, facade setter) for the record of a kind saved through savePrefData; nothing
+// for configuration (it lives in memory and on the backend only) or an unknown value.
+template <class F>
+void ForRecord(GameSaveData& d, SaveDataTypes type, F&& f) {
+    switch (type) {
+        case SaveDataTypes::areaUnlockData:
+            return f(d.areaUnlockData, &PrefManager::set_areaUnlockData);
+        case SaveDataTypes::cropData:
+            return f(d.cropsSavedData, &PrefManager::set_cropData);
+        case SaveDataTypes::tutorialData:
+            return f(d.tutorialSavedData, &PrefManager::set_tutorialData);
+        case SaveDataTypes::countersData:
+            return f(d.countersSavedData, &PrefManager::set_countersData);
+        case SaveDataTypes::storageData:
+            return f(d.storageSavedData, &PrefManager::set_storageData);
+        case SaveDataTypes::gameValueData:
+            return f(d.gameValueSavedData, &PrefManager::set_gameValueData);
+        case SaveDataTypes::animalData:
+            return f(d.animalSavedData, &PrefManager::set_animalData);
+        case SaveDataTypes::upgradeData:
+            return f(d.upgradeSavedData, &PrefManager::set_upgradeData);
+        case SaveDataTypes::userData:
+            return f(d.userSavedData, &PrefManager::set_userData);
+        case SaveDataTypes::storeSpecialData:
+            return f(d.storeSpecialsData, &PrefManager::set_storeSpecialData);
+        case SaveDataTypes::feedArea:
+            return f(d.feedSavedData, &PrefManager::set_feedArea);
+        case SaveDataTypes::upgradeUnlock:
+            return f(d.upgradeUnlockData, &PrefManager::set_upgradeUnlock);
+        case SaveDataTypes::achievementData:
+            return f(d.AchievementData, &PrefManager::set_achievementData);
+        case SaveDataTypes::configuration:
+        default:
+            return;
+    }
+}
+}  // namespace
 
 void GameSavedDataManager::savePrefData(SaveDataTypes dataToSave) {
-    GameSaveData& d = data();
-    switch (dataToSave) {
-        case SaveDataTypes::areaUnlockData: PrefManager::set_areaUnlockData(SaveJson::ToText(d.areaUnlockData)); break;
-        case SaveDataTypes::cropData: PrefManager::set_cropData(SaveJson::ToText(d.cropsSavedData)); break;
-        case SaveDataTypes::tutorialData: PrefManager::set_tutorialData(SaveJson::ToText(d.tutorialSavedData)); break;
-        case SaveDataTypes::countersData: PrefManager::set_countersData(SaveJson::ToText(d.countersSavedData)); break;
-        case SaveDataTypes::storageData: PrefManager::set_storageData(SaveJson::ToText(d.storageSavedData)); break;
-        case SaveDataTypes::gameValueData: PrefManager::set_gameValueData(SaveJson::ToText(d.gameValueSavedData)); break;
-        case SaveDataTypes::animalData: PrefManager::set_animalData(SaveJson::ToText(d.animalSavedData)); break;
-        case SaveDataTypes::upgradeData: PrefManager::set_upgradeData(SaveJson::ToText(d.upgradeSavedData)); break;
-        case SaveDataTypes::userData: PrefManager::set_userData(SaveJson::ToText(d.userSavedData)); break;
-        case SaveDataTypes::storeSpecialData: PrefManager::set_storeSpecialData(SaveJson::ToText(d.storeSpecialsData)); break;
-        case SaveDataTypes::feedArea: PrefManager::set_feedArea(SaveJson::ToText(d.feedSavedData)); break;
-        case SaveDataTypes::upgradeUnlock: PrefManager::set_upgradeUnlock(SaveJson::ToText(d.upgradeUnlockData)); break;
-        case SaveDataTypes::achievementData: PrefManager::set_achievementData(SaveJson::ToText(d.AchievementData)); break;
-        case SaveDataTypes::configuration:
-        default:
-            break;  // the configuration record lives in memory and on the backend only
-    }
+    ForRecord(data(), dataToSave, [](auto& record, auto set) { set(engine::Json::Write(record)); });
 }
 
-void GameSavedDataManager::saveLocalData() { PrefManager::set_localData(SaveJson::ToText(data().localGameData)); }
+void GameSavedDataManager::saveLocalData() {
+    PrefManager::set_localData(engine::Json::Write(data().localGameData));
+}
 
 void GameSavedDataManager::StampedSave(SaveDataTypes type) {
-    GameSaveData& d = data();
     const engine::DateTime now = TimeDifferenceManager::UtcNow();
-    switch (type) {
-        case SaveDataTypes::areaUnlockData: d.areaUnlockData.SaveTime = now; break;
-        case SaveDataTypes::cropData: d.cropsSavedData.SaveTime = now; break;
-        case SaveDataTypes::tutorialData: d.tutorialSavedData.SaveTime = now; break;
-        case SaveDataTypes::countersData: d.countersSavedData.SaveTime = now; break;
-        case SaveDataTypes::storageData: d.storageSavedData.SaveTime = now; break;
-        case SaveDataTypes::gameValueData: d.gameValueSavedData.SaveTime = now; break;
-        case SaveDataTypes::animalData: d.animalSavedData.SaveTime = now; break;
-        case SaveDataTypes::upgradeData: d.upgradeSavedData.SaveTime = now; break;
-        case SaveDataTypes::userData: d.userSavedData.SaveTime = now; break;
-        case SaveDataTypes::storeSpecialData: d.storeSpecialsData.SaveTime = now; break;
-        case SaveDataTypes::feedArea: d.feedSavedData.SaveTime = now; break;
-        case SaveDataTypes::upgradeUnlock: d.upgradeUnlockData.SaveTime = now; break;
-        case SaveDataTypes::achievementData: d.AchievementData.SaveTime = now; break;
-        case SaveDataTypes::configuration:
-        default:
-            break;
-    }
+    ForRecord(data(), type, [&](auto& record, auto) { record.SaveTime = now; });
     savePrefData(type);
 }
 
-void GameSavedDataManager::saveAnimalPref() { StampedSave(SaveDataTypes::animalData); }
-void GameSavedDataManager::SaveFeedingAreaPref() { StampedSave(SaveDataTypes::feedArea); }
-void GameSavedDataManager::SaveTableData() { StampedSave(SaveDataTypes::gameValueData); }
-void GameSavedDataManager::saveBuyPrice() { StampedSave(SaveDataTypes::gameValueData); }
-void GameSavedDataManager::SaveStorageData() { StampedSave(SaveDataTypes::storageData); }
-void GameSavedDataManager::saveStoreSpecials() { StampedSave(SaveDataTypes::storeSpecialData); }
+void GameSavedDataManager::saveAnimalPref() {
+    StampedSave(SaveDataTypes::animalData);
+}
+void GameSavedDataManager::SaveFeedingAreaPref() {
+    StampedSave(SaveDataTypes::feedArea);
+}
+void GameSavedDataManager::SaveTableData() {
+    StampedSave(SaveDataTypes::gameValueData);
+}
+void GameSavedDataManager::saveBuyPrice() {
+    StampedSave(SaveDataTypes::gameValueData);
+}
+void GameSavedDataManager::SaveStorageData() {
+    StampedSave(SaveDataTypes::storageData);
+}
+void GameSavedDataManager::saveStoreSpecials() {
+    StampedSave(SaveDataTypes::storeSpecialData);
+}
 void GameSavedDataManager::resetPuzzleReward() {
     data().countersSavedData.puzzleCount = 0;
     StampedSave(SaveDataTypes::countersData);
 }
 
-int GameSavedDataManager::coin() const { return data().currencyXPData.coin; }
+int GameSavedDataManager::coin() const {
+    return data().currencyXPData.coin;
+}
 
 void GameSavedDataManager::set_coin(int value) {
     data().currencyXPData.coin += value;
@@ -117,19 +137,23 @@ void GameSavedDataManager::set_coin(int value) {
             Debug::Logf("Achievement progress \"Lavish Spender\" {} dropped: no achievement manager", -value);
         }
     }
-    PrefManager::set_currencyData(SaveJson::ToText(data().currencyXPData));
+    PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
     RefreshHud();
 }
 
-int GameSavedDataManager::gem() const { return data().currencyXPData.gem; }
+int GameSavedDataManager::gem() const {
+    return data().currencyXPData.gem;
+}
 
 void GameSavedDataManager::set_gem(int value) {
     data().currencyXPData.gem += value;
-    PrefManager::set_currencyData(SaveJson::ToText(data().currencyXPData));
+    PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
     RefreshHud();
 }
 
-void GameSavedDataManager::set_Coin_NoSave(int value) { data().currencyXPData.coin += value; }
+void GameSavedDataManager::set_Coin_NoSave(int value) {
+    data().currencyXPData.coin += value;
+}
 
 void GameSavedDataManager::RefreshHud() {
     if (GameManager* hub = GameManager::instance.get()) hub->updateTexts();
@@ -137,9 +161,11 @@ void GameSavedDataManager::RefreshHud() {
 
 void GameSavedDataManager::KeepUnreadable(const char* key, const std::string& text) {
     std::string side = std::string(key) + "_unreadable";
-    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n) side = std::string(key) + "_unreadable" + std::to_string(n);
+    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n)
+        side = std::string(key) + "_unreadable" + std::to_string(n);
     engine::PlayerPrefs::SetString(side, text);
-    Debug::LogWarningf("Saved record \"{}\" is unreadable; defaults used, the text kept under \"{}\"", key, side);
+    Debug::LogWarningf("Saved record \"{}\" is unreadable; defaults used, the text kept under \"{}\"", key,
+                       side);
 }
 
 template <class R>

@@ -15,9 +15,9 @@
 #include "core/GameSaveData.h"
 #include "core/PrefManager.h"
 #include "core/SaveDataTypes.h"
-#include "core/SaveJson.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/json/Json.h"
 
 class GameSavedDataManager : public engine::Component {
 public:
@@ -78,7 +78,7 @@ public:
     static bool ParseRecord(const char* key, const std::string& text, R& out) {
         if (text.empty()) return false;
         R parsed;
-        if (SaveJson::FromText(text, parsed, key)) {
+        if (engine::Json::Read(text, parsed, key)) {
             out = std::move(parsed);
             return true;
         }

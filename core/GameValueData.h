@@ -2,6 +2,7 @@
 // Saved game values (key "gameValueData"): selected skins and the item counts on tables and the
 // train, in items.
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class GameValueData {
 public:
@@ -47,48 +48,47 @@ public:
     int cabageCropState = 0;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("buyPrice", buyPrice);
-        v("selectedFence", selectedFence);
-        v("selectedTrain", selectedTrain);
-        v("selectedTree", selectedTree);
-        v("selectedCharater", selectedCharater);
-        v("selectedSHCamelSkin", selectedSHCamelSkin);
-        v("selectedGoatSkin", selectedGoatSkin);
-        v("selectedCowSkin", selectedCowSkin);
-        v("selectedChickenSkin", selectedChickenSkin);
-        v("selectedInventoryBuildingSkin", selectedInventoryBuildingSkin);
-        v("chickenEggsInAreaCounter", chickenEggsInAreaCounter);
-        v("milkTable", milkTable);
-        v("coinTable", coinTable);
-        v("trainTable", trainTable);
-        v("trainTableDH", trainTableDH);
-        v("trainTableGoat", trainTableGoat);
-        v("trainOrder", trainOrder);
-        v("trainOrderDH", trainOrderDH);
-        v("trainOrderGoat", trainOrderGoat);
-        v("milkDHTable", milkDHTable);
-        v("goatMilkTable", goatMilkTable);
-        v("cowMilkTable", cowMilkTable);
-        v("trainTableCow", trainTableCow);
-        v("trainOrderCow", trainOrderCow);
-        v("ChickenEggTable", ChickenEggTable);
-        v("trainTableChickenEgg", trainTableChickenEgg);
-        v("trainOrderChickenEgg", trainOrderChickenEgg);
-        v("SheepWoolTable", SheepWoolTable);
-        v("trainTableSheepWool", trainTableSheepWool);
-        v("trainOrderSheepWool", trainOrderSheepWool);
-        v("OstrichEggTable", OstrichEggTable);
-        v("trainTableOstrichEgg", trainTableOstrichEgg);
-        v("trainOrderOstrichEgg", trainOrderOstrichEgg);
-        v("coinTable2", coinTable2);
-        v("cornCropTable", cornCropTable);
-        v("wheatCropTable", wheatCropTable);
-        v("cabageCropTable", cabageCropTable);
-        v("wheatCropState", wheatCropState);
-        v("cornCropState", cornCropState);
-        v("cabageCropState", cabageCropState);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("buyPrice", buyPrice);
+        f("selectedFence", selectedFence);
+        f("selectedTrain", selectedTrain);
+        f("selectedTree", selectedTree);
+        f("selectedCharater", selectedCharater);
+        f("selectedSHCamelSkin", selectedSHCamelSkin);
+        f("selectedGoatSkin", selectedGoatSkin);
+        f("selectedCowSkin", selectedCowSkin);
+        f("selectedChickenSkin", selectedChickenSkin);
+        f("selectedInventoryBuildingSkin", selectedInventoryBuildingSkin);
+        f("chickenEggsInAreaCounter", chickenEggsInAreaCounter);
+        f("milkTable", milkTable);
+        f("coinTable", coinTable);
+        f("trainTable", trainTable);
+        f("trainTableDH", trainTableDH);
+        f("trainTableGoat", trainTableGoat);
+        f("trainOrder", trainOrder);
+        f("trainOrderDH", trainOrderDH);
+        f("trainOrderGoat", trainOrderGoat);
+        f("milkDHTable", milkDHTable);
+        f("goatMilkTable", goatMilkTable);
+        f("cowMilkTable", cowMilkTable);
+        f("trainTableCow", trainTableCow);
+        f("trainOrderCow", trainOrderCow);
+        f("ChickenEggTable", ChickenEggTable);
+        f("trainTableChickenEgg", trainTableChickenEgg);
+        f("trainOrderChickenEgg", trainOrderChickenEgg);
+        f("SheepWoolTable", SheepWoolTable);
+        f("trainTableSheepWool", trainTableSheepWool);
+        f("trainOrderSheepWool", trainOrderSheepWool);
+        f("OstrichEggTable", OstrichEggTable);
+        f("trainTableOstrichEgg", trainTableOstrichEgg);
+        f("trainOrderOstrichEgg", trainOrderOstrichEgg);
+        f("coinTable2", coinTable2);
+        f("cornCropTable", cornCropTable);
+        f("wheatCropTable", wheatCropTable);
+        f("cabageCropTable", cabageCropTable);
+        f("wheatCropState", wheatCropState);
+        f("cornCropState", cornCropState);
+        f("cabageCropState", cabageCropState);
+        f("SaveTime", SaveTime);
     }
 };

@@ -5,5 +5,6 @@
 engine::Ref<MissionManager> MissionManager::instance;
 
 void MissionManager::UpdateCoinSpenderMission(int amount) {
-    engine::Debug::Logf("MissionManager.UpdateCoinSpenderMission({}): daily missions are not built yet", amount);
+    engine::Debug::Logf("MissionManager.UpdateCoinSpenderMission({}): daily missions are not built yet",
+                        amount);
 }

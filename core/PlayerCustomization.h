@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Booster.h"
+#include "engine/json/JsonFields.h"
 
 class PlayerCustomization {
 public:
@@ -20,7 +21,7 @@ public:
     int camelSkinIndex = 0;
     int profileFrameIndex = 0;
     std::vector<std::shared_ptr<Booster>> boosters;  // started timed boosters; shared with their owners
-    float cropMultiplier = 0;  // 0 while no booster of that kind runs
+    float cropMultiplier = 0;                        // 0 while no booster of that kind runs
     float xpMulitplier = 0;
     float animalYieldMultiplier = 0;
 
@@ -30,23 +31,22 @@ public:
         xpMulitplier = 0;
     }
 
-    template <class V>
-    void Visit(V& v) {
-        v("GoatSkinIndex", GoatSkinIndex);
-        v("ChickenSkinIndex", ChickenSkinIndex);
-        v("DhCamelSkinIndex", DhCamelSkinIndex);
-        v("OstrichSkin", OstrichSkin);
-        v("cowSkinIndex", cowSkinIndex);
-        v("hadiSkinIndex", hadiSkinIndex);
-        v("hindSkinIndex", hindSkinIndex);
-        v("AmirSkinIndex", AmirSkinIndex);
-        v("barnBuildingSkinIndex", barnBuildingSkinIndex);
-        v("camelAccessoryIndex", camelAccessoryIndex);
-        v("camelSkinIndex", camelSkinIndex);
-        v("profileFrameIndex", profileFrameIndex);
-        v("boosters", boosters);
-        v("cropMultiplier", cropMultiplier);
-        v("xpMulitplier", xpMulitplier);
-        v("animalYieldMultiplier", animalYieldMultiplier);
+    void Fields(engine::JsonFields& f) {
+        f("GoatSkinIndex", GoatSkinIndex);
+        f("ChickenSkinIndex", ChickenSkinIndex);
+        f("DhCamelSkinIndex", DhCamelSkinIndex);
+        f("OstrichSkin", OstrichSkin);
+        f("cowSkinIndex", cowSkinIndex);
+        f("hadiSkinIndex", hadiSkinIndex);
+        f("hindSkinIndex", hindSkinIndex);
+        f("AmirSkinIndex", AmirSkinIndex);
+        f("barnBuildingSkinIndex", barnBuildingSkinIndex);
+        f("camelAccessoryIndex", camelAccessoryIndex);
+        f("camelSkinIndex", camelSkinIndex);
+        f("profileFrameIndex", profileFrameIndex);
+        f("boosters", boosters);
+        f("cropMultiplier", cropMultiplier);
+        f("xpMulitplier", xpMulitplier);
+        f("animalYieldMultiplier", animalYieldMultiplier);
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The playable characters; player upgrades and skins exist per character.
-#include "core/EnumNames.h"
+#include "engine/json/EnumNames.h"
 
 enum class PlayerNames {
     hadi = 0,
@@ -8,11 +8,12 @@ enum class PlayerNames {
     Amir = 2,
 };
 
-template <>
-struct EnumNames<PlayerNames> {
-    static constexpr std::array<const char*, 3> names = {
-        "hadi",
-        "hind",
-        "Amir",
-    };
-};
+// Value names, for dictionaries keyed by PlayerNames and for parsing a name or a number.
+inline const engine::EnumNames<PlayerNames>& JsonEnumNames(PlayerNames) {
+    // clang-format off
+    static const auto names = engine::EnumNames<PlayerNames>::FromZero({
+        "hadi", "hind", "Amir",
+    });
+    // clang-format on
+    return names;
+}

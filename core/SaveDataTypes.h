@@ -1,6 +1,7 @@
 #pragma once
-// The records saved through the save manager. Their names are the backend user-data keys and, but for configuration, the device preference keys.
-#include "core/EnumNames.h"
+// The records saved through the save manager. Their names are the backend user-data keys and, but for
+// configuration, the device preference keys.
+#include "engine/json/EnumNames.h"
 
 enum class SaveDataTypes {
     areaUnlockData = 0,
@@ -19,22 +20,14 @@ enum class SaveDataTypes {
     achievementData = 13,
 };
 
-template <>
-struct EnumNames<SaveDataTypes> {
-    static constexpr std::array<const char*, 14> names = {
-        "areaUnlockData",
-        "cropData",
-        "tutorialData",
-        "countersData",
-        "storageData",
-        "gameValueData",
-        "animalData",
-        "upgradeData",
-        "userData",
-        "storeSpecialData",
-        "feedArea",
-        "upgradeUnlock",
-        "configuration",
-        "achievementData",
-    };
-};
+// Value names, for dictionaries keyed by SaveDataTypes and for parsing a name or a number.
+inline const engine::EnumNames<SaveDataTypes>& JsonEnumNames(SaveDataTypes) {
+    // clang-format off
+    static const auto names = engine::EnumNames<SaveDataTypes>::FromZero({
+        "areaUnlockData", "cropData", "tutorialData", "countersData", "storageData", "gameValueData",
+        "animalData", "upgradeData", "userData", "storeSpecialData", "feedArea", "upgradeUnlock",
+        "configuration", "achievementData",
+    });
+    // clang-format on
+    return names;
+}

@@ -279,11 +279,20 @@ void SplashSceneLoader::ComputeSplash() {
 
 void SplashSceneLoader::ShowRetryPanel(const std::string& message) {
     engine::Debug::LogError("The launch cannot go on: " + message);
-    SetText(retryMessageText, message);
-    if (retryPopUp) retryPopUp->SetActive(true);
+    SetText(noInternetMessageText, message);
+    message_given_ = true;
+    panel_up_ = true;
+    if (NoInternetPopUp) NoInternetPopUp->SetActive(true);
 }
 
-void SplashSceneLoader::RetryLaunch() { gameObject().world().LoadScene(0); }
+void SplashSceneLoader::Update() {
+    // The panel serves two cases: when it comes up, its message says which one holds, unless the
+    // caller gave its own.
+    const bool shown = NoInternetPopUp && NoInternetPopUp->activeSelf();
+    if (shown && !panel_up_ && !message_given_)
+        SetText(noInternetMessageText, HasInternet() ? kRetryMessage : kNoInternetMessage);
+    panel_up_ = shown;
+}
 
 void SplashSceneLoader::OpenUrl(const std::string& url) {
     if (SplashLinks::openUrl) {

@@ -51,10 +51,10 @@ class SplashSceneLoader : public engine::Component {
     // The tracking-permission component (held only: our platform asks nothing).
     engine::Ref<engine::Component> iosAppTracking;
     engine::Ref<engine::GameObject> forceUpdatePopUp;
+    // Also the retry panel: the sign-in and the remote-data cache show it when they fail. Its
+    // button (relaodGame) reloads scene 0 once the device has internet.
     engine::Ref<engine::GameObject> NoInternetPopUp;
-    // Shown when the sign-in fails or a data set cannot be had; its button reloads scene 0.
-    engine::Ref<engine::GameObject> retryPopUp;
-    engine::Ref<engine::Text> retryMessageText;
+    engine::Ref<engine::Text> noInternetMessageText;  // the panel's message
     std::vector<std::string> hints;  // 20 localization keys
     engine::Ref<AdjustLocalizedText> hintTextField;
     std::string assetToDownload;  // the content pack's key
@@ -90,10 +90,14 @@ class SplashSceneLoader : public engine::Component {
     void CustomStart();
     void ComputeSplash();
 
-    // Shows the retry panel with message (why the launch cannot go on).
+    // Shows the no-internet panel as the retry panel, with message (why the launch cannot go on).
     void ShowRetryPanel(const std::string& message);
-    // The retry panel's button: loads scene 0 again.
-    void RetryLaunch();
+    // The panel's message while it is shown: no internet, or the servers did not answer.
+    static constexpr const char* kNoInternetMessage =
+        "No internet connection. Connect to the internet and try again.";
+    static constexpr const char* kRetryMessage =
+        "The game's servers did not answer: the sign-in or the game data could not be loaded. Try again.";
+    void Update() override;
 
     // "N %" and the status texts, with the fraction cut off.
     static std::string WholePercent(float fraction);
@@ -103,4 +107,6 @@ class SplashSceneLoader : public engine::Component {
     void OpenUrl(const std::string& url);
     engine::Routine ShowHintWhenLoaded(std::string key);
     std::shared_ptr<platform::DownloadHandle> download_;
+    bool panel_up_ = false;
+    bool message_given_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Saved inventory counts (key "storageData"), in items.
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class StorageData {
 public:
@@ -19,21 +20,20 @@ public:
     int universalSeed = 0;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("milkStored", milkStored);
-        v("wheatSeed", wheatSeed);
-        v("cornSeed", cornSeed);
-        v("cabbageSeed", cabbageSeed);
-        v("goatMilkStored", goatMilkStored);
-        v("cowMilkStored", cowMilkStored);
-        v("chickenEggStored", chickenEggStored);
-        v("sheepWoolStored", sheepWoolStored);
-        v("ostrichEggStored", ostrichEggStored);
-        v("wheatStore", wheatStore);
-        v("cornStore", cornStore);
-        v("cabbageStore", cabbageStore);
-        v("universalSeed", universalSeed);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("milkStored", milkStored);
+        f("wheatSeed", wheatSeed);
+        f("cornSeed", cornSeed);
+        f("cabbageSeed", cabbageSeed);
+        f("goatMilkStored", goatMilkStored);
+        f("cowMilkStored", cowMilkStored);
+        f("chickenEggStored", chickenEggStored);
+        f("sheepWoolStored", sheepWoolStored);
+        f("ostrichEggStored", ostrichEggStored);
+        f("wheatStore", wheatStore);
+        f("cornStore", cornStore);
+        f("cabbageStore", cabbageStore);
+        f("universalSeed", universalSeed);
+        f("SaveTime", SaveTime);
     }
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class StoreSpecialsData {
 public:
@@ -16,14 +17,13 @@ public:
     int dailyUpgradeclaim = 0;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("dailySpecialTimer", dailySpecialTimer);
-        v("dailyCoinIndex", dailyCoinIndex);
-        v("dailyUpgradeIndex", dailyUpgradeIndex);
-        v("dailyGemIndex", dailyGemIndex);
-        v("dailyCoinclaim", dailyCoinclaim);
-        v("dailyUpgradeclaim", dailyUpgradeclaim);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("dailySpecialTimer", dailySpecialTimer);
+        f("dailyCoinIndex", dailyCoinIndex);
+        f("dailyUpgradeIndex", dailyUpgradeIndex);
+        f("dailyGemIndex", dailyGemIndex);
+        f("dailyCoinclaim", dailyCoinclaim);
+        f("dailyUpgradeclaim", dailyUpgradeclaim);
+        f("SaveTime", SaveTime);
     }
 };

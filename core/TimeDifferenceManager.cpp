@@ -1,8 +1,8 @@
 #include "core/TimeDifferenceManager.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -13,7 +13,7 @@ using engine::DateTime;
 using engine::Debug;
 
 engine::Ref<TimeDifferenceManager> TimeDifferenceManager::instance;
-std::string TimeDifferenceManager::gameServerHost = "127.0.0.1";
+std::string TimeDifferenceManager::serverBaseUrl = "https://127.0.0.1:7000";
 
 namespace {
 constexpr const char* kNotSynced = "Time not yet synchronized. Please wait...";
@@ -26,10 +26,12 @@ TimeDifferenceManager::TextRequest& TimeDifferenceManager::Request() {
     return request;
 }
 
-void TimeDifferenceManager::SetServerRequest(TextRequest request) { Request() = std::move(request); }
+void TimeDifferenceManager::SetServerRequest(TextRequest request) {
+    Request() = std::move(request);
+}
 
 void TimeDifferenceManager::Awake() {
-    TimeApiUrl = "https://" + gameServerHost + ":7000/api/utcDateTime";
+    TimeApiUrl = serverBaseUrl + "/api/utcDateTime";
     if (instance) {
         // A routine cannot start on an object being destroyed: the duplicate asks nothing.
         engine::Destroy(&gameObject());

@@ -33,8 +33,9 @@ public:
     using TimeResultWithHoursAndMin = std::function<void(std::string)>;
 
     static engine::Ref<TimeDifferenceManager> instance;
-    // Host of the game server (a setting); the endpoint is HTTPS on port 7000.
-    static std::string gameServerHost;
+    // Base URL of the game server (a setting: HTTPS on port 7000 of its host); the endpoint is
+    // this followed by "/api/utcDateTime".
+    static std::string serverBaseUrl;
     static void SetServerRequest(TextRequest request);
 
     std::string TimeApiUrl;

@@ -1,6 +1,7 @@
 #pragma once
 // Saved record of the first-time tutorial and the guided task list (key "tutorialData").
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class TutorialData {
 public:
@@ -36,37 +37,36 @@ public:
     int BarnSkinTutorial = 0;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("start", start);
-        v("milkArea", milkArea);
-        v("herdingTutorial", herdingTutorial);
-        v("forceMilkin", forceMilkin);
-        v("sellingArea", sellingArea);
-        v("milkStacking", milkStacking);
-        v("orderSelling", orderSelling);
-        v("coinsCollection", coinsCollection);
-        v("checkCrop", checkCrop);
-        v("cropsUnlock", cropsUnlock);
-        v("cropsHarvest", cropsHarvest);
-        v("trough", trough);
-        v("seedBuying", seedBuying);
-        v("forceSeeding", forceSeeding);
-        v("inventory", inventory);
-        v("upgradeBuying", upgradeBuying);
-        v("forceUpgrading", forceUpgrading);
-        v("tutorialCompleted", tutorialCompleted);
-        v("dustbinTutorial", dustbinTutorial);
-        v("speedUpgrade", speedUpgrade);
-        v("forceUpgradeSpeed", forceUpgradeSpeed);
-        v("siloTutorial", siloTutorial);
-        v("tutorialsPlayed", tutorialsPlayed);
-        v("chickenEggTutorial", chickenEggTutorial);
-        v("datesTutorial", datesTutorial);
-        v("chickenAreaUnlocked", chickenAreaUnlocked);
-        v("narativeCompleted", narativeCompleted);
-        v("tasksCount", tasksCount);
-        v("BarnSkinTutorial", BarnSkinTutorial);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("start", start);
+        f("milkArea", milkArea);
+        f("herdingTutorial", herdingTutorial);
+        f("forceMilkin", forceMilkin);
+        f("sellingArea", sellingArea);
+        f("milkStacking", milkStacking);
+        f("orderSelling", orderSelling);
+        f("coinsCollection", coinsCollection);
+        f("checkCrop", checkCrop);
+        f("cropsUnlock", cropsUnlock);
+        f("cropsHarvest", cropsHarvest);
+        f("trough", trough);
+        f("seedBuying", seedBuying);
+        f("forceSeeding", forceSeeding);
+        f("inventory", inventory);
+        f("upgradeBuying", upgradeBuying);
+        f("forceUpgrading", forceUpgrading);
+        f("tutorialCompleted", tutorialCompleted);
+        f("dustbinTutorial", dustbinTutorial);
+        f("speedUpgrade", speedUpgrade);
+        f("forceUpgradeSpeed", forceUpgradeSpeed);
+        f("siloTutorial", siloTutorial);
+        f("tutorialsPlayed", tutorialsPlayed);
+        f("chickenEggTutorial", chickenEggTutorial);
+        f("datesTutorial", datesTutorial);
+        f("chickenAreaUnlocked", chickenAreaUnlocked);
+        f("narativeCompleted", narativeCompleted);
+        f("tasksCount", tasksCount);
+        f("BarnSkinTutorial", BarnSkinTutorial);
+        f("SaveTime", SaveTime);
     }
 };

@@ -6,6 +6,7 @@
 #include "core/PlayerNames.h"
 #include "core/PlayerUpgradesdata.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class UpgradeData {
 public:
@@ -63,60 +64,59 @@ public:
     int capacitySelling3Helper = 0;
     int speedSelling3Helper = 0;
 
-    template <class V>
-    void Visit(V& v) {
-        v("capacityUp", capacityUp);
-        v("speedUp", speedUp);
-        v("herdingUp", herdingUp);
-        v("speedSHelperUp", speedSHelperUp);
-        v("capacitySHelperUp", capacitySHelperUp);
-        v("speedCHelperUp", speedCHelperUp);
-        v("capacityCHelperUp", capacityCHelperUp);
-        v("speedHHelperUp", speedHHelperUp);
-        v("herdingHHelperUp", herdingHHelperUp);
-        v("speedGHelperUp", speedGHelperUp);
-        v("herdingGHelperUp", herdingGHelperUp);
-        v("speedSHelperUp2", speedSHelperUp2);
-        v("capacitySHelperUp2", capacitySHelperUp2);
-        v("speedCHelperUp2", speedCHelperUp2);
-        v("speedCHelperUp3", speedCHelperUp3);
-        v("capacityCHelperUp2", capacityCHelperUp2);
-        v("capacityCHelperUp3", capacityCHelperUp3);
-        v("speedDhHelperUp", speedDhHelperUp);
-        v("herdingDhHelperUp", herdingDhHelperUp);
-        v("speedCowHelperUp", speedCowHelperUp);
-        v("herdingCowHelperUp", herdingCowHelperUp);
-        v("speedSheepHelperUp", speedSheepHelperUp);
-        v("herdingSheepHelperUp", herdingSheepHelperUp);
-        v("speedChickenHelperUp", speedChickenHelperUp);
-        v("CapacityChickenHelperUp", CapacityChickenHelperUp);
-        v("speedOstrichHelperUp", speedOstrichHelperUp);
-        v("CapacityOstrichHelperUp", CapacityOstrichHelperUp);
-        v("playerUpgrades", playerUpgrades);
-        v("SaveTime", SaveTime);
-        v("speedSHelperUp3", speedSHelperUp3);
-        v("speedSHelperUp4", speedSHelperUp4);
-        v("speedSHelperUp5", speedSHelperUp5);
-        v("speedSHelperUp6", speedSHelperUp6);
-        v("capacitySHelperUp3", capacitySHelperUp3);
-        v("capacitySHelperUp4", capacitySHelperUp4);
-        v("capacitySHelperUp5", capacitySHelperUp5);
-        v("capacitySHelperUp6", capacitySHelperUp6);
-        v("speedCHelperUp4", speedCHelperUp4);
-        v("speedCHelperUp5", speedCHelperUp5);
-        v("speedCHelperUp6", speedCHelperUp6);
-        v("capacityCHelperUp4", capacityCHelperUp4);
-        v("capacityCHelperUp5", capacityCHelperUp5);
-        v("capacityCHelperUp6", capacityCHelperUp6);
-        v("speedTomatoHelper", speedTomatoHelper);
-        v("speedWheatHelper", speedWheatHelper);
-        v("speedHuntingHelper", speedHuntingHelper);
-        v("speedOliveHelper", speedOliveHelper);
-        v("capacityTomatoHelper", capacityTomatoHelper);
-        v("capacityWheatHelper", capacityWheatHelper);
-        v("capacityHuntingHelper", capacityHuntingHelper);
-        v("capacityOliveHelper", capacityOliveHelper);
-        v("capacitySelling3Helper", capacitySelling3Helper);
-        v("speedSelling3Helper", speedSelling3Helper);
+    void Fields(engine::JsonFields& f) {
+        f("capacityUp", capacityUp);
+        f("speedUp", speedUp);
+        f("herdingUp", herdingUp);
+        f("speedSHelperUp", speedSHelperUp);
+        f("capacitySHelperUp", capacitySHelperUp);
+        f("speedCHelperUp", speedCHelperUp);
+        f("capacityCHelperUp", capacityCHelperUp);
+        f("speedHHelperUp", speedHHelperUp);
+        f("herdingHHelperUp", herdingHHelperUp);
+        f("speedGHelperUp", speedGHelperUp);
+        f("herdingGHelperUp", herdingGHelperUp);
+        f("speedSHelperUp2", speedSHelperUp2);
+        f("capacitySHelperUp2", capacitySHelperUp2);
+        f("speedCHelperUp2", speedCHelperUp2);
+        f("speedCHelperUp3", speedCHelperUp3);
+        f("capacityCHelperUp2", capacityCHelperUp2);
+        f("capacityCHelperUp3", capacityCHelperUp3);
+        f("speedDhHelperUp", speedDhHelperUp);
+        f("herdingDhHelperUp", herdingDhHelperUp);
+        f("speedCowHelperUp", speedCowHelperUp);
+        f("herdingCowHelperUp", herdingCowHelperUp);
+        f("speedSheepHelperUp", speedSheepHelperUp);
+        f("herdingSheepHelperUp", herdingSheepHelperUp);
+        f("speedChickenHelperUp", speedChickenHelperUp);
+        f("CapacityChickenHelperUp", CapacityChickenHelperUp);
+        f("speedOstrichHelperUp", speedOstrichHelperUp);
+        f("CapacityOstrichHelperUp", CapacityOstrichHelperUp);
+        f("playerUpgrades", playerUpgrades);
+        f("SaveTime", SaveTime);
+        f("speedSHelperUp3", speedSHelperUp3);
+        f("speedSHelperUp4", speedSHelperUp4);
+        f("speedSHelperUp5", speedSHelperUp5);
+        f("speedSHelperUp6", speedSHelperUp6);
+        f("capacitySHelperUp3", capacitySHelperUp3);
+        f("capacitySHelperUp4", capacitySHelperUp4);
+        f("capacitySHelperUp5", capacitySHelperUp5);
+        f("capacitySHelperUp6", capacitySHelperUp6);
+        f("speedCHelperUp4", speedCHelperUp4);
+        f("speedCHelperUp5", speedCHelperUp5);
+        f("speedCHelperUp6", speedCHelperUp6);
+        f("capacityCHelperUp4", capacityCHelperUp4);
+        f("capacityCHelperUp5", capacityCHelperUp5);
+        f("capacityCHelperUp6", capacityCHelperUp6);
+        f("speedTomatoHelper", speedTomatoHelper);
+        f("speedWheatHelper", speedWheatHelper);
+        f("speedHuntingHelper", speedHuntingHelper);
+        f("speedOliveHelper", speedOliveHelper);
+        f("capacityTomatoHelper", capacityTomatoHelper);
+        f("capacityWheatHelper", capacityWheatHelper);
+        f("capacityHuntingHelper", capacityHuntingHelper);
+        f("capacityOliveHelper", capacityOliveHelper);
+        f("capacitySelling3Helper", capacitySelling3Helper);
+        f("speedSelling3Helper", speedSelling3Helper);
     }
 };

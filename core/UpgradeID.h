@@ -1,6 +1,8 @@
 #pragma once
-// The upgrades: visuals, milking areas, helpers, storage and silo levels, coops and skins. Saved upgrade unlocks and the remote upgrade list are keyed by them; the numbers are part of the save format (append only).
-#include "core/EnumNames.h"
+// The upgrades: visuals, milking areas, helpers, storage and silo levels, coops and skins. Saved upgrade
+// unlocks and the remote upgrade list are keyed by them; the numbers are part of the save format (append
+// only).
+#include "engine/json/EnumNames.h"
 
 enum class UpgradeID {
     fenceVisual1 = 0,
@@ -76,79 +78,23 @@ enum class UpgradeID {
     seller3 = 70,
 };
 
-template <>
-struct EnumNames<UpgradeID> {
-    static constexpr std::array<const char*, 71> names = {
-        "fenceVisual1",
-        "fenceVisual2",
-        "saleHelper",
-        "milker1",
-        "herdingHelper",
-        "storageArea",
-        "silo1",
-        "milker2",
-        "cropHelper",
-        "fenceVisual3",
-        "fenceVisual4",
-        "trainVisual1",
-        "trainVisual2",
-        "milker3",
-        "trainVisual3",
-        "treeVisuals",
-        "milkArea1",
-        "goatHelper",
-        "cropHelper2",
-        "cropHelper3",
-        "milkArea2",
-        "milkArea3",
-        "milkArea4",
-        "storageArea2",
-        "storageArea3",
-        "OstrichCoop2",
-        "OstrichCoop3",
-        "saleHelper2",
-        "storageArea4",
-        "storageArea5",
-        "silo2",
-        "silo3",
-        "silo4",
-        "silo5",
-        "SheeingHelper1",
-        "SheeingHelper2",
-        "SheeingHelper3",
-        "ProfileFrame",
-        "SHCamelSkin1",
-        "GoatSkin1",
-        "CowSkin1",
-        "ChickenSkin1",
-        "ChickenCoop2",
-        "ChickenCoop3",
-        "storageHelper",
-        "treeVisuals2",
-        "trainVisual4",
-        "trainVisual5",
-        "inventoryBuildingSkin1",
-        "cowHerderHelper",
-        "DhCamelHerderHelper",
-        "chickenEggHelper",
-        "ostrichEggHelper",
-        "sheepHerderHelper",
-        "SHCamelSkin2",
-        "DhCamelSkin1",
-        "ostrichSkin1",
-        "SHCamelSkin3",
-        "cropHelper4",
-        "dateHelper",
-        "GoatSkin3",
-        "GoatSkin4",
-        "HadiSkin1",
-        "HindSkin1",
-        "HadiSkin2",
-        "HindSkin2",
-        "tomatoCropHelper",
-        "WheatCropHelper",
-        "huntingHelper",
-        "oliveHelper",
-        "seller3",
-    };
-};
+// Value names, for dictionaries keyed by UpgradeID and for parsing a name or a number.
+inline const engine::EnumNames<UpgradeID>& JsonEnumNames(UpgradeID) {
+    // clang-format off
+    static const auto names = engine::EnumNames<UpgradeID>::FromZero({
+        "fenceVisual1", "fenceVisual2", "saleHelper", "milker1", "herdingHelper", "storageArea", "silo1",
+        "milker2", "cropHelper", "fenceVisual3", "fenceVisual4", "trainVisual1", "trainVisual2", "milker3",
+        "trainVisual3", "treeVisuals", "milkArea1", "goatHelper", "cropHelper2", "cropHelper3", "milkArea2",
+        "milkArea3", "milkArea4", "storageArea2", "storageArea3", "OstrichCoop2", "OstrichCoop3",
+        "saleHelper2", "storageArea4", "storageArea5", "silo2", "silo3", "silo4", "silo5", "SheeingHelper1",
+        "SheeingHelper2", "SheeingHelper3", "ProfileFrame", "SHCamelSkin1", "GoatSkin1", "CowSkin1",
+        "ChickenSkin1", "ChickenCoop2", "ChickenCoop3", "storageHelper", "treeVisuals2", "trainVisual4",
+        "trainVisual5", "inventoryBuildingSkin1", "cowHerderHelper", "DhCamelHerderHelper",
+        "chickenEggHelper", "ostrichEggHelper", "sheepHerderHelper", "SHCamelSkin2", "DhCamelSkin1",
+        "ostrichSkin1", "SHCamelSkin3", "cropHelper4", "dateHelper", "GoatSkin3", "GoatSkin4", "HadiSkin1",
+        "HindSkin1", "HadiSkin2", "HindSkin2", "tomatoCropHelper", "WheatCropHelper", "huntingHelper",
+        "oliveHelper", "seller3",
+    });
+    // clang-format on
+    return names;
+}

@@ -4,15 +4,15 @@
 
 #include "core/UpgradeID.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class UpgradeUnlockStatus {
 public:
     std::map<UpgradeID, int> upgradeUnlocked;
     engine::DateTime SaveTime;
 
-    template <class V>
-    void Visit(V& v) {
-        v("upgradeUnlocked", upgradeUnlocked);
-        v("SaveTime", SaveTime);
+    void Fields(engine::JsonFields& f) {
+        f("upgradeUnlocked", upgradeUnlocked);
+        f("SaveTime", SaveTime);
     }
 };

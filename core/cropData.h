@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CropStages.h"
+#include "engine/json/JsonFields.h"
 
 struct cropData {
     int cropIndex = 0;       // patch within its group
@@ -12,12 +13,11 @@ struct cropData {
     std::optional<std::string> cropTimer;
     int cropStackAmount = 0;  // items waiting on the patch's stack
 
-    template <class V>
-    void Visit(V& v) {
-        v("cropIndex", cropIndex);
-        v("cropGroupIndex", cropGroupIndex);
-        v("cropStage", cropStage);
-        v("cropTimer", cropTimer);
-        v("cropStackAmount", cropStackAmount);
+    void Fields(engine::JsonFields& f) {
+        f("cropIndex", cropIndex);
+        f("cropGroupIndex", cropGroupIndex);
+        f("cropStage", cropStage);
+        f("cropTimer", cropTimer);
+        f("cropStackAmount", cropStackAmount);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The areas of the farm map. Saved area unlocks, prices, rewards and prerequisites are keyed by them; the numbers are part of the save format (append only).
-#include "core/EnumNames.h"
+// The areas of the farm map. Saved area unlocks, prices, rewards and prerequisites are keyed by them; the
+// numbers are part of the save format (append only).
+#include "engine/json/EnumNames.h"
 
 enum class mapArea {
     milkinArea = 0,
@@ -85,88 +86,24 @@ enum class mapArea {
     tomatoKetchupMachine = 79,
 };
 
-template <>
-struct EnumNames<mapArea> {
-    static constexpr std::array<const char*, 80> names = {
-        "milkinArea",
-        "selling",
-        "storage",
-        "barn1",
-        "barn2",
-        "barn3",
-        "barn4",
-        "barn5",
-        "crop1",
-        "crop2",
-        "crop3",
-        "crop4",
-        "barn6",
-        "barn7",
-        "barn8",
-        "barn9",
-        "cowArea",
-        "cowBarn1",
-        "cowBarn2",
-        "chickenArea",
-        "chickenBarn1",
-        "chickenBarn2",
-        "chickenBarn3",
-        "sheepArea",
-        "sheepBarn1",
-        "sheepBarn2",
-        "sheepBarn3",
-        "OstrichArea",
-        "OstrichBarn1",
-        "OstrichBarn2",
-        "OstrichBarn3",
-        "SellingArea2",
-        "inventoryArea",
-        "inventoryBuilding",
-        "shCamelArea1",
-        "shCamelArea2",
-        "shCamelArea3",
-        "shCamelArea4",
-        "shCamelArea5",
-        "goatsArea1",
-        "goatsArea2",
-        "goatsArea3",
-        "dhCamelArea1",
-        "dhCamelArea2",
-        "dhCamelArea3",
-        "chickenArea1",
-        "chickenArea2",
-        "chickenArea3",
-        "chickenArea4",
-        "cowArea1",
-        "cowArea2",
-        "cowArea3",
-        "sheepArea1",
-        "sheepArea2",
-        "sheepArea3",
-        "sheepArea4",
-        "ostrichArea1",
-        "ostrichArea2",
-        "ostrichArea3",
-        "ostrichArea4",
-        "cornArea1",
-        "cornArea2",
-        "cornArea3",
-        "wheatArea1",
-        "wheatArea2",
-        "cabbageArea1",
-        "cabbageArea2",
-        "milkingArea1",
-        "sellingArea1",
-        "waterMelonArea1",
-        "datesArea1",
-        "datesArea2",
-        "cheeseMachineArea1",
-        "OlivesArea1",
-        "OlivesArea2",
-        "tomatoArea1",
-        "huntingArea1",
-        "WheatAreaNew1",
-        "wheatFlourMachine",
+// Value names, for dictionaries keyed by mapArea and for parsing a name or a number.
+inline const engine::EnumNames<mapArea>& JsonEnumNames(mapArea) {
+    // clang-format off
+    static const auto names = engine::EnumNames<mapArea>::FromZero({
+        "milkinArea", "selling", "storage", "barn1", "barn2", "barn3", "barn4", "barn5", "crop1", "crop2",
+        "crop3", "crop4", "barn6", "barn7", "barn8", "barn9", "cowArea", "cowBarn1", "cowBarn2",
+        "chickenArea", "chickenBarn1", "chickenBarn2", "chickenBarn3", "sheepArea", "sheepBarn1",
+        "sheepBarn2", "sheepBarn3", "OstrichArea", "OstrichBarn1", "OstrichBarn2", "OstrichBarn3",
+        "SellingArea2", "inventoryArea", "inventoryBuilding", "shCamelArea1", "shCamelArea2",
+        "shCamelArea3", "shCamelArea4", "shCamelArea5", "goatsArea1", "goatsArea2", "goatsArea3",
+        "dhCamelArea1", "dhCamelArea2", "dhCamelArea3", "chickenArea1", "chickenArea2", "chickenArea3",
+        "chickenArea4", "cowArea1", "cowArea2", "cowArea3", "sheepArea1", "sheepArea2", "sheepArea3",
+        "sheepArea4", "ostrichArea1", "ostrichArea2", "ostrichArea3", "ostrichArea4", "cornArea1",
+        "cornArea2", "cornArea3", "wheatArea1", "wheatArea2", "cabbageArea1", "cabbageArea2",
+        "milkingArea1", "sellingArea1", "waterMelonArea1", "datesArea1", "datesArea2", "cheeseMachineArea1",
+        "OlivesArea1", "OlivesArea2", "tomatoArea1", "huntingArea1", "WheatAreaNew1", "wheatFlourMachine",
         "tomatoKetchupMachine",
-    };
-};
+    });
+    // clang-format on
+    return names;
+}

@@ -6,6 +6,7 @@
 
 #include "core/PlayerCustomization.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonFields.h"
 
 class userData {
 public:
@@ -31,28 +32,27 @@ public:
     PlayerCustomization customizations;
     std::optional<std::string> rewardedTokenData;
 
-    template <class V>
-    void Visit(V& v) {
-        v("playerName", playerName);
-        v("farmName", farmName);
-        v("locationContinent", locationContinent);
-        v("xp", xp);
-        v("level", level);
-        v("SaveTime", SaveTime);
-        v("ProfileImageNumber", ProfileImageNumber);
-        v("facebookLogin", facebookLogin);
-        v("facebookAuthKey", facebookAuthKey);
-        v("loginDeviceGUID", loginDeviceGUID);
-        v("leaderboardVersion", leaderboardVersion);
-        v("missionsCompleted", missionsCompleted);
-        v("dailyMissionsCount", dailyMissionsCount);
-        v("tasksCount", tasksCount);
-        v("missionData", missionData);
-        v("seasonPassContent", seasonPassContent);
-        v("seasonPassXp", seasonPassXp);
-        v("seasonPassClaimedData", seasonPassClaimedData);
-        v("savedDataSeasonPass", savedDataSeasonPass);
-        v("customizations", customizations);
-        v("rewardedTokenData", rewardedTokenData);
+    void Fields(engine::JsonFields& f) {
+        f("playerName", playerName);
+        f("farmName", farmName);
+        f("locationContinent", locationContinent);
+        f("xp", xp);
+        f("level", level);
+        f("SaveTime", SaveTime);
+        f("ProfileImageNumber", ProfileImageNumber);
+        f("facebookLogin", facebookLogin);
+        f("facebookAuthKey", facebookAuthKey);
+        f("loginDeviceGUID", loginDeviceGUID);
+        f("leaderboardVersion", leaderboardVersion);
+        f("missionsCompleted", missionsCompleted);
+        f("dailyMissionsCount", dailyMissionsCount);
+        f("tasksCount", tasksCount);
+        f("missionData", missionData);
+        f("seasonPassContent", seasonPassContent);
+        f("seasonPassXp", seasonPassXp);
+        f("seasonPassClaimedData", seasonPassClaimedData);
+        f("savedDataSeasonPass", savedDataSeasonPass);
+        f("customizations", customizations);
+        f("rewardedTokenData", rewardedTokenData);
     }
 };

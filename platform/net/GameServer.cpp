@@ -39,6 +39,13 @@ bool GameServer::Start(const GameServerSettings& settings) {
     auto json = [](httplib::Response& res, const nlohmann::ordered_json& body) {
         res.set_content(body.dump(), "application/json; charset=utf-8");
     };
+    server_->set_pre_routing_handler([s](const httplib::Request& req, httplib::Response& res) {
+        auto it = s.overrides.find(req.path);
+        if (it == s.overrides.end()) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = it->second.status;
+        res.set_content(it->second.body, it->second.contentType.c_str());
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server_->Get(R"(/api/latestVersion/([^/]+))",
                  [s, json](const httplib::Request& req, httplib::Response& res) {
                      if (req.matches[1] != s.bundleId) {

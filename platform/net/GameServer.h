@@ -6,6 +6,7 @@
 // A world facility (World::System<GameServer>()): it samples the clock on the main thread each
 // frame, so the server thread never touches engine state, and it stops with its world.
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +24,13 @@ class Server;
 
 namespace platform {
 
+// A fixed answer for one path, in place of the normal route (tests: bad JSON, error statuses).
+struct CannedAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json; charset=utf-8";
+};
+
 struct GameServerSettings {
     std::string bundleId = "com.brimvale.farm";
     std::string latestVersion = "0.1.0";
@@ -35,6 +43,8 @@ struct GameServerSettings {
     bool nextLatestVozeriEnabledIos = false;
     // Not owned. Null: the world's clock.
     const engine::Clock* clock = nullptr;
+    // Exact request path -> answer given instead of the route's own.
+    std::map<std::string, CannedAnswer> overrides;
 };
 
 class GameServer final : public engine::EngineSystem {

@@ -14,7 +14,8 @@ class CoreTestWorld : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory(), engine::SecureStore::OpenInMemory());
+        engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory(),
+                                 engine::SecureStore::OpenInMemory());
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
         TimeDifferenceManager::SetServerRequest(nullptr);
         PrefManager::SetSystemLanguageSource(nullptr);

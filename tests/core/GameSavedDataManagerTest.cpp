@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
-#include "core/SaveJson.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/CoreTestWorld.h"
-#include "tests/engine/store/StoreTestSupport.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -110,12 +111,18 @@ TEST_F(GameSavedDataManagerTest, SavePrefDataWritesWholeRecordsButNeverTheConfig
         std::function<std::string()> stored;
     };
     const Case cases[] = {
-        {SaveDataTypes::areaUnlockData, PrefManager::areaUnlockData}, {SaveDataTypes::cropData, PrefManager::cropData},
-        {SaveDataTypes::tutorialData, PrefManager::tutorialData},     {SaveDataTypes::countersData, PrefManager::countersData},
-        {SaveDataTypes::storageData, PrefManager::storageData},       {SaveDataTypes::gameValueData, PrefManager::gameValueData},
-        {SaveDataTypes::animalData, PrefManager::animalData},         {SaveDataTypes::upgradeData, PrefManager::upgradeData},
-        {SaveDataTypes::userData, PrefManager::userData},             {SaveDataTypes::storeSpecialData, PrefManager::storeSpecialData},
-        {SaveDataTypes::feedArea, PrefManager::feedArea},             {SaveDataTypes::upgradeUnlock, PrefManager::upgradeUnlock},
+        {SaveDataTypes::areaUnlockData, PrefManager::areaUnlockData},
+        {SaveDataTypes::cropData, PrefManager::cropData},
+        {SaveDataTypes::tutorialData, PrefManager::tutorialData},
+        {SaveDataTypes::countersData, PrefManager::countersData},
+        {SaveDataTypes::storageData, PrefManager::storageData},
+        {SaveDataTypes::gameValueData, PrefManager::gameValueData},
+        {SaveDataTypes::animalData, PrefManager::animalData},
+        {SaveDataTypes::upgradeData, PrefManager::upgradeData},
+        {SaveDataTypes::userData, PrefManager::userData},
+        {SaveDataTypes::storeSpecialData, PrefManager::storeSpecialData},
+        {SaveDataTypes::feedArea, PrefManager::feedArea},
+        {SaveDataTypes::upgradeUnlock, PrefManager::upgradeUnlock},
         {SaveDataTypes::achievementData, PrefManager::achievementData},
     };
     for (const Case& c : cases) {
@@ -123,7 +130,7 @@ TEST_F(GameSavedDataManagerTest, SavePrefDataWritesWholeRecordsButNeverTheConfig
         EXPECT_EQ(c.stored(), "");
         manager->savePrefData(c.type);
         EXPECT_NE(c.stored(), "");
-        EXPECT_TRUE(OrderedJson::parse(c.stored()).is_object());
+        EXPECT_TRUE(engine::OrderedJson::parse(c.stored()).is_object());
     }
     PrefManager::set_configurationData("kept");
     d().configurationData.Env_Selected = -1;
@@ -236,8 +243,10 @@ TEST_F(GameSavedDataManagerTest, AchievementRecordUpdateRules) {
     ASSERT_TRUE(GameSavedDataManager::ParseRecord("achievementData", PrefManager::achievementData(), stored));
     EXPECT_EQ(stored.GetDataClaimIndex("Trade Tycoon"), 1);
     EXPECT_EQ(stored.SaveTime, DateTime::UtcNow());
-    EXPECT_EQ(OrderedJson::parse(PrefManager::achievementData())["AchievementsaveDictionary"]["Power Team"].dump(),
-              R"({"Title":"Power Team","CheckCount":4,"ClaimedIndex":0})");
+    EXPECT_EQ(
+        engine::OrderedJson::parse(PrefManager::achievementData())["AchievementsaveDictionary"]["Power Team"]
+            .dump(),
+        R"({"Title":"Power Team","CheckCount":4,"ClaimedIndex":0})");
 }
 
 // Writes whole records as fast as it can until killed; a byte down the pipe per round from
@@ -258,8 +267,9 @@ TEST_F(GameSavedDataManagerTest, AchievementRecordUpdateRules) {
 }
 
 TEST_F(GameSavedDataManagerTest, KillDuringWritesLeavesEveryRecordReadable) {
-    store_test::TempDir dir;
-    const auto file = dir / "prefs.db";
+    std::string folder = (std::filesystem::temp_directory_path() / "brimvale-core-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path file = std::filesystem::path(folder) / "prefs.db";
     // The child's manager is a second one in this world: make it the first.
     GameSavedDataManager::Instance.reset();
     int pipefd[2];
@@ -288,6 +298,9 @@ TEST_F(GameSavedDataManagerTest, KillDuringWritesLeavesEveryRecordReadable) {
     EXPECT_GE(d().userSavedData.xp, 200);
     EXPECT_GE(d().currencyXPData.coin, 200);
     EXPECT_EQ(d().areaUnlockData.areaUnlocked.size(), 80u);
+    PlayerPrefs::Use(nullptr, nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(PrefManagerTest, AddingAndSettingKeys) {
         bool adds;
     };
     const Case cases[] = {
-        {"MissionCompleteCount", PrefManager::set_MissionCompleteCount, PrefManager::MissionCompleteCount, true},
+        {"MissionCompleteCount", PrefManager::set_MissionCompleteCount, PrefManager::MissionCompleteCount,
+         true},
         {"OrderCompleteCount", PrefManager::set_OrderCompleteCount, PrefManager::OrderCompleteCount, true},
         {"StakesInHuntingArea", PrefManager::set_StakesInHuntingArea, PrefManager::StakesInHuntingArea, true},
         {"TomatoInfields", PrefManager::set_TomatoInfields, PrefManager::TomatoInfields, true},
@@ -55,11 +56,15 @@ TEST_F(PrefManagerTest, AddingAndSettingKeys) {
         {"vibrat", PrefManager::set_vibrat, PrefManager::vibrat, false},
         {"MissionDay", PrefManager::set_MissionDay, PrefManager::MissionDay, false},
         {"CornTroughFilled", PrefManager::set_CornTroughFilled, PrefManager::CornTroughFilled, false},
-        {"ChickenTroughFilled", PrefManager::set_ChickenTroughFilled, PrefManager::ChickenTroughFilled, false},
+        {"ChickenTroughFilled", PrefManager::set_ChickenTroughFilled, PrefManager::ChickenTroughFilled,
+         false},
         {"Income1xtmp", PrefManager::set_Income1xtmp, PrefManager::Income1xtmp, false},
-        {"SalesHelper1TempHired", PrefManager::set_SalesHelper1TempHired, PrefManager::SalesHelper1TempHired, false},
-        {"SalesHelper2TempHired", PrefManager::set_SalesHelper2TempHired, PrefManager::SalesHelper2TempHired, false},
-        {"SalesHelper3TempHired", PrefManager::set_SalesHelper3TempHired, PrefManager::SalesHelper3TempHired, false},
+        {"SalesHelper1TempHired", PrefManager::set_SalesHelper1TempHired, PrefManager::SalesHelper1TempHired,
+         false},
+        {"SalesHelper2TempHired", PrefManager::set_SalesHelper2TempHired, PrefManager::SalesHelper2TempHired,
+         false},
+        {"SalesHelper3TempHired", PrefManager::set_SalesHelper3TempHired, PrefManager::SalesHelper3TempHired,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -74,25 +79,26 @@ TEST_F(PrefManagerTest, AddingAndSettingKeys) {
 }
 
 TEST_F(PrefManagerTest, ResetDataEmptiesRecordsAndMissionsButKeepsSettings) {
-    const std::vector<std::pair<std::function<void(const std::string&)>, std::function<std::string()>>> records = {
-        {PrefManager::set_areaUnlockData, PrefManager::areaUnlockData},
-        {PrefManager::set_cropData, PrefManager::cropData},
-        {PrefManager::set_tutorialData, PrefManager::tutorialData},
-        {PrefManager::set_countersData, PrefManager::countersData},
-        {PrefManager::set_storageData, PrefManager::storageData},
-        {PrefManager::set_gameValueData, PrefManager::gameValueData},
-        {PrefManager::set_animalData, PrefManager::animalData},
-        {PrefManager::set_upgradeData, PrefManager::upgradeData},
-        {PrefManager::set_userData, PrefManager::userData},
-        {PrefManager::set_storeSpecialData, PrefManager::storeSpecialData},
-        {PrefManager::set_feedArea, PrefManager::feedArea},
-        {PrefManager::set_upgradeUnlock, PrefManager::upgradeUnlock},
-        {PrefManager::set_configurationData, PrefManager::configurationData},
-        {PrefManager::set_achievementData, PrefManager::achievementData},
-        {PrefManager::set_currencyData, PrefManager::currencyData},
-        {PrefManager::set_localData, PrefManager::localData},
-        {PrefManager::set_MissionsData, PrefManager::MissionsData},
-    };
+    const std::vector<std::pair<std::function<void(const std::string&)>, std::function<std::string()>>>
+        records = {
+            {PrefManager::set_areaUnlockData, PrefManager::areaUnlockData},
+            {PrefManager::set_cropData, PrefManager::cropData},
+            {PrefManager::set_tutorialData, PrefManager::tutorialData},
+            {PrefManager::set_countersData, PrefManager::countersData},
+            {PrefManager::set_storageData, PrefManager::storageData},
+            {PrefManager::set_gameValueData, PrefManager::gameValueData},
+            {PrefManager::set_animalData, PrefManager::animalData},
+            {PrefManager::set_upgradeData, PrefManager::upgradeData},
+            {PrefManager::set_userData, PrefManager::userData},
+            {PrefManager::set_storeSpecialData, PrefManager::storeSpecialData},
+            {PrefManager::set_feedArea, PrefManager::feedArea},
+            {PrefManager::set_upgradeUnlock, PrefManager::upgradeUnlock},
+            {PrefManager::set_configurationData, PrefManager::configurationData},
+            {PrefManager::set_achievementData, PrefManager::achievementData},
+            {PrefManager::set_currencyData, PrefManager::currencyData},
+            {PrefManager::set_localData, PrefManager::localData},
+            {PrefManager::set_MissionsData, PrefManager::MissionsData},
+        };
     for (auto& [set, get] : records) set("{\"x\":1}");
     PrefManager::set_music(0);
     PrefManager::set_selectedLanguage(1);

@@ -107,7 +107,7 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
         loader->Splash = Hidden(wd, "Splash");
         loader->forceUpdatePopUp = Hidden(wd, "ForceUpdate");
         loader->NoInternetPopUp = Hidden(wd, "NoInternet");
-        loader->retryPopUp = Hidden(wd, "Retry");
+        loader->noInternetMessageText = Label(wd, "NoInternetMessage");
         GameObject* hint = wd.CreateGameObject("Hint");
         hint->AddComponent<engine::Text>();
         loader->hintTextField = hint->AddComponent<AdjustLocalizedText>();

@@ -115,6 +115,18 @@ TEST_F(BackendTest, EmailSignInSurvivesRestartAndOnlyAHashIsStored) {
     }
 }
 
+TEST_F(BackendTest, InteractiveCostHashesAndVerifies) {
+    backend->settings().passwordCost = EmbeddedBackendSettings::PasswordCost::Interactive;
+    SignIn("device-a");
+    Answer<std::string> add;
+    backend->AddUsernamePassword("farmer1", "a@example.com", engine::Secret("long-enough"), add.ok(), add.err());
+    ASSERT_EQ(Code(add), 0);
+    EXPECT_EQ(*add.value, "farmer1");
+    Answer<LoginResult> login;
+    backend->LoginWithEmailAddress("a@example.com", engine::Secret("long-enough"), {}, login.ok(), login.err());
+    EXPECT_EQ(Code(login), 0);
+}
+
 TEST_F(BackendTest, LinkRulesAndForceLinkMovesTheIdentity) {
     LoginResult a = SignIn("device-a");
     engine::Secret aTicket = a.sessionTicket;
@@ -164,6 +176,12 @@ TEST_F(BackendTest, LinkRulesAndForceLinkMovesTheIdentity) {
     backend->LoginWithSocialToken(fresh, true, {}, create.ok(), create.err());
     ASSERT_EQ(Code(create), 0);
     EXPECT_TRUE(create.value->newlyCreated);
+    Answer<std::map<std::string, std::string>> ids;
+    backend->GetPlayerIdsFromSocialIds({"user-a", "brand-new", "nobody"}, ids.ok(), ids.err());
+    Await(ids);
+    ASSERT_TRUE(ids.value);
+    EXPECT_EQ(ids.value->size(), 2u);
+    EXPECT_EQ(ids.value->at("brand-new"), create.value->playerId);
     Answer<Empty> unlink, again;
     backend->UnlinkSocialAccount(unlink.ok(), unlink.err());
     EXPECT_EQ(Code(unlink), 0);
@@ -325,12 +343,17 @@ TEST_F(BackendTest, WeeklyStatisticVersionsFollowTheClock) {
 
     clock.SetUtcTicks(engine::UtcTicksFromCivil(2025, 3, 10, 0, 0, 1));  // Monday, just past midnight
     EXPECT_EQ(backend->CurrentStatisticVersion(), v + 1);
-    Answer<LeaderboardResult> old, cur, around, friends;
+    Answer<LeaderboardResult> old, cur, around, friends, page;
     backend->GetLeaderboard("PlayerXp", 0, 10, v, {}, old.ok(), old.err());
+    backend->GetLeaderboard("PlayerXp", 1, 1, v, {}, page.ok(), page.err());
     backend->GetLeaderboard("PlayerXp", 0, 10, std::nullopt, {}, cur.ok(), cur.err());
     backend->GetLeaderboardAroundPlayer("PlayerXp", 1, std::nullopt, {}, around.ok(), around.err());
     backend->GetFriendLeaderboardAroundPlayer("PlayerXp", 1, v, {}, friends.ok(), friends.err());
-    Await(old, cur, around, friends);
+    Await(old, cur, around, friends, page);
+    ASSERT_TRUE(page.value);
+    ASSERT_EQ(page.value->entries.size(), 1u);
+    EXPECT_EQ(page.value->entries[0].position, 1);
+    EXPECT_EQ(page.value->entries[0].playerId, a.playerId);
     ASSERT_TRUE(old.value);
     ASSERT_EQ(old.value->entries.size(), 2u);
     EXPECT_EQ(old.value->entries[0].playerId, friendOf.playerId);

@@ -1,7 +1,3 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -10,6 +6,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/RoundTripTime.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/platform/SilentPort.h"
 
 using namespace platform;
 
@@ -33,28 +30,6 @@ TEST(HttpClientTest, PathSegmentsArePercentEncoded) {
     EXPECT_EQ(HttpClient::EncodePathSegment("a b/c?d"), "a%20b%2Fc%3Fd");
     EXPECT_EQ(HttpClient::EncodePathSegment("\xc3\xa9"), "%C3%A9");
 }
-
-// A port that accepts connections and never answers.
-class SilentPort {
-  public:
-    SilentPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 8);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-    }
-    ~SilentPort() { ::close(fd_); }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/api/utcDateTime"; }
-
-  private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 class HttpTest : public platform_test::PlatformTest {
   protected:
@@ -111,6 +86,20 @@ TEST_F(HttpTest, LoopbackServerAnswersItsThreeRoutesAnd404Otherwise) {
         EXPECT_EQ(g->r.status, 404);
         EXPECT_EQ(g->r.error, "HTTP/1.1 404");
     }
+
+    // Canned answers replace a route: a body that is not JSON, or a server error.
+    s.overrides["/api/utcDateTime"] = CannedAnswer{200, "not json", "text/plain"};
+    s.overrides["/api/game/com.brimvale.farm"] = CannedAnswer{503, "{}"};
+    ASSERT_TRUE(server.Start(s));
+    Got bad, down;
+    http().Get(server.baseUrl() + "/api/utcDateTime", Into(bad));
+    http().Get(server.baseUrl() + "/api/game/com.brimvale.farm", Into(down));
+    Until(bad);
+    Until(down);
+    EXPECT_TRUE(bad.r.ok);
+    EXPECT_EQ(bad.r.body, "not json");
+    EXPECT_FALSE(down.r.ok);
+    EXPECT_EQ(down.r.status, 503);
 }
 
 TEST_F(HttpTest, RefusalTimeOutAndRefusedUrlsFailOnce) {
@@ -118,7 +107,7 @@ TEST_F(HttpTest, RefusalTimeOutAndRefusedUrlsFailOnce) {
     ASSERT_TRUE(server.Start());
     std::string closed = server.baseUrl() + "/api/utcDateTime";
     server.Stop();
-    SilentPort silent;
+    platform_test::SilentPort silent;
     http().timeoutSeconds = 0.3;
     Got refused, timedOut, insecure, malformed, offline;
     http().Get(closed, Into(refused));
@@ -139,7 +128,7 @@ TEST_F(HttpTest, RefusalTimeOutAndRefusedUrlsFailOnce) {
 }
 
 TEST_F(HttpTest, DestroyingTheWorldMidRequestDropsTheAnswer) {
-    SilentPort silent;
+    platform_test::SilentPort silent;
     int calls = 0;
     http().Get(silent.url(), [&](const HttpResponse&) { ++calls; });
     Frames(1);

@@ -82,6 +82,10 @@ TEST_F(SecretsTest, NoSecretReachesALogJournalOrTheDatabase) {
     Answer<Empty> push;
     backend.AndroidDevicePushNotificationRegistration(secrets[2], "Registered", false, push.ok(), push.err());
     step(push);
+    EXPECT_FALSE(push.error);
+    EXPECT_FALSE(linkApple.error);
+    EXPECT_FALSE(linkGames.error);
+    EXPECT_FALSE(linkSocial.error);
     Answer<LoginResult> email;
     backend.LoginWithEmailAddress("marker@example.com", secrets[1], {}, email.ok(), email.err());
     step(email);

@@ -14,8 +14,11 @@ class TitleDataFilesTest : public platform_test::PlatformTest {};
 // The shipped title data, served by the embedded service: a version for every data set the
 // remote-data cache checks, and a parseable document behind every set, so no launch waits.
 TEST_F(TitleDataFilesTest, EveryVersionedSetIsServedAndParses) {
-    const char* src = std::getenv("BRIMVALE_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
+    // ctest sets the source folder; a direct run finds it from this file's own path.
+    const char* env = std::getenv("BRIMVALE_SOURCE_DIR");
+    std::filesystem::path src =
+        env ? std::filesystem::path(env)
+            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     const std::vector<std::pair<std::string, std::string>> sets = {
         {"SeasonPassUI", "SeasonPassUI"},
         {"AreaUnlockingData", "AreasDetailsV5"},
@@ -36,7 +39,7 @@ TEST_F(TitleDataFilesTest, EveryVersionedSetIsServedAndParses) {
         {"XpRewardsData", "LevelUpRewardsDataV2"},
     };
     EmbeddedBackendSettings s;
-    s.titleDataDir = std::filesystem::path(src) / "data" / "titledata";
+    s.titleDataDir = src / "data" / "titledata";
     s.latencySeconds = 0;
     EmbeddedBackend backend(s);
     InfoRequestParams info;

@@ -1,0 +1,101 @@
+#include "platform/PlatformSettings.h"
+
+#include <fstream>
+
+#include "engine/Debug.h"
+
+namespace platform {
+namespace {
+
+template <class T>
+void Take(const nlohmann::json& obj, const char* name, T& out) {
+    if (!obj.is_object() || !obj.contains(name)) return;
+    const auto& v = obj[name];
+    bool fits = false;
+    if constexpr (std::is_same_v<T, bool>)
+        fits = v.is_boolean();
+    else if constexpr (std::is_same_v<T, std::string>)
+        fits = v.is_string();
+    else if constexpr (std::is_same_v<T, double>)
+        fits = v.is_number();
+    else if constexpr (std::is_same_v<T, std::filesystem::path>)
+        fits = v.is_string();
+    if (!fits) {
+        engine::Debug::LogWarning(std::string("Platform settings: \"") + name +
+                                  "\" has the wrong type; default kept");
+        return;
+    }
+    if constexpr (std::is_same_v<T, std::filesystem::path>)
+        out = v.get<std::string>();
+    else
+        out = v.get<T>();
+}
+
+const nlohmann::json& Member(const nlohmann::json& j, const char* name) {
+    static const nlohmann::json none;
+    if (j.is_object() && j.contains(name) && j[name].is_object()) return j[name];
+    if (j.is_object() && j.contains(name))
+        engine::Debug::LogWarning(std::string("Platform settings: \"") + name +
+                                  "\" is not an object; ignored");
+    return none;
+}
+
+ProviderScript Script(const nlohmann::json& provider) {
+    return provider.contains("answers") ? ProviderScript::FromJson(provider["answers"]) : ProviderScript{};
+}
+
+}  // namespace
+
+PlatformSettings PlatformSettings::FromJson(const nlohmann::json& j) {
+    PlatformSettings s;
+    Take(j, "offline", s.offline);
+    Take(j, "gameServerBaseUrl", s.gameServerBaseUrl);
+
+    const auto& b = Member(j, "backend");
+    Take(b, "latencySeconds", s.backend.latencySeconds);
+    Take(b, "countryCode", s.backend.countryCode);
+    Take(b, "titleDataDir", s.backend.titleDataDir);
+    if (b.is_object() && b.contains("forcedErrors") && b["forcedErrors"].is_object()) {
+        for (auto& [op, code] : b["forcedErrors"].items()) {
+            if (code.is_number_integer())
+                s.backend.forcedErrors[op] = code.get<int>();
+            else
+                engine::Debug::LogWarning("Platform settings: forced error for " + op +
+                                          " is not a code; ignored");
+        }
+    }
+
+    const auto& social = Member(j, "social");
+    Take(social, "latencySeconds", s.social.latencySeconds);
+    s.social.script = Script(social);
+    const auto& games = Member(j, "gamesService");
+    Take(games, "latencySeconds", s.gamesService.latencySeconds);
+    s.gamesService.script = Script(games);
+    s.apple.script = Script(Member(j, "apple"));
+
+    const auto& g = Member(j, "gameServer");
+    Take(g, "bundleId", s.gameServer.bundleId);
+    Take(g, "latestVersion", s.gameServer.latestVersion);
+    Take(g, "latestVersionIos", s.gameServer.latestVersionIos);
+    Take(g, "nextReleaseVersionAndroid", s.gameServer.nextReleaseVersionAndroid);
+    Take(g, "nextReleaseVersionIos", s.gameServer.nextReleaseVersionIos);
+    Take(g, "latestVozeriEnabledAndroid", s.gameServer.latestVozeriEnabledAndroid);
+    Take(g, "nextLatestVozeriEnabledAndroid", s.gameServer.nextLatestVozeriEnabledAndroid);
+    Take(g, "latestVozeriEnabledIos", s.gameServer.latestVozeriEnabledIos);
+    Take(g, "nextLatestVozeriEnabledIos", s.gameServer.nextLatestVozeriEnabledIos);
+    return s;
+}
+
+PlatformSettings PlatformSettings::FromFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) return PlatformSettings{};
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Debug::LogWarning("Platform settings: " + path.string() +
+                                  " is not a JSON object; defaults used");
+        return PlatformSettings{};
+    }
+    return FromJson(j);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// The simulated services' settings, read from one JSON object (the settings file's "platform"
+// member, or a test's text). Missing members keep their defaults; a member of the wrong type keeps
+// its default with a log line. Layout:
+//   {"offline": false, "gameServerBaseUrl": "",
+//    "backend": {"latencySeconds": 0.1, "countryCode": "US", "titleDataDir": "data/titledata",
+//                "forcedErrors": {"LinkApple": 1184}},
+//    "social": {"latencySeconds": 0.1, "answers": [{"answer": "user", "user": "fb-1"}]},
+//    "gamesService": {"latencySeconds": 0.1, "answers": [...]}, "apple": {"answers": [...]},
+//    "gameServer": {"bundleId": "...", "latestVersion": "...", ...}}
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/backend/EmbeddedBackend.h"
+#include "platform/identity/AppleSignIn.h"
+#include "platform/identity/GamesService.h"
+#include "platform/identity/SocialSdk.h"
+#include "platform/net/GameServer.h"
+
+namespace platform {
+
+struct PlatformSettings {
+    // The launch applies these two: Reachability::SetOffline and the game-server client's base URL.
+    bool offline = false;
+    std::string gameServerBaseUrl;  // empty: the embedded loopback server
+    EmbeddedBackendSettings backend;
+    SocialSdkSettings social;
+    GamesServiceSettings gamesService;
+    AppleSignInSettings apple;
+    GameServerSettings gameServer;
+
+    static PlatformSettings FromJson(const nlohmann::json& j);
+    // A missing file gives the defaults; an unreadable one the defaults with a log line.
+    static PlatformSettings FromFile(const std::filesystem::path& path);
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/PlatformSettings.h"
+#include "tests/platform/PlatformFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class PlatformSettingsTest : public platform_test::PlatformTest {};
+
+TEST_F(PlatformSettingsTest, ReadsMembersAndKeepsDefaultsForWrongTypes) {
+    auto s = PlatformSettings::FromJson(nlohmann::json::parse(R"({
+        "offline": true,
+        "backend": {"latencySeconds": 0.5, "countryCode": 7, "forcedErrors": {"LinkApple": 1184, "AddFriend": "x"}},
+        "social": {"answers": [{"answer": "cancel"}]},
+        "apple": {"answers": [{"answer": "other"}]},
+        "gamesService": "nope",
+        "gameServer": {"bundleId": "com.brimvale.test", "latestVozeriEnabledIos": true}
+    })"));
+    EXPECT_TRUE(s.offline);
+    EXPECT_DOUBLE_EQ(s.backend.latencySeconds, 0.5);
+    EXPECT_EQ(s.backend.countryCode, "US");
+    EXPECT_EQ(s.backend.forcedErrors, (std::map<std::string, int>{{"LinkApple", 1184}}));
+    EXPECT_EQ(s.social.script.Next().kind, ProviderAnswer::Kind::Cancel);
+    EXPECT_EQ(s.apple.script.Next().kind, ProviderAnswer::Kind::OtherCredential);
+    EXPECT_EQ(s.gamesService.script.Next().kind, ProviderAnswer::Kind::User);
+    EXPECT_EQ(s.gameServer.bundleId, "com.brimvale.test");
+    EXPECT_TRUE(s.gameServer.latestVozeriEnabledIos);
+    EXPECT_TRUE(Logged("\"countryCode\" has the wrong type"));
+    EXPECT_TRUE(Logged("\"gamesService\" is not an object"));
+
+    std::ofstream(root / "bad.json") << "{ not json";
+    EXPECT_FALSE(PlatformSettings::FromFile(root / "bad.json").offline);
+    EXPECT_TRUE(Logged("is not a JSON object"));
+    EXPECT_DOUBLE_EQ(PlatformSettings::FromFile(root / "missing.json").backend.latencySeconds, 0.1);
+}
+
+}  // namespace
