@@ -9,7 +9,7 @@
 #include "engine/audio/Haptics.h"
 
 class Example : public engine::Component {
-  public:
+public:
     void TriggerHaptic(const std::string& name) {
         if (PrefManager::vibrat() == 0) return;
         static constexpr std::array<const char*, 9> kPulses = {

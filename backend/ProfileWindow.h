@@ -8,7 +8,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class ProfileWindow : public Window {
-  public:
+public:
     PlayerData playerData;
 
     void Show() override {

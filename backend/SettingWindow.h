@@ -8,7 +8,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class SettingWindow : public Window {
-  public:
+public:
     // Shown only in English (eng...) or only in Arabic (arab...).
     engine::Ref<engine::GameObject> engBtn, arabBtn, engBtnFarmName, arabBtnFarmname;
 

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 
 class AdjustLocalizedText : public engine::Component {
-  public:
+public:
     TextSettings englishTextSettings;
     TextSettings arabicTextSettings;
 

@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 
 class CamFollow : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Transform> followTarget;
     float smoothTime = 0.3f;  // not read
     engine::Vector3 offset;

@@ -19,7 +19,7 @@ class Transform;
 }  // namespace engine
 
 class CameraFollow : public engine::Component {
-  public:
+public:
     static engine::Ref<CameraFollow> CF;
 
     std::vector<engine::Ref<engine::Transform>> cameraTransform;  // not read

@@ -5,7 +5,7 @@
 #include "engine/Routine.h"
 
 class CoroutineExtensions {
-  public:
+public:
     // Runs routine to its end, then calls onComplete when it is set.
     static engine::Routine OnComplete(engine::Routine routine, std::function<void()> onComplete) {
         co_await std::move(routine);

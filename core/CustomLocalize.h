@@ -12,7 +12,7 @@
 class LocalizeStringEvent;
 
 class CustomLocalize : public engine::Component {
-  public:
+public:
     engine::Ref<LocalizeStringEvent> localizetionStringEvent;
     CurrentSelectLanguage currentSelectLanguage = CurrentSelectLanguage::English;
     bool typeWritting = false;  // alignment follows the language

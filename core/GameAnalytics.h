@@ -10,7 +10,7 @@
 #include <vector>
 
 class GameAnalytics {
-  public:
+public:
     struct Entry {
         double time = 0;   // real seconds since start of the current world, 0 without one
         std::string kind;  // "design"

@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 
 class GameLocalization : public engine::Component {
-  public:
+public:
     static constexpr const char* kTableName = "EnglishArabTable";
 
     static engine::Ref<GameLocalization> instance;
@@ -28,6 +28,6 @@ class GameLocalization : public engine::Component {
 
     void Awake() override;
 
-  private:
+private:
     engine::Routine SwitchLocale(int index);
 };

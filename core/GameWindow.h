@@ -9,7 +9,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class GameWindow : public Window {
-  public:
+public:
     engine::Ref<engine::Image> ProfileImage;
 
     // Own creation step: the HUD keeps the popup the scene gave it.

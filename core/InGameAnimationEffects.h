@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 
 class InGameAnimationEffects : public engine::Component {
-  public:
+public:
     float duration = 2;  // seconds; not read, the hide delay is a fixed 2 s
 
     InGameAnimationEffects();

@@ -22,7 +22,7 @@ class World;
 class LocalizeStringEvent;
 
 class LocalizationSettings : public engine::EngineSystem {
-  public:
+public:
     struct Locale {
         std::string code;  // "en", "ar"
         std::string name;  // "English", "Arabic"
@@ -60,7 +60,7 @@ class LocalizationSettings : public engine::EngineSystem {
 
     void FrameStart() override;
 
-  private:
+private:
     struct LoadedTable {
         bool tried = false;
         std::unordered_map<std::string, std::shared_ptr<const StringTable>> byLocale;

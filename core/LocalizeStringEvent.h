@@ -9,7 +9,7 @@
 #include "engine/Event.h"
 
 class LocalizeStringEvent : public engine::Component {
-  public:
+public:
     std::string tableName = "EnglishArabTable";
     std::string entryKey;
     engine::Event<const std::string&> OnUpdateString;

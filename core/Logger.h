@@ -5,7 +5,7 @@
 #include <string>
 
 class Logger {
-  public:
+public:
     Logger() = delete;
 
     static void Log(const std::string& message);

@@ -5,7 +5,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class ObjectiveWindow : public Window {
-  public:
+public:
     void Init(UIManager* ui) override { UI = ui; }
 };
 

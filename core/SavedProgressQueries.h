@@ -26,7 +26,7 @@ struct SavedProgressQueries {
         tutorialCompleted = nullptr;
     }
 
-  private:
+private:
     static int Ask(const std::function<int()>& q, const char* what, int fallback) {
         return q ? q() : Missing(what, fallback);
     }

@@ -16,7 +16,7 @@
 class Example;
 
 class SoundManager : public engine::Component {
-  public:
+public:
     static constexpr const char* MUSIC_PARAM = "MusicVol";
     static constexpr const char* SFX_PARAM = "SfxVol";
 
@@ -57,7 +57,7 @@ class SoundManager : public engine::Component {
     void PlayAreaBuySound();
     void StopAreaBuySound();
 
-  private:
+private:
     engine::AudioMixer& Mixer();
     void OneShot(const std::string& clip, float volumeScale = 1);
     static void SetVolume(engine::AudioMixer& m, const char* param, int v);

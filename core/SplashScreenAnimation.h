@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 
 class SplashScreenAnimation : public engine::Component {
-  public:
+public:
     engine::Ref<engine::GameObject> TillwhistleCombinedTextImage, FarmTextImage;
     std::string henCloseEyes, henOpenEyes;              // sprite ids; not read
     engine::Ref<engine::Image> henImage;                // not read

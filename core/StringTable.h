@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 class StringTable {
-  public:
+public:
     StringTable(std::string tableName, std::string localeCode)
         : name_(std::move(tableName)), locale_(std::move(localeCode)) {}
 
@@ -18,7 +18,7 @@ class StringTable {
     void AddEntry(const std::string& key, std::string text) { entries_[key] = std::move(text); }
     size_t size() const { return entries_.size(); }
 
-  private:
+private:
     std::string name_;
     std::string locale_;
     std::unordered_map<std::string, std::string> entries_;

@@ -18,7 +18,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class UIAnimationWindow : public Window {
-  public:
+public:
     std::unordered_map<std::type_index, engine::Ref<InGameAnimationEffects>> m_AnimationEffects;
     int Coins = 0;  // written by payers, not read by the effects
     int Gems = 0;   // written by payers, not read by the effects
@@ -50,7 +50,7 @@ class UIAnimationWindow : public Window {
         effect->Play();
     }
 
-  private:
+private:
     // The player character's transform (the object tagged "Player"), or nullptr.
     engine::Transform* PlayerTransform() const;
 };

@@ -29,7 +29,7 @@ class BackendAccountLinking;
 namespace Assets::Brimvale::Scripts::UI {
 
 class UIManager : public engine::Component {
-  public:
+public:
     // --- scene settings ---
     std::vector<std::string> imageSprites;              // sprite ids; not read
     engine::Ref<engine::GameObject> fireWorksParticle;  // played by the area unlock
@@ -135,7 +135,7 @@ class UIManager : public engine::Component {
 
     void Awake() override;
 
-  private:
+private:
     static void Raise(const engine::Event<>& e) {
         if (e.HasSubscribers()) e.Raise();
     }

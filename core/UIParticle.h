@@ -6,7 +6,7 @@
 #include "engine/Transform.h"
 
 class UIParticle : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Transform> emitter;  // where the icons start; none: the object itself
     float rateOverTime = 10;                 // particles per second
     int playCount = 0;                       // Play calls so far (a front end starts a burst on each)
@@ -18,6 +18,6 @@ class UIParticle : public engine::Component {
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
 
-  private:
+private:
     bool playing_ = false;
 };

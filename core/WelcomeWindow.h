@@ -5,7 +5,7 @@
 namespace Assets::Brimvale::Scripts::UI::Windows {
 
 class WelcomeWindow : public Window {
-  public:
+public:
     void Init(UIManager* ui) override { UI = ui; }
 };
 

@@ -15,7 +15,7 @@ namespace Assets::Brimvale::Scripts::UI {
 class UIManager;
 
 class Window : public engine::Component {
-  public:
+public:
     bool canAnimate = true;
     engine::Ref<UIManager> UI;       // the window manager, stored by Init
     float m_AnimateDuration = 0.3f;  // seconds, each step of show and close

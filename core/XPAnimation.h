@@ -7,7 +7,7 @@
 #include "engine/tween/Sequence.h"
 
 class XPAnimation : public InGameAnimationEffects {
-  public:
+public:
     engine::SequencePtr sequence;                                          // not started by the game
     engine::Ref<engine::Transform> startPoint, EndPoint, objectToAnimate;  // scene settings; not read
     int XpAmount = 0;

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 
 class ZoomInOut : public engine::Component {
-  public:
+public:
     static constexpr float kMinFieldOfView = 20;
     static constexpr float kMaxFieldOfView = 40;
 

@@ -1,13 +1,12 @@
 #pragma once
-// The owner of the guided task list. Only the single instance and the language refresh of the
-// HUD task box, which the window manager calls, are in place, and the refresh does nothing yet:
-// the task list comes with the goals.
+// The owner of the guided task list. Only the single instance and the calls the window manager
+// and the hub make are in place, and they do nothing yet: the task list comes with the goals.
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
 
 class TaskSystemManager : public engine::Component {
-  public:
+public:
     static inline engine::Ref<TaskSystemManager> instance;
 
     void Awake() override { instance = this; }
@@ -15,4 +14,6 @@ class TaskSystemManager : public engine::Component {
     void SetDataTranslated() {
         engine::Debug::Log("TaskSystemManager.SetDataTranslated: task box not built yet");
     }
+    // Queues the guided tasks from the saved task counter onward and starts them.
+    void AddDataInQueue();
 };

@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class BarnOrdersWindow : public Window {
-  public:
+public:
     void Show() override {
         engine::Debug::Log("BarnOrdersWindow: orders content not built yet");
         Window::Show();

@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class SpeedUpgradeWindow : public Window {
-  public:
+public:
     void Show() override {
         engine::Debug::Log("SpeedUpgradeWindow: offer content not built yet");
         Window::Show();

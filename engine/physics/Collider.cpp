@@ -23,7 +23,9 @@ Bounds Collider::bounds() const {
     return s.aabb;
 }
 
-void Collider::OnEnable() { gameObject().world().System<Physics>().Register(*this); }
+void Collider::OnEnable() {
+    gameObject().world().System<Physics>().Register(*this);
+}
 
 void Collider::OnDisable() {
     if (Physics* p = gameObject().world().FindSystem<Physics>()) p->Unregister(*this);
@@ -42,9 +44,13 @@ void BoxCollider::WorldShape(const Pose& pose, Shape& out) const {
     out.center = pose.TransformPoint(center);
     Vector3 h = Vector3::Scale(size, pose.scale) * 0.5f;
     out.half = {std::fabs(h.x), std::fabs(h.y), std::fabs(h.z)};
-    out.axis[0] = pose.rotation * Vector3::right();
-    out.axis[1] = pose.rotation * Vector3::up();
-    out.axis[2] = pose.rotation * Vector3::forward();
+    // Columns of the rotation matrix.
+    const Quaternion& q = pose.rotation;
+    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z, xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    out.axis[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+    out.axis[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+    out.axis[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
     out.FinishBounds();
 }
 

@@ -3,6 +3,8 @@
 // object is active; it registers itself with the world's Physics system then. Shape values are
 // in the object's local space (world units before scale) and may change at any time: every
 // physics step reads them afresh.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Shape.h"
@@ -13,7 +15,7 @@ class Rigidbody;
 class Physics;
 
 class Collider : public Component {
-public:
+  public:
     // A trigger reports overlaps and blocks nothing.
     bool isTrigger = false;
 
@@ -24,13 +26,22 @@ public:
 
     // The world-space shape at the given pose (engine-internal).
     virtual void WorldShape(const Pose& pose, Shape& out) const = 0;
+    // The shape's own settings, so the physics step can tell when they changed (engine-internal).
+    virtual void ShapeParams(float (&out)[8]) const = 0;
 
     void OnEnable() final;
     void OnDisable() final;
 
-private:
+  private:
     friend class Physics;
     int physics_index_ = -1;  // slot in the Physics registry while registered
+    // Attachment cache: valid while the bodies are unchanged and the parent chain walked to find
+    // the body (or to the root) is the same.
+    static constexpr int kChainCache = 8;
+    mutable const Transform* chain_[kChainCache] = {};
+    mutable int chain_len_ = -1;
+    mutable uint64_t chain_epoch_ = 0;
+    mutable Rigidbody* cached_body_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class LayerMask {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr int AllLayers = ~0;
 

@@ -11,7 +11,9 @@ void ParticleEffect::Play() {
     ++plays_;
 }
 
-void ParticleEffect::Stop() { playing_ = false; }
+void ParticleEffect::Stop() {
+    playing_ = false;
+}
 
 bool ParticleEffect::isPlaying() const {
     if (!playing_) return false;
@@ -22,6 +24,8 @@ void ParticleEffect::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void ParticleEffect::OnDisable() { playing_ = false; }
+void ParticleEffect::OnDisable() {
+    playing_ = false;
+}
 
 }  // namespace engine

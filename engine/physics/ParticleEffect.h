@@ -7,7 +7,7 @@
 namespace engine {
 
 class ParticleEffect final : public Component {
-public:
+  public:
     float duration = 1.0f;  // seconds a non-looping play lasts
     bool loop = false;
     bool playOnAwake = true;  // plays whenever the object becomes active
@@ -21,7 +21,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     double started_ = 0;
     bool playing_ = false;
     int plays_ = 0;

@@ -41,7 +41,9 @@ void ParticleSystem::Stop() {
     pending_ = 0;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     Pose pose = Pose::Of(transform());

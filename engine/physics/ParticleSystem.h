@@ -17,7 +17,7 @@ namespace engine {
 class Physics;
 
 class ParticleSystem final : public Component {
-public:
+  public:
     struct Particle {
         Vector3 position;  // world
         Vector3 velocity;  // world units per second
@@ -26,7 +26,7 @@ public:
     };
 
     // --- main ---
-    float duration = 5.0f;       // seconds of emission per loop
+    float duration = 5.0f;  // seconds of emission per loop
     bool loop = true;
     float startLifetime = 5.0f;  // seconds
     float startSpeed = 5.0f;     // world units per second
@@ -35,8 +35,8 @@ public:
     // --- emission ---
     float rateOverTime = 10.0f;  // particles per second
     // --- cone shape (base on the object's local x-y plane, opening along local +z) ---
-    float coneAngle = 25.0f;   // degrees from the axis at the rim
-    float coneRadius = 1.0f;   // world units before scale
+    float coneAngle = 25.0f;  // degrees from the axis at the rim
+    float coneRadius = 1.0f;  // world units before scale
     // --- collision ---
     bool collisionEnabled = false;
     int collidesWith = LayerMask::AllLayers;
@@ -65,7 +65,7 @@ public:
     // Engine side: one fixed step, called by Physics.
     void Simulate(float dt, Physics& physics);
 
-private:
+  private:
     void Emit(int count);
 
     RandomStream random_;

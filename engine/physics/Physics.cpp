@@ -13,9 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t kBuckets = 1024;   // power of two
-constexpr int kMaxCellsPerEntry = 16; // bigger colliders are tested against everything
-constexpr int kMaxQueryCells = 64;    // bigger query areas scan every entry
+constexpr float kCellSize = 4.0f;        // grid cell edge on the ground plane, world units
+constexpr uint32_t kBuckets = 1024;      // power of two
+constexpr int kMaxCellsPerEntry = 16;    // bigger colliders are tested against everything
+constexpr int kMaxQueryCells = 64;       // bigger query areas scan every entry
 constexpr float kGroundFriction = 8.0f;  // 1/s, horizontal slow-down of bodies resting on something
 constexpr float kRestSpeed = 0.01f;      // units/s below which a resting body stops
 
@@ -38,7 +39,9 @@ Physics::Physics(World& world) : world_(world) {
     std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
 }
 
-Physics& Physics::current() { return World::current()->System<Physics>(); }
+Physics& Physics::current() {
+    return World::current()->System<Physics>();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Layers
@@ -49,6 +52,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
                         std::to_string(b));
         return;
     }
+    full_search_ = true;
     if (ignore) {
         matrix_[a] &= ~(1u << b);
         matrix_[b] &= ~(1u << a);
@@ -70,6 +74,7 @@ void Physics::Register(Collider& c) {
     if (c.physics_index_ >= 0) return;
     c.physics_index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    entries_.emplace_back();
     ++epoch_;
 }
 
@@ -79,6 +84,9 @@ void Physics::Unregister(Collider& c) {
     colliders_[i] = colliders_.back();
     colliders_[i]->physics_index_ = i;
     colliders_.pop_back();
+    entries_[i] = entries_.back();
+    entries_.pop_back();
+    bin_dirty_ = true;
     c.physics_index_ = -1;
     // Its overlaps end silently: a hidden visitor leaves without an exit.
     std::erase_if(pairs_, [&c](const Pair& p) { return p.trigger == &c || p.other == &c; });
@@ -91,6 +99,7 @@ void Physics::Register(Rigidbody& b) {
     bodies_.push_back(&b);
     body_of_.emplace(&b.gameObject(), &b);
     ++epoch_;
+    ++body_epoch_;
 }
 
 void Physics::Unregister(Rigidbody& b) {
@@ -100,22 +109,49 @@ void Physics::Unregister(Rigidbody& b) {
     b.physics_index_ = -1;
     auto it = body_of_.find(&b.gameObject());
     if (it != body_of_.end() && it->second == &b) body_of_.erase(it);
+    for (Pair& p : pairs_) {
+        if (p.triggerBody == &b) p.triggerBody = nullptr;
+        if (p.otherBody == &b) p.otherBody = nullptr;
+    }
     ++epoch_;
+    ++body_epoch_;
 }
 
 void Physics::Register(ParticleSystem& p) {
     if (std::find(particles_.begin(), particles_.end(), &p) == particles_.end()) particles_.push_back(&p);
 }
 
-void Physics::Unregister(ParticleSystem& p) { std::erase(particles_, &p); }
+void Physics::Unregister(ParticleSystem& p) {
+    std::erase(particles_, &p);
+}
 
 Rigidbody* Physics::AttachedBody(const Collider& c) const {
     if (body_of_.empty()) return nullptr;
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        auto it = body_of_.find(&t->gameObject());
-        if (it != body_of_.end()) return it->second;
+    if (c.chain_len_ >= 0 && c.chain_epoch_ == body_epoch_) {
+        const Transform* t = &c.transform();
+        int i = 0;
+        while (i < c.chain_len_ && t == c.chain_[i]) t = t->parent(), ++i;
+        // Same chain up to the body, or all the way to the root when there was none.
+        if (i == c.chain_len_ && (c.cached_body_ || !t)) return c.cached_body_;
     }
-    return nullptr;
+    Rigidbody* found = nullptr;
+    int len = 0;
+    bool cacheable = true;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        if (len < Collider::kChainCache)
+            c.chain_[len++] = t;
+        else
+            cacheable = false;
+        auto it = body_of_.find(&t->gameObject());
+        if (it != body_of_.end()) {
+            found = it->second;
+            break;
+        }
+    }
+    c.chain_len_ = cacheable ? len : -1;
+    c.chain_epoch_ = body_epoch_;
+    c.cached_body_ = found;
+    return found;
 }
 
 bool Physics::Present(const Collider* c) const {
@@ -126,54 +162,96 @@ bool Physics::Present(const Collider* c) const {
 // Broadphase
 
 int Physics::CellOf(float v) const {
-    float c = std::floor(v / cellSize);
+    float c = std::floor(v / kCellSize);
+    if (std::isnan(c)) return 0;  // a broken position still bins somewhere
     return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
 }
 
 void Physics::ComputeEntry(Entry& e) {
     Collider& c = *e.collider;
     c.WorldShape(Pose::Of(c.transform()), e.shape);
-    e.id = c.GetInstanceID();
-    e.layer = c.gameObject().layer & (LayerMask::kLayerCount - 1);
-    e.trigger = c.isTrigger;
     Vector3 lo = e.shape.aabb.min(), hi = e.shape.aabb.max();
     e.x0 = CellOf(lo.x), e.z0 = CellOf(lo.z), e.x1 = CellOf(hi.x), e.z1 = CellOf(hi.z);
     int64_t cells = (static_cast<int64_t>(e.x1) - e.x0 + 1) * (static_cast<int64_t>(e.z1) - e.z0 + 1);
     e.large = cells > kMaxCellsPerEntry;
+    // Remember what the shape came from.
+    int n = 0;
+    const Transform* t = &c.transform();
+    for (; t && n < Entry::kChain; t = t->parent(), ++n) {
+        e.chain[n] = t;
+        e.localPos[n] = t->localPosition();
+        e.localRot[n] = t->localRotation();
+        e.localScale[n] = t->localScale();
+    }
+    e.chainLen = t ? -1 : n;
+    std::fill(std::begin(e.params), std::end(e.params), 0.0f);
+    c.ShapeParams(e.params);
+}
+
+bool Physics::ShapeCurrent(const Entry& e) const {
+    if (e.chainLen < 0) return false;
+    const Transform* t = &e.collider->transform();
+    for (int i = 0; i < e.chainLen; ++i, t = t->parent()) {
+        if (t != e.chain[i] || !(t->localPosition() == e.localPos[i]) ||
+            !(t->localRotation() == e.localRot[i]) || !(t->localScale() == e.localScale[i]))
+            return false;
+    }
+    if (t) return false;  // re-parented below a new root
+    float p[8] = {};
+    e.collider->ShapeParams(p);
+    return std::equal(std::begin(p), std::end(p), std::begin(e.params));
 }
 
 void Physics::Build() {
-    entries_.clear();
-    entries_.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
-        if (!Present(c)) continue;
-        Entry e{};
-        e.collider = c;
-        e.body = AttachedBody(*c);
-        ComputeEntry(e);
-        entries_.push_back(e);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        Entry& e = entries_[i];
+        if (e.collider != c) e = Entry{}, e.collider = c;
+        bool was = e.present;
+        e.present = Present(c);
+        if (was != e.present) bin_dirty_ = true;
+        if (!e.present) continue;
+        Rigidbody* body = AttachedBody(*c);
+        int layer = c->gameObject().layer & (LayerMask::kLayerCount - 1);
+        // Flags gather until the next pair search uses them (queries build in between).
+        if (!was || body != e.body || layer != e.layer || c->isTrigger != e.trigger) e.changed = true;
+        e.body = body;
+        e.id = c->GetInstanceID();
+        e.layer = layer;
+        e.trigger = c->isTrigger;
+        if (!ShapeCurrent(e)) {
+            ComputeEntry(e);
+            e.changed = true;
+        }
+        if (e.changed) bin_dirty_ = true;
     }
     body_first_.assign(bodies_.size(), -1);
     body_next_.assign(entries_.size(), -1);
     for (int i = static_cast<int>(entries_.size()) - 1; i >= 0; --i) {
         Entry& e = entries_[i];
-        if (!e.body || e.trigger) continue;
+        if (!e.present || !e.body || e.trigger) continue;
         body_next_[i] = body_first_[e.body->physics_index_];
         body_first_[e.body->physics_index_] = i;
     }
-    stamp_.assign(entries_.size(), 0);
-    stamp_now_ = 0;
-    Bin();
+    if (stamp_.size() != entries_.size()) {
+        stamp_.assign(entries_.size(), 0);
+        stamp_now_ = 0;
+    }
+    if (bin_dirty_ || hot_.size() != entries_.size()) Bin();
     built_epoch_ = epoch_;
     built_frame_ = world_.frameCount();
     built_step_ = world_.fixedStepCount();
 }
 
 void Physics::Bin() {
+    bin_dirty_ = false;
     bucket_start_.assign(kBuckets + 1, 0);
     large_.clear();
+    hot_.resize(entries_.size());
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
         const Entry& e = entries_[i];
+        if (!e.present) continue;
+        hot_[i] = Hot{e.body, e.x0, e.z0, static_cast<int16_t>(e.layer), e.trigger, e.trigger || e.body};
         if (e.large) {
             large_.push_back(i);
             continue;
@@ -183,10 +261,11 @@ void Physics::Bin() {
     }
     for (uint32_t b = 0; b < kBuckets; ++b) bucket_start_[b + 1] += bucket_start_[b];
     items_.resize(bucket_start_[kBuckets]);
-    std::vector<uint32_t> fill(bucket_start_.begin(), bucket_start_.end() - 1);
+    fill_.assign(bucket_start_.begin(), bucket_start_.end() - 1);
+    auto& fill = fill_;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
         const Entry& e = entries_[i];
-        if (e.large) continue;
+        if (!e.present || e.large) continue;
         for (int x = e.x0; x <= e.x1; ++x)
             for (int z = e.z0; z <= e.z1; ++z) {
                 uint64_t key = CellKey(x, z);
@@ -196,11 +275,14 @@ void Physics::Bin() {
 }
 
 void Physics::EnsureFresh() {
-    if (built_epoch_ != epoch_ || built_frame_ != world_.frameCount() || built_step_ != world_.fixedStepCount())
+    if (built_epoch_ != epoch_ || built_frame_ != world_.frameCount() ||
+        built_step_ != world_.fixedStepCount())
         Build();
 }
 
-void Physics::SyncTransforms() { Build(); }
+void Physics::SyncTransforms() {
+    Build();
+}
 
 template <class F>
 void Physics::ForCandidates(const Bounds& area, F&& f) {
@@ -209,7 +291,7 @@ void Physics::ForCandidates(const Bounds& area, F&& f) {
         stamp_now_ = 1;
     }
     auto visit = [&](int i) {
-        if (stamp_[i] == stamp_now_) return;
+        if (stamp_[i] == stamp_now_ || !entries_[i].present) return;
         stamp_[i] = stamp_now_;
         if (entries_[i].shape.aabb.Intersects(area)) f(i);
     };
@@ -264,7 +346,10 @@ void Physics::Integrate(float dt) {
     }
     if (!moved) return;
     for (Entry& e : entries_)
-        if (e.body && !e.body->isKinematic) ComputeEntry(e);
+        if (e.present && e.body && !e.body->isKinematic) {
+            ComputeEntry(e);
+            e.changed = true;
+        }
     Bin();
 }
 
@@ -308,7 +393,8 @@ void Physics::Resolve(Rigidbody& rb, int slot, float dt, Vector3& v) {
             }
             if (!frozenY) {
                 float lowest = std::numeric_limits<float>::max();
-                for (int e = first; e >= 0; e = body_next_[e]) lowest = std::min(lowest, entries_[e].shape.aabb.min().y);
+                for (int e = first; e >= 0; e = body_next_[e])
+                    lowest = std::min(lowest, entries_[e].shape.aabb.min().y);
                 if (lowest < 0) {
                     t.set_position(t.position() + Vector3(0, -lowest, 0));
                     if (v.y < 0) v.y = 0;
@@ -332,7 +418,7 @@ void Physics::Resolve(Rigidbody& rb, int slot, float dt, Vector3& v) {
 // ---------------------------------------------------------------------------------------------
 // Trigger pairs
 
-bool Physics::PairAllowed(const Entry& a, const Entry& b) const {
+bool Physics::PairAllowed(const Hot& a, const Hot& b) const {
     if (!a.trigger && !b.trigger) return false;
     if (!a.body && !b.body) return false;
     if (a.body == b.body) return false;  // parts of one body never pair
@@ -340,34 +426,59 @@ bool Physics::PairAllowed(const Entry& a, const Entry& b) const {
 }
 
 void Physics::FindPairs(std::vector<Pair>& out) {
+    int present = 0, changed = 0;
+    for (const Entry& e : entries_)
+        if (e.present) ++present, changed += e.changed ? 1 : 0;
+    bool full = full_search_ || changed * 2 > present;
+    full_search_ = false;
     auto add = [&](const Entry& a, const Entry& b) {
         bool aIsTrigger = a.trigger && (!b.trigger || a.id < b.id);
         const Entry& t = aIsTrigger ? a : b;
         const Entry& o = aIsTrigger ? b : a;
-        out.push_back(Pair{(static_cast<uint64_t>(static_cast<uint32_t>(t.id)) << 32) | static_cast<uint32_t>(o.id),
-                           t.collider, o.collider});
+        out.push_back(
+            Pair{(static_cast<uint64_t>(static_cast<uint32_t>(t.id)) << 32) | static_cast<uint32_t>(o.id),
+                 t.collider, o.collider, t.body, o.body});
     };
+    if (!full) {
+        // Pairs between unchanged colliders still hold; only the changed ones look again.
+        for (const Pair& p : pairs_) {
+            const Entry& a = entries_[p.trigger->physics_index_];
+            const Entry& b = entries_[p.other->physics_index_];
+            if (a.present && b.present && !a.changed && !b.changed) out.push_back(p);
+        }
+        for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+            const Entry& e = entries_[i];
+            if (!e.present || !e.changed) continue;
+            ForCandidates(e.shape.aabb, [&](int k) {
+                if (k == i) return;
+                const Entry& f = entries_[k];
+                if (f.changed && k < i) return;  // that pair is found from k
+                if (!PairAllowed(hot_[i], hot_[k])) return;
+                if (geom::Contact(e.shape, f.shape)) add(e, f);
+            });
+        }
+        auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+        if (!std::is_sorted(out.begin(), out.end(), byKey)) std::sort(out.begin(), out.end(), byKey);
+        return;
+    }
     for (uint32_t bucket = 0; bucket < kBuckets; ++bucket) {
         uint32_t begin = bucket_start_[bucket], end = bucket_start_[bucket + 1];
         for (uint32_t i = begin; i < end; ++i) {
             const CellItem& ci = items_[i];
-            const Entry& a = entries_[ci.entry];
-            if (!a.trigger && !a.body) {
-                // A static solid pairs only with a trigger that has a body; let that side lead.
-                continue;
-            }
+            const Hot& a = hot_[ci.entry];
+            if (!a.leads)
+                continue;  // a static solid pairs only with a trigger that has a body: that side leads
             for (uint32_t j = begin; j < end; ++j) {
-                if (j == i) continue;
                 const CellItem& cj = items_[j];
-                if (cj.cell != ci.cell) continue;
-                const Entry& b = entries_[cj.entry];
+                if (j == i || cj.cell != ci.cell) continue;
+                const Hot& b = hot_[cj.entry];
                 // Each unordered pair once: the leader with the lower slot, unless b cannot lead.
-                bool bLeads = b.trigger || b.body;
-                if (bLeads && j < i) continue;
+                if (b.leads && j < i) continue;
                 if (!PairAllowed(a, b)) continue;
                 // Each pair once across cells: in the first cell both cover.
                 if (CellKey(std::max(a.x0, b.x0), std::max(a.z0, b.z0)) != ci.cell) continue;
-                if (geom::Contact(a.shape, b.shape)) add(a, b);
+                if (geom::Contact(entries_[ci.entry].shape, entries_[cj.entry].shape))
+                    add(entries_[ci.entry], entries_[cj.entry]);
             }
         }
     }
@@ -376,20 +487,22 @@ void Physics::FindPairs(std::vector<Pair>& out) {
         for (int k = 0; k < static_cast<int>(entries_.size()); ++k) {
             if (k == li) continue;
             const Entry& b = entries_[k];
-            if (b.large && k < li) continue;
-            if (!PairAllowed(a, b)) continue;
+            if (!b.present || (b.large && k < li)) continue;
+            if (!PairAllowed(hot_[li], hot_[k])) continue;
             if (geom::Contact(a.shape, b.shape)) add(a, b);
         }
     }
     std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    out.erase(std::unique(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-              out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+        out.end());
 }
 
-void Physics::Deliver(int kind, Collider& self, Collider& other) {
+void Physics::Deliver(int kind, Collider& self, Rigidbody* selfBody, Collider& other) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody* rb = AttachedBody(self))
-        if (&rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    // A body that left during this step's callbacks is no longer told.
+    if (selfBody && selfBody->physics_index_ >= 0 && &selfBody->gameObject() != targets[0])
+        targets[1] = &selfBody->gameObject();
     for (GameObject* go : targets) {
         if (!go || go->destroyed() || !go->activeInHierarchy()) continue;
         if (!Present(&self) || !Present(&other)) return;
@@ -397,9 +510,15 @@ void Physics::Deliver(int kind, Collider& self, Collider& other) {
             Component* c = go->components()[i].get();
             if (!c->live() || c->destroyed()) continue;
             switch (kind) {
-                case kExit: c->OnTriggerExit(other); break;
-                case kEnter: c->OnTriggerEnter(other); break;
-                default: c->OnTriggerStay(other); break;
+                case kExit:
+                    c->OnTriggerExit(other);
+                    break;
+                case kEnter:
+                    c->OnTriggerEnter(other);
+                    break;
+                default:
+                    c->OnTriggerStay(other);
+                    break;
             }
         }
     }
@@ -410,6 +529,8 @@ void Physics::SendTriggers(std::vector<Pair>& now) {
         int kind;
         Collider* trigger;
         Collider* other;
+        Rigidbody* triggerBody;
+        Rigidbody* otherBody;
     };
     std::vector<Event> events;
     size_t i = 0, j = 0;
@@ -418,21 +539,22 @@ void Physics::SendTriggers(std::vector<Pair>& now) {
         if (j == now.size() || (i < pairs_.size() && pairs_[i].key < now[j].key)) {
             const Pair& p = pairs_[i++];
             // Only a real parting sends an exit; a disabled or destroyed side leaves silently.
-            if (Present(p.trigger) && Present(p.other)) events.push_back({kExit, p.trigger, p.other});
+            if (Present(p.trigger) && Present(p.other))
+                events.push_back({kExit, p.trigger, p.other, p.triggerBody, p.otherBody});
         } else if (i == pairs_.size() || now[j].key < pairs_[i].key) {
-            enters.push_back({kEnter, now[j].trigger, now[j].other});
+            enters.push_back({kEnter, now[j].trigger, now[j].other, now[j].triggerBody, now[j].otherBody});
             ++j;
         } else {
             ++i, ++j;
         }
     }
     events.insert(events.end(), enters.begin(), enters.end());
-    for (const Pair& p : now) events.push_back({kStay, p.trigger, p.other});
+    for (const Pair& p : now) events.push_back({kStay, p.trigger, p.other, p.triggerBody, p.otherBody});
     pairs_ = std::move(now);
     for (const Event& e : events) {
         if (!Present(e.trigger) || !Present(e.other)) continue;
-        Deliver(e.kind, *e.trigger, *e.other);
-        Deliver(e.kind, *e.other, *e.trigger);
+        Deliver(e.kind, *e.trigger, e.triggerBody, *e.other);
+        Deliver(e.kind, *e.other, e.otherBody, *e.trigger);
     }
 }
 
@@ -448,11 +570,13 @@ void Physics::FixedStep(float dt) {
     std::vector<Pair> now;
     now.reserve(pairs_.size() + 8);
     FindPairs(now);
+    for (Entry& e : entries_) e.changed = false;
     SendTriggers(now);
     if (!particles_.empty()) {
         auto systems = particles_;
         for (ParticleSystem* p : systems)
-            if (std::find(particles_.begin(), particles_.end(), p) != particles_.end()) p->Simulate(dt, *this);
+            if (std::find(particles_.begin(), particles_.end(), p) != particles_.end())
+                p->Simulate(dt, *this);
     }
 }
 
@@ -487,8 +611,9 @@ bool Physics::Cast(Vector3 origin, Vector3 dir, float maxT, int mask, bool trigg
     Bounds area;
     if (std::isfinite(maxT)) {
         Vector3 end = origin + dir * maxT;
-        area = Bounds::FromMinMax({std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)},
-                                  {std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)});
+        area = Bounds::FromMinMax(
+            {std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)},
+            {std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)});
     } else {
         float big = std::numeric_limits<float>::infinity();
         area = Bounds(Vector3{}, Vector3(big, big, big));

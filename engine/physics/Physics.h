@@ -9,8 +9,8 @@
 // collider, deactivating or destroying its object drops its pairs without an exit; enabling it
 // again inside a trigger sends an enter.
 //
-// Queries see colliders where they stood at the last physics step, or at the first query of the
-// current frame when no step ran since; SyncTransforms() refreshes after moving things mid-frame.
+// Queries see colliders where they stood at the first query after the last step (one snapshot
+// per frame); call SyncTransforms() to see things moved later in the same frame.
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -33,14 +33,12 @@ class ParticleSystem;
 class GameObject;
 
 class Physics final : public EngineSystem {
-public:
+  public:
     explicit Physics(World& world);
     // The current world's physics.
     static Physics& current();
 
     Vector3 gravity{0, -9.81f, 0};  // world units / s^2
-    // Grid cell edge on the ground plane, world units.
-    float cellSize = 4.0f;
 
     // --- layer collision matrix (symmetric; every pair meets by default) ---
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -65,7 +63,8 @@ public:
     // The first enabled collider on the object at a scene path; false (with a log line) when none.
     bool TapPath(const std::string& path);
     // The nearest collider (triggers included) on the ray; false when the ray hits nothing.
-    bool TapRay(Vector3 origin, Vector3 direction, float maxDistance = std::numeric_limits<float>::infinity());
+    bool TapRay(Vector3 origin, Vector3 direction,
+                float maxDistance = std::numeric_limits<float>::infinity());
 
     // --- state, for tests and tools ---
     size_t colliderCount() const { return colliders_.size(); }
@@ -85,29 +84,52 @@ public:
     // First collider (triggers included, layer mask applied) on the particle's path this step.
     bool CastParticle(Vector3 from, Vector3 to, int layerMask, RaycastHit& hit);
 
-private:
+  private:
+    // One per registered collider, same slot. Holds the snapshot and what it was made from, so an
+    // unmoved, unchanged collider is not recomputed.
     struct Entry {
-        Collider* collider;
-        Rigidbody* body;
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;
+        int id = 0;
+        int layer = 0;
+        bool trigger = false;
+        bool present = false;  // enabled, active and not destroyed at the last build
+        bool changed = true;   // moved, reshaped or re-flagged since the build before
+        bool large = false;
+        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;  // grid cells covered; large entries are kept apart
         Shape shape;
-        int id;
-        int layer;
-        bool trigger;
-        int x0, z0, x1, z1;  // grid cells covered; large entries are kept apart
-        bool large;
+        // Made from:
+        static constexpr int kChain = 4;
+        int chainLen = -1;  // -1: recompute every build
+        const Transform* chain[kChain];
+        Vector3 localPos[kChain];
+        Quaternion localRot[kChain];
+        Vector3 localScale[kChain];
+        float params[8];
     };
     struct Pair {
         uint64_t key;  // trigger id << 32 | other id
         Collider* trigger;
         Collider* other;
+        Rigidbody* triggerBody;  // attachments when the pair was found
+        Rigidbody* otherBody;
     };
     struct CellItem {
         uint64_t cell;
         int entry;
     };
+    // What the pair search reads per entry, packed together.
+    struct Hot {
+        Rigidbody* body;
+        int x0, z0;
+        int16_t layer;
+        bool trigger;
+        bool leads;  // a trigger or a body: can start a pair
+    };
 
     void Build();
     void ComputeEntry(Entry& e);
+    bool ShapeCurrent(const Entry& e) const;
     void Bin();
     void EnsureFresh();
     template <class F>
@@ -116,9 +138,9 @@ private:
     void Resolve(Rigidbody& body, int bodyIndex, float dt, Vector3& v);
     void FindPairs(std::vector<Pair>& out);
     void SendTriggers(std::vector<Pair>& now);
-    void Deliver(int kind, Collider& self, Collider& other);
+    void Deliver(int kind, Collider& self, Rigidbody* selfBody, Collider& other);
     bool Present(const Collider* c) const;
-    bool PairAllowed(const Entry& a, const Entry& b) const;
+    bool PairAllowed(const Hot& a, const Hot& b) const;
     bool Cast(Vector3 origin, Vector3 dir, float maxT, int mask, bool triggers, RaycastHit& hit);
     uint64_t CellKey(int x, int z) const {
         return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
@@ -135,13 +157,19 @@ private:
 
     // Broadphase snapshot.
     std::vector<Entry> entries_;
-    std::vector<CellItem> items_;      // bucketed by cell hash
+    std::vector<CellItem> items_;  // bucketed by cell hash
+    std::vector<Hot> hot_;
+    std::vector<uint32_t> fill_;
     std::vector<uint32_t> bucket_start_;
     std::vector<int> large_;
-    std::vector<uint32_t> stamp_;       // per entry, for de-duplicating query candidates
+    std::vector<uint32_t> stamp_;  // per entry, for de-duplicating query candidates
     uint32_t stamp_now_ = 0;
     std::vector<int> body_first_, body_next_;  // solid colliders per body (linked through entries)
     uint64_t epoch_ = 1, built_epoch_ = 0;
+    uint64_t body_epoch_ = 1;  // changes whenever a body registers or leaves
+    bool full_search_ = true;
+    bool bin_dirty_ = true;  // an entry moved, changed or came and went since the last binning  // the layer
+                             // matrix changed: search every pair afresh
     int64_t built_frame_ = -1, built_step_ = -1;
 };
 

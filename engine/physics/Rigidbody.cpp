@@ -10,14 +10,23 @@ namespace engine {
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     float m = mass > 1e-6f ? mass : 1e-6f;
     switch (mode) {
-        case ForceMode::Force: force_ += f; break;
-        case ForceMode::Acceleration: force_ += f * m; break;
-        case ForceMode::Impulse: impulse_ += f / m; break;
-        case ForceMode::VelocityChange: impulse_ += f; break;
+        case ForceMode::Force:
+            force_ += f;
+            break;
+        case ForceMode::Acceleration:
+            force_ += f * m;
+            break;
+        case ForceMode::Impulse:
+            impulse_ += f / m;
+            break;
+        case ForceMode::VelocityChange:
+            impulse_ += f;
+            break;
     }
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     Vector3 at = transform().position();
     if (Collider* c = gameObject().GetComponentInChildren<Collider>()) at = c->bounds().center;
     Vector3 from = center - Vector3::up() * upwardsModifier;
@@ -29,7 +38,9 @@ void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, flo
     AddForce(dir * (force * falloff), mode);
 }
 
-void Rigidbody::OnEnable() { gameObject().world().System<Physics>().Register(*this); }
+void Rigidbody::OnEnable() {
+    gameObject().world().System<Physics>().Register(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (Physics* p = gameObject().world().FindSystem<Physics>()) p->Unregister(*this);

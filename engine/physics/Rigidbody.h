@@ -3,6 +3,7 @@
 // agents) but still count as a body for trigger pairs. Other bodies integrate velocity and
 // gravity each fixed step, slide along static solid colliders (non-trigger colliders without a
 // body) and rest on the ground plane y = 0. Units: world units, seconds, kilograms, radians.
+// A disabled Rigidbody component is no body at all: not simulated and attached to no collider.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -13,21 +14,21 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 // Freezes, in world axes.
 struct RigidbodyConstraints {
     enum : int {
-    None = 0,
-    FreezePositionX = 1 << 1,
-    FreezePositionY = 1 << 2,
-    FreezePositionZ = 1 << 3,
-    FreezeRotationX = 1 << 4,
-    FreezeRotationY = 1 << 5,
-    FreezeRotationZ = 1 << 6,
-    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
-    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
-    FreezeAll = FreezePosition | FreezeRotation,
+        None = 0,
+        FreezePositionX = 1 << 1,
+        FreezePositionY = 1 << 2,
+        FreezePositionZ = 1 << 3,
+        FreezeRotationX = 1 << 4,
+        FreezeRotationY = 1 << 5,
+        FreezeRotationZ = 1 << 6,
+        FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+        FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+        FreezeAll = FreezePosition | FreezeRotation,
     };
 };
 
 class Rigidbody final : public Component {
-public:
+  public:
     bool isKinematic = false;
     bool useGravity = true;
     float mass = 1.0f;             // kg
@@ -48,10 +49,10 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
-private:
+  private:
     friend class Physics;
-    Vector3 force_;     // N, integrated over the step
-    Vector3 impulse_;   // velocity change to apply, units/s
+    Vector3 force_;    // N, integrated over the step
+    Vector3 impulse_;  // velocity change to apply, units/s
     int physics_index_ = -1;
 };
 

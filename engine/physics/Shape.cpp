@@ -42,7 +42,8 @@ void Shape::FinishBounds() {
         case Kind::Box: {
             Vector3 e;
             for (int k = 0; k < 3; ++k)
-                e[k] = std::fabs(axis[0][k]) * half.x + std::fabs(axis[1][k]) * half.y + std::fabs(axis[2][k]) * half.z;
+                e[k] = std::fabs(axis[0][k]) * half.x + std::fabs(axis[1][k]) * half.y +
+                       std::fabs(axis[2][k]) * half.z;
             aabb.center = center;
             aabb.extents = e;
             break;
@@ -101,15 +102,19 @@ bool SphereBox(Vector3 c, float r, const Shape& box, Vector3* n, float* depth) {
     return true;
 }
 
-float BoxDistance2(const Shape& box, Vector3 p) { return (ClosestOnBox(box, p) - p).sqrMagnitude(); }
+float BoxDistance2(const Shape& box, Vector3 p) {
+    return (ClosestOnBox(box, p) - p).sqrMagnitude();
+}
 
 // The point of segment [a, b] nearest the box (distance to a box is convex along a segment).
 Vector3 SegmentNearBox(const Shape& box, Vector3 a, Vector3 b) {
     float lo = 0, hi = 1;
     for (int i = 0; i < 32; ++i) {
         float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (BoxDistance2(box, a + (b - a) * m1) <= BoxDistance2(box, a + (b - a) * m2)) hi = m2;
-        else lo = m1;
+        if (BoxDistance2(box, a + (b - a) * m1) <= BoxDistance2(box, a + (b - a) * m2))
+            hi = m2;
+        else
+            lo = m1;
     }
     float t = (lo + hi) * 0.5f;
     // Prefer the end when it is as close (a segment lying along a face).
@@ -137,8 +142,10 @@ void ClosestSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& c1
             float denom = a * e - b * b;
             s = denom > kEps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
             t = (b * s + f) / e;
-            if (t < 0) t = 0, s = std::clamp(-c / a, 0.0f, 1.0f);
-            else if (t > 1) t = 1, s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            if (t < 0)
+                t = 0, s = std::clamp(-c / a, 0.0f, 1.0f);
+            else if (t > 1)
+                t = 1, s = std::clamp((b - c) / a, 0.0f, 1.0f);
         }
     }
     c1 = p1 + d1 * s;
@@ -212,8 +219,10 @@ Vector3 ClosestOnBox(const Shape& box, Vector3 p, bool* inside) {
     Vector3 q = box.center;
     for (int k = 0; k < 3; ++k) {
         float v = l[k];
-        if (v > box.half[k]) v = box.half[k], in = false;
-        else if (v < -box.half[k]) v = -box.half[k], in = false;
+        if (v > box.half[k])
+            v = box.half[k], in = false;
+        else if (v < -box.half[k])
+            v = -box.half[k], in = false;
         q += box.axis[k] * v;
     }
     if (inside) *inside = in;
@@ -226,17 +235,22 @@ bool Contact(const Shape& a, const Shape& b, Vector3* n, float* depth) {
     switch (a.kind) {
         case K::Sphere:
             switch (b.kind) {
-                case K::Sphere: return SphereSphere(a.center, a.radius, b.center, b.radius, n, depth);
-                case K::Box: return SphereBox(a.center, a.radius, b, n, depth);
+                case K::Sphere:
+                    return SphereSphere(a.center, a.radius, b.center, b.radius, n, depth);
+                case K::Box:
+                    return SphereBox(a.center, a.radius, b, n, depth);
                 case K::Capsule:
-                    return SphereSphere(a.center, a.radius, ClosestOnSegment(a.center, b.a, b.b), b.radius, n, depth);
+                    return SphereSphere(a.center, a.radius, ClosestOnSegment(a.center, b.a, b.b), b.radius, n,
+                                        depth);
             }
             break;
         case K::Capsule:
             switch (b.kind) {
                 case K::Sphere:
-                    return SphereSphere(ClosestOnSegment(b.center, a.a, a.b), a.radius, b.center, b.radius, n, depth);
-                case K::Box: return SphereBox(SegmentNearBox(b, a.a, a.b), a.radius, b, n, depth);
+                    return SphereSphere(ClosestOnSegment(b.center, a.a, a.b), a.radius, b.center, b.radius, n,
+                                        depth);
+                case K::Box:
+                    return SphereBox(SegmentNearBox(b, a.a, a.b), a.radius, b, n, depth);
                 case K::Capsule: {
                     Vector3 c1, c2;
                     ClosestSegments(a.a, a.b, b.a, b.b, c1, c2);
@@ -246,9 +260,12 @@ bool Contact(const Shape& a, const Shape& b, Vector3* n, float* depth) {
             break;
         case K::Box:
             switch (b.kind) {
-                case K::Sphere: return Flip(SphereBox(b.center, b.radius, a, n, depth), n);
-                case K::Capsule: return Flip(SphereBox(SegmentNearBox(a, b.a, b.b), b.radius, a, n, depth), n);
-                case K::Box: return BoxBox(a, b, n, depth);
+                case K::Sphere:
+                    return Flip(SphereBox(b.center, b.radius, a, n, depth), n);
+                case K::Capsule:
+                    return Flip(SphereBox(SegmentNearBox(a, b.a, b.b), b.radius, a, n, depth), n);
+                case K::Box:
+                    return BoxBox(a, b, n, depth);
             }
             break;
     }
@@ -257,7 +274,8 @@ bool Contact(const Shape& a, const Shape& b, Vector3* n, float* depth) {
 
 bool Ray(const Shape& s, Vector3 o, Vector3 d, float maxT, float* t, Vector3* n) {
     switch (s.kind) {
-        case Shape::Kind::Sphere: return RaySphere(s.center, s.radius, o, d, maxT, t, n);
+        case Shape::Kind::Sphere:
+            return RaySphere(s.center, s.radius, o, d, maxT, t, n);
         case Shape::Kind::Capsule: {
             Vector3 ba = s.b - s.a, oa = o - s.a;
             if ((o - ClosestOnSegment(o, s.a, s.b)).sqrMagnitude() < s.radius * s.radius) return false;
@@ -286,8 +304,10 @@ bool Ray(const Shape& s, Vector3 o, Vector3 d, float maxT, float* t, Vector3* n)
             bool h1 = RaySphere(s.a, s.radius, o, d, maxT, &t1, &n1);
             bool h2 = RaySphere(s.b, s.radius, o, d, maxT, &t2, &n2);
             if (!h1 && !h2) return false;
-            if (h1 && (!h2 || t1 <= t2)) *t = t1, *n = n1;
-            else *t = t2, *n = n2;
+            if (h1 && (!h2 || t1 <= t2))
+                *t = t1, *n = n1;
+            else
+                *t = t2, *n = n2;
             return true;
         }
         case Shape::Kind::Box: {

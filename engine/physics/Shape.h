@@ -20,11 +20,11 @@ struct Pose {
 struct Shape {
     enum class Kind { Sphere, Box, Capsule };
     Kind kind = Kind::Sphere;
-    Vector3 center;         // sphere and box centre; capsule mid-point
-    float radius = 0;       // sphere and capsule
-    Vector3 half;           // box half extents along its axes
-    Vector3 axis[3];        // box axes (unit)
-    Vector3 a, b;           // capsule segment ends
+    Vector3 center;    // sphere and box centre; capsule mid-point
+    float radius = 0;  // sphere and capsule
+    Vector3 half;      // box half extents along its axes
+    Vector3 axis[3];   // box axes (unit)
+    Vector3 a, b;      // capsule segment ends
     Bounds aabb;
 
     void FinishBounds();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/CamFollow.h"
 #include "core/CameraFollow.h"
 #include "core/CoinsVfx.h"
+#include "core/CoroutineExtensions.h"
 #include "core/DiamondsVfx.h"
 #include "core/FireworksVfx.h"
 #include "core/SavedProgressQueries.h"
@@ -15,7 +17,7 @@ using engine::Vector3;
 namespace {
 
 class CameraFollowTest : public testing_support::TestWorld {
-  protected:
+protected:
     CameraFollow* rig = nullptr;
     GameObject* target = nullptr;
     GameObject* depth = nullptr;
@@ -136,6 +138,52 @@ TEST_F(CameraFollowTest, PreviewMovesToTheTargetWaitsAndReturnsToWhereTheFollowT
     EXPECT_NEAR(RigPos().z, 20.0f, 1e-3);
     Seconds(0.7);
     EXPECT_NEAR(RigPos().z, 0.0f, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+class SmallCameraPiecesTest : public testing_support::TestWorld {};
+
+// Moves its object in Update, as the player does before the late step.
+class Walker : public engine::Component {
+public:
+    void Update() override { transform().Translate({1, 0, 0}); }
+};
+
+class RoutineHost : public engine::Component {
+public:
+    int steps = 0;
+    engine::Routine TwoFrames() {
+        co_await engine::NextFrame();
+        ++steps;
+        co_await engine::NextFrame();
+        ++steps;
+    }
+};
+
+TEST_F(SmallCameraPiecesTest, FixedOffsetFollowerStandsWhereTheTargetEndedThisFrame) {
+    auto* cam = w().CreateGameObject("Cam")->AddComponent<CamFollow>();  // made first, moves last
+    GameObject* target = w().CreateGameObject("Target");
+    target->AddComponent<Walker>();
+    cam->followTarget = &target->transform();
+    cam->offset = {0, 10, -5};
+    Frames(3);
+    EXPECT_EQ(cam->transform().position(), target->transform().position() + Vector3(0, 10, -5));
+}
+
+TEST_F(SmallCameraPiecesTest, OnCompleteRunsTheActionAfterTheRoutineEnds) {
+    auto* host = w().CreateGameObject("Host")->AddComponent<RoutineHost>();
+    int doneAt = -1;
+    host->StartRoutine(CoroutineExtensions::OnComplete(host->TwoFrames(), [&] { doneAt = host->steps; }));
+    Frames(1);
+    EXPECT_EQ(doneAt, -1);
+    Frames(2);
+    EXPECT_EQ(doneAt, 2);
+    host->StartRoutine(CoroutineExtensions::OnComplete(host->TwoFrames(), nullptr));  // no action: fine
+    Frames(3);
+    EXPECT_EQ(host->steps, 4);
 }
 
 }  // namespace

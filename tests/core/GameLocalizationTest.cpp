@@ -21,7 +21,7 @@ std::filesystem::path SourceStrings() {
 }
 
 class GameLocalizationTest : public testing_support::TestWorld {
-  protected:
+protected:
     std::filesystem::path folder;
 
     void SetUp() override {

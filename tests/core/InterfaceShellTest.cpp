@@ -22,7 +22,7 @@ namespace {
 class ConfettiAnimation : public InGameAnimationEffects {};
 
 class InterfaceShellTest : public testing_support::ShellWorld {
-  protected:
+protected:
     UIAnimationWindow* Overlay() { return shell.uiManager->GetWindow<UIAnimationWindow>(); }
     template <class T>
     T* Effect() {

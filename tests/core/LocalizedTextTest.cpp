@@ -35,7 +35,7 @@ TextSettings Arabic() {
 }
 
 class LocalizedTextTest : public testing_support::TestWorld {
-  protected:
+protected:
     engine::Text* label = nullptr;
     engine::RectTransform* rect = nullptr;
     GameObject* MakeText(const std::string& name) {

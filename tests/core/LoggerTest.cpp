@@ -10,7 +10,7 @@
 namespace {
 
 class LoggerTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         GameAnalytics::Reset();

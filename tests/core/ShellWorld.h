@@ -17,7 +17,7 @@
 namespace testing_support {
 
 class ShellWorld : public TestWorld {
-  protected:
+protected:
     InterfaceShell shell;
     engine::GameObject* player = nullptr;
 

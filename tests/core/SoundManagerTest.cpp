@@ -9,7 +9,7 @@ using engine::PlayerPrefs;
 namespace {
 
 class SoundManagerTest : public testing_support::ShellWorld {
-  protected:
+protected:
     SoundManager* sm = nullptr;
     void Start() {
         BuildFarm();

@@ -35,7 +35,7 @@ class AWindow : public Window {};
 class BWindow : public Window {};
 // Opens B from its own Close, as a close button that leads elsewhere would.
 class ChainWindow : public Window {
-  public:
+public:
     void Close() override {
         Window::Close();
         UI->OpenWindow<BWindow>();
@@ -49,7 +49,7 @@ using uitest::AWindow;
 using uitest::BWindow;
 
 class UIManagerTest : public testing_support::TestWorld {
-  protected:
+protected:
     UIManager* ui = nullptr;
     GameObject* mainPlay = nullptr;
     GameObject* overlay = nullptr;
@@ -171,6 +171,7 @@ TEST_F(UIManagerTest, OpeningBClosesAAndSendsAClosedBeforeBOpened) {
     EXPECT_FALSE(ui->CheckScreenActiveState<AWindow>());
     std::vector<std::string> expected = {"AWindow : Opened", "AWindow : Closed", "BWindow : Opened"};
     EXPECT_EQ(Events(), expected);
+    EXPECT_FALSE(GameAnalytics::IsInitialized());  // window events skip the initialised test
 }
 
 TEST_F(UIManagerTest, ReopeningTheOpenWindowKeepsItActiveRegrowsItAndListsItOnce) {
@@ -199,6 +200,7 @@ TEST_F(UIManagerTest, AnUnregisteredClassClosesTheCurrentWindowAndOpensNothing) 
     EXPECT_EQ(Events(), expected);
     Seconds(0.4);
     EXPECT_FALSE(Win<AWindow>()->gameObject().activeSelf());
+    EXPECT_EQ(ui->GetWindow<Window>(), nullptr);  // registered subclasses never answer for the base
 }
 
 TEST_F(UIManagerTest, ADuplicateWindowIsLoggedAndLeftUntouched) {

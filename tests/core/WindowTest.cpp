@@ -13,7 +13,7 @@ namespace {
 class PlainWindow : public Window {};
 
 class WindowTest : public testing_support::TestWorld {
-  protected:
+protected:
     PlainWindow* window = nullptr;
     GameObject* popup = nullptr;
 

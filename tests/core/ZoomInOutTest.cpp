@@ -8,7 +8,7 @@
 namespace {
 
 class ZoomInOutTest : public testing_support::TestWorld {
-  protected:
+protected:
     engine::Camera* cam = nullptr;
     void SetUp() override {
         TestWorld::SetUp();

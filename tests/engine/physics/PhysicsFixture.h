@@ -15,7 +15,7 @@ namespace physics_test {
 
 // Journals "<own object>:<callback>:<other collider's object>".
 class Spy : public engine::Component {
-public:
+  public:
     testing_support::Journal* journal = nullptr;
     void Say(const std::string& what, engine::Collider& c) {
         journal->Add(gameObject().name + ":" + what + ":" + c.gameObject().name);
@@ -23,12 +23,14 @@ public:
     void OnTriggerEnter(engine::Collider& c) override { Say("Enter", c); }
     void OnTriggerStay(engine::Collider& c) override { Say("Stay", c); }
     void OnTriggerExit(engine::Collider& c) override { Say("Exit", c); }
-    void OnParticleCollision(engine::GameObject& o) override { journal->Add(gameObject().name + ":Particle:" + o.name); }
+    void OnParticleCollision(engine::GameObject& o) override {
+        journal->Add(gameObject().name + ":Particle:" + o.name);
+    }
     void OnWorldTap() override { journal->Add(gameObject().name + ":Tap"); }
 };
 
 class PhysicsTest : public testing_support::TestWorld {
-protected:
+  protected:
     testing_support::Journal j;
 
     engine::Physics& physics() { return w().System<engine::Physics>(); }
@@ -40,7 +42,8 @@ protected:
         return s;
     }
     // A trigger box of the given full size.
-    engine::BoxCollider* Zone(const std::string& name, engine::Vector3 pos, engine::Vector3 size = {2, 2, 2}) {
+    engine::BoxCollider* Zone(const std::string& name, engine::Vector3 pos,
+                              engine::Vector3 size = {2, 2, 2}) {
         auto* go = w().CreateGameObject(name);
         go->transform().set_position(pos);
         auto* b = go->AddComponent<engine::BoxCollider>();
@@ -49,7 +52,8 @@ protected:
         return b;
     }
     // A sphere, optionally carrying a kinematic body.
-    engine::SphereCollider* Ball(const std::string& name, engine::Vector3 pos, bool body = true, float r = 0.5f) {
+    engine::SphereCollider* Ball(const std::string& name, engine::Vector3 pos, bool body = true,
+                                 float r = 0.5f) {
         auto* go = w().CreateGameObject(name);
         go->transform().set_position(pos);
         auto* s = go->AddComponent<engine::SphereCollider>();

@@ -66,11 +66,21 @@ TEST_F(PhysicsTest, DisableDeactivateDestroySendNoExitAndReturnSendsEnter) {
         j.Clear();
 
         switch (action) {
-            case DisableCollider: ball->set_enabled(false); break;
-            case DeactivateObject: ball->gameObject().SetActive(false); break;
-            case DeactivateParent: holder->SetActive(false); break;
-            case DestroyObject: w().Destroy(&ball->gameObject()); break;
-            case DisableZone: zone->set_enabled(false); break;
+            case DisableCollider:
+                ball->set_enabled(false);
+                break;
+            case DeactivateObject:
+                ball->gameObject().SetActive(false);
+                break;
+            case DeactivateParent:
+                holder->SetActive(false);
+                break;
+            case DestroyObject:
+                w().Destroy(&ball->gameObject());
+                break;
+            case DisableZone:
+                zone->set_enabled(false);
+                break;
         }
         Step();
         Step();
@@ -79,14 +89,24 @@ TEST_F(PhysicsTest, DisableDeactivateDestroySendNoExitAndReturnSendsEnter) {
 
         if (action != DestroyObject) {
             switch (action) {
-                case DisableCollider: ball->set_enabled(true); break;
-                case DeactivateObject: ball->gameObject().SetActive(true); break;
-                case DeactivateParent: holder->SetActive(true); break;
-                case DisableZone: zone->set_enabled(true); break;
-                default: break;
+                case DisableCollider:
+                    ball->set_enabled(true);
+                    break;
+                case DeactivateObject:
+                    ball->gameObject().SetActive(true);
+                    break;
+                case DeactivateParent:
+                    holder->SetActive(true);
+                    break;
+                case DisableZone:
+                    zone->set_enabled(true);
+                    break;
+                default:
+                    break;
             }
             Step();
-            EXPECT_EQ(j.lines, (Lines{"zone:Enter:ball", "ball:Enter:zone", "zone:Stay:ball", "ball:Stay:zone"}));
+            EXPECT_EQ(j.lines,
+                      (Lines{"zone:Enter:ball", "ball:Enter:zone", "zone:Stay:ball", "ball:Stay:zone"}));
         }
         w().Destroy(holder);
         w().Destroy(&zone->gameObject());
@@ -107,7 +127,7 @@ TEST_F(PhysicsTest, DisabledComponentsAndInactiveObjectsGetNoCallbacks) {
 TEST_F(PhysicsTest, CallbackOrderAcrossPairsIsExitsEntersStaysSortedById) {
     auto* zoneA = Zone("A", {0, 0, 0});
     auto* zoneB = Zone("B", {0, 0, 0});
-    auto* late = Ball("late", {20, 0, 0});   // lower id than "early": created first
+    auto* late = Ball("late", {20, 0, 0});  // lower id than "early": created first
     auto* early = Ball("early", {0, 0, 0});
     auto* leaver = Ball("leaver", {0, 0, 0});
     ASSERT_LT(zoneA->GetInstanceID(), zoneB->GetInstanceID());
@@ -187,4 +207,33 @@ TEST_F(PhysicsTest, LargeZoneAndManyVisitorsMatchEveryPair) {
     }
     Step();
     EXPECT_EQ(physics().triggerPairCount(), 30u + 5u);
+}
+
+// Pairs kept from step to step (only moved colliders search again) must match a full search.
+TEST_F(PhysicsTest, PairsKeptAcrossStepsMatchAFullSearch) {
+    Watch(&Zone("field", {0, 0, 0}, {30, 2, 30})->gameObject());
+    std::vector<Transform*> walkers;
+    for (int k = 0; k < 6; ++k)
+        Watch(&Zone("pen" + std::to_string(k), {-12.0f + 5 * k, 0, 3}, {3, 2, 3})->gameObject());
+    for (int i = 0; i < 30; ++i) {
+        auto* b = Ball("b" + std::to_string(i), {-18.0f + 1.3f * i, 0, 3.0f - 0.2f * (i % 5)});
+        if (i % 3 == 0) walkers.push_back(&b->transform());
+    }
+    int moves = 0;
+    for (int step = 0; step < 40; ++step) {
+        for (Transform* t : walkers)
+            t->set_position(t->position() + Vector3(0.45f, 0, step % 7 == 0 ? 0.3f : 0));
+        Step();
+        for (const auto& line : j.lines)
+            if (line.find(":Enter:") != std::string::npos || line.find(":Exit:") != std::string::npos)
+                ++moves;
+        size_t kept = physics().triggerPairCount();
+        j.Clear();
+        physics().IgnoreLayerCollision(30, 31, step % 2 == 0);  // forces a full search, changes nothing
+        Step();
+        ASSERT_EQ(physics().triggerPairCount(), kept) << "step " << step;
+        for (const auto& line : j.lines) ASSERT_NE(line.find(":Stay:"), std::string::npos) << line;
+        j.Clear();
+    }
+    EXPECT_GT(moves, 20);  // the walkers did cross zone borders
 }
