@@ -8,6 +8,7 @@
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
 #include "app/LaunchWatch.h"
+#include "app/RunPlatform.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/LaunchSettings.h"
@@ -36,6 +37,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     LaunchSettings::Current();
 
     auto wall_start = std::chrono::steady_clock::now();
+    RunPlatform services;
     engine::World world;
     RegisterGameScenes(world);
     const bool farm = options.scene == "farm";

@@ -1,5 +1,7 @@
 #include "app/LaunchWatch.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/LaunchSettings.h"
 #include "core/SplashSceneLoader.h"
 #include "platform/Reachability.h"
@@ -29,8 +31,14 @@ std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& o
         if (!status.empty()) out << "launch: " << status << "\n";
     }
     if (Shown(l->forceUpdatePopUp)) {
+        nlohmann::json answer = nlohmann::json::parse(l->jsonDataString, nullptr, false);
+        auto member = [&answer](const char* key) {
+            return answer.is_object() && answer.contains(key) && answer[key].is_string() ? answer[key].get<std::string>()
+                                                                                       : std::string("?");
+        };
         out << "launch stopped: version " << LaunchSettings::Current().applicationVersion
-            << " is out of date for the game server; update the application to play\n";
+            << " is out of date (the game server's latest is " << member("latestVersion") << ", next release "
+            << member("nextReleaseVersionAndroid") << "); update the application to play\n";
         return kExitForceUpdate;
     }
     if (Shown(l->NoInternetPopUp)) {
@@ -41,7 +49,7 @@ std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& o
         }
         const std::string why = l->noInternetMessageText ? l->noInternetMessageText->text : std::string();
         out << "launch stopped: " << (why.empty() ? SplashSceneLoader::kRetryMessage : why)
-            << " Run again once the backend answers.\n";
+            << " (run again once the backend answers)\n";
         return kExitRetry;
     }
     return std::nullopt;

@@ -53,18 +53,19 @@ GameObject* Panel(World& w, GameObject* parent, const std::string& name, const s
     return panel;
 }
 
+struct GameServerChoice {
+    std::string baseUrl;
+    platform::GameServerSettings embedded;
+};
+GameServerChoice& Server() {
+    static GameServerChoice c;
+    return c;
+}
+
 std::string GameServerBase() {
-    const std::string& host = LaunchSettings::Current().gameServerHost;
-    if (!host.empty()) return "https://" + host + ":7000";
-    World* w = World::current();
-    auto& server = w->System<platform::GameServer>();
-    if (!server.running()) {
-        platform::GameServerSettings s;
-        s.bundleId = LaunchSettings::Current().bundleId;
-        s.latestVersion = LaunchSettings::Current().applicationVersion;
-        s.nextReleaseVersionAndroid = LaunchSettings::Current().applicationVersion;
-        server.Start(s);
-    }
+    if (!Server().baseUrl.empty()) return Server().baseUrl;
+    auto& server = World::current()->System<platform::GameServer>();
+    if (!server.running()) server.Start(Server().embedded);
     return server.baseUrl();
 }
 
@@ -100,6 +101,11 @@ void LinkLaunch() {
 }
 
 }  // namespace
+
+void UseGameServer(const std::string& baseUrl, const platform::GameServerSettings& embedded) {
+    Server().baseUrl = baseUrl;
+    Server().embedded = embedded;
+}
 
 void BuildSplashScene(World& world) {
     LinkLaunch();

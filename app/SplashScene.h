@@ -1,7 +1,10 @@
 #pragma once
 // The launch scene (0, "Splash"): the launch controller with its bar, texts and panels, and the
 // launch components of the other folders, with the links the controller calls through.
+#include <string>
+
 #include "engine/World.h"
+#include "platform/net/GameServer.h"
 
 namespace app {
 
@@ -13,5 +16,9 @@ struct SplashPaths {
 };
 
 void BuildSplashScene(engine::World& world);
+
+// Where the launch asks for the latest version: baseUrl (the game server's "https://host:7000"),
+// or, when it is empty, the embedded loopback server started with these settings.
+void UseGameServer(const std::string& baseUrl, const platform::GameServerSettings& embedded);
 
 }  // namespace app

@@ -49,7 +49,6 @@ bool LaunchSettings::Load(const std::filesystem::path& file) {
     };
     take("applicationVersion", s.applicationVersion);
     take("bundleId", s.bundleId);
-    take("gameServerHost", s.gameServerHost);
     take("storePageUrl", s.storePageUrl);
     take("communityUrl", s.communityUrl);
     take("termsUrl", s.termsUrl);

@@ -8,8 +8,6 @@
 struct LaunchSettings {
     std::string applicationVersion = "0.1.0";
     std::string bundleId = "com.brimvale.farm";
-    // Empty: the embedded game server on loopback.
-    std::string gameServerHost;
     // The application's store page: this address followed by the bundle id.
     std::string storePageUrl;
     std::string communityUrl;
