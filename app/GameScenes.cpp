@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "animals/AnimalsScene.h"
+#include "app/FarmContent.h"
 #include "app/SplashScene.h"
 #include "backend/BackendScene.h"
 #include "core/CoreScene.h"
@@ -34,6 +35,7 @@ void BuildFarm(engine::World& world) {
     BuildTradeScene(world, layout, *hub);
     BuildHelpersScene(world, layout, *hub);
     BuildGoalsScene(world, layout, *hub);
+    BuildFarmContent(world);
 }
 
 void RegisterGameScenes(engine::World& world) {

@@ -8,6 +8,7 @@
 #include "core/AdjustLocalizedText.h"
 #include "core/GameLocalization.h"
 #include "core/GameSavedDataManager.h"
+#include "core/InterfaceShellScene.h"
 #include "core/LaunchSettings.h"
 #include "core/SplashLinks.h"
 #include "core/SplashSceneLoader.h"
@@ -114,8 +115,7 @@ void BuildSplashScene(World& world) {
     // Process-wide components that the launch starts and the farm keeps.
     if (!world.FindObjectOfType<GameSavedDataManager>(true))
         world.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
-    if (!world.FindObjectOfType<GameLocalization>(true))
-        world.CreateGameObject("GameLocalization")->AddComponent<GameLocalization>();
+    if (!world.FindObjectOfType<GameLocalization>(true)) BuildLaunchLocalization(world);
     if (!world.FindObjectOfType<PushNotifications>(true))
         world.CreateGameObject("PushNotifications")->AddComponent<PushNotifications>();
     if (!world.FindObjectOfType<PlayerAnalyticsStats>(true))

@@ -17,6 +17,8 @@
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Ui.h"
 
@@ -165,6 +167,10 @@ TEST_F(LaunchRunTest, ARetryReachesTheFarmOnceTheBackendAnswersAgain) {
         GameManager* hub = GameManager::instance.get();
         ASSERT_NE(hub, nullptr);
         EXPECT_TRUE(hub->inGame);
+        // The pack's looks reached the farm.
+        auto* ground = world.FindPath("FarmGround")->GetComponent<engine::MeshRenderer>();
+        EXPECT_EQ(ground->sharedMaterial()->GetTexture("_MainTex"), "content:GroundSand");
+        EXPECT_EQ(world.FindPath("Canvas/CoinBadge")->GetComponent<engine::Image>()->spriteId, "content:CoinBadge");
     }
     engine::PlayerPrefs::Use(nullptr, nullptr);
     engine::Debug::SetEnabled(true);
