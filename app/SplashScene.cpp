@@ -6,6 +6,7 @@
 #include "backend/PushNotifications.h"
 #include "backend/TitleDataVersionHandler.h"
 #include "core/AdjustLocalizedText.h"
+#include "core/GameDataApi.h"
 #include "core/GameLocalization.h"
 #include "core/GameSavedDataManager.h"
 #include "core/InterfaceShellScene.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/net/GameServer.h"
-#include "platform/net/HttpClient.h"
 
 namespace app {
 namespace {
@@ -54,37 +54,12 @@ GameObject* Panel(World& w, GameObject* parent, const std::string& name, const s
     return panel;
 }
 
-struct GameServerChoice {
-    std::string baseUrl;
-    platform::GameServerSettings embedded;
-};
-GameServerChoice& Server() {
-    static GameServerChoice c;
-    return c;
-}
-
-std::string GameServerBase() {
-    if (!Server().baseUrl.empty()) return Server().baseUrl;
-    auto& server = World::current()->System<platform::GameServer>();
-    if (!server.running()) server.Start(Server().embedded);
-    return server.baseUrl();
+platform::GameServerSettings& EmbeddedServer() {
+    static platform::GameServerSettings s;
+    return s;
 }
 
 void LinkLaunch() {
-    // The game-server client's request until its own component takes the slot: one GET, the body
-    // on success, nothing (and the client's error line) on failure.
-    SplashLinks::fetchGameVersion = [](const std::string& bundleId,
-                                       std::function<void(std::optional<std::string>)> done) {
-        const std::string url = GameServerBase() + "/api/latestVersion/" + bundleId;
-        World::current()->System<platform::HttpClient>().Get(url, [done](const platform::HttpResponse& r) {
-            if (r.ok) {
-                done(r.body);
-                return;
-            }
-            engine::Debug::LogError("Error while fetching game data: " + r.error);
-            done(std::nullopt);
-        });
-    };
     SplashLinks::notificationPermission = [] {
         if (PushNotifications* p = PushNotifications::instance.get()) p->notificationPermission();
     };
@@ -104,8 +79,8 @@ void LinkLaunch() {
 }  // namespace
 
 void UseGameServer(const std::string& baseUrl, const platform::GameServerSettings& embedded) {
-    Server().baseUrl = baseUrl;
-    Server().embedded = embedded;
+    GameDataApi::SetServerBaseUrl(baseUrl);
+    EmbeddedServer() = embedded;
 }
 
 void BuildSplashScene(World& world) {
@@ -120,6 +95,13 @@ void BuildSplashScene(World& world) {
         world.CreateGameObject("PushNotifications")->AddComponent<PushNotifications>();
     if (!world.FindObjectOfType<PlayerAnalyticsStats>(true))
         world.CreateGameObject("PlayerAnalyticsStats")->AddComponent<PlayerAnalyticsStats>();
+
+    // The game-server client; with no server address set it asks the embedded one on loopback.
+    world.CreateGameObject("GameDataApi")->AddComponent<GameDataApi>();
+    if (GameDataApi::serverBaseUrl().empty()) {
+        auto& server = world.System<platform::GameServer>();
+        if (!server.running()) server.Start(EmbeddedServer());
+    }
 
     GameObject* root = world.CreateGameObject(SplashPaths::kRoot);
     root->AddComponent<engine::RectTransform>();

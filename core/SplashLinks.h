@@ -10,8 +10,8 @@
 #include "engine/Routine.h"
 
 struct SplashLinks {
-    // GameDataApi.Instance.FetchGameVersion(bundleId, done): done gets the answer's body, or
-    // nothing when the request failed. Called once per launch.
+    // Replaces GameDataApi.Instance.FetchGameVersion(bundleId, done) when set (tests answer the
+    // version request themselves): done gets the answer's body, or nothing when it failed.
     static inline std::function<void(const std::string&, std::function<void(std::optional<std::string>)>)>
         fetchGameVersion;
     // PushNotifications.notificationPermission on its single instance.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/GameDataApi.h"
 #include "core/GameLocalization.h"
 #include "core/LaunchSettings.h"
 #include "core/ScreenFit.h"
@@ -190,15 +191,16 @@ engine::Routine SplashSceneLoader::LoadScene() {
 }
 
 void SplashSceneLoader::FetchGameDataStringAndShortLink() {
-    if (!SplashLinks::fetchGameVersion) {
-        engine::Debug::LogError("Error while fetching game data: the game-server client is not built yet");
-        OnGameDataReceived(std::nullopt);
+    engine::Ref<SplashSceneLoader> self(this);
+    auto done = [self](const std::optional<std::string>& text) {
+        if (SplashSceneLoader* me = self.get()) me->OnGameDataReceived(text);
+    };
+    const std::string& bundleId = LaunchSettings::Current().bundleId;
+    if (SplashLinks::fetchGameVersion) {
+        SplashLinks::fetchGameVersion(bundleId, done);
         return;
     }
-    engine::Ref<SplashSceneLoader> self(this);
-    SplashLinks::fetchGameVersion(LaunchSettings::Current().bundleId, [self](std::optional<std::string> text) {
-        if (SplashSceneLoader* me = self.get()) me->OnGameDataReceived(text);
-    });
+    if (GameDataApi* api = GameDataApi::Instance()) api->FetchGameVersion(bundleId, done);
 }
 
 void SplashSceneLoader::OnGameDataReceived(const std::optional<std::string>& text) {
