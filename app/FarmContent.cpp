@@ -11,7 +11,8 @@
 namespace app {
 namespace {
 
-std::shared_ptr<engine::Material> Renderer(engine::World& w, const char* object, const char* mesh, const char* mat) {
+std::shared_ptr<engine::Material> Renderer(engine::World& w, const char* object, const char* mesh,
+                                           const char* mat) {
     auto material = std::make_shared<engine::Material>(mat);
     auto* r = w.CreateGameObject(object)->AddComponent<engine::MeshRenderer>();
     r->meshId = mesh;
@@ -31,7 +32,8 @@ void BuildFarmContent(engine::World& world) {
         badge = go->AddComponent<engine::Image>();
         badge->spriteId = "coin";
     }
-    auto* manager = world.CreateGameObject("AssetAddressableManager")->AddComponent<AssetAddressableManager>();
+    auto* manager =
+        world.CreateGameObject("AssetAddressableManager")->AddComponent<AssetAddressableManager>();
     if (badge) manager->uiAssetList.push_back({"CoinBadge", {badge}});
     manager->textureAssetList.push_back({"GroundSand", {ground}});
     manager->textureAssetList.push_back({"FenceWood", {fences}});

@@ -9,7 +9,9 @@
 namespace app {
 namespace {
 
-bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::GameObject>& panel) {
+    return panel && panel->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -33,8 +35,9 @@ std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& o
     if (Shown(l->forceUpdatePopUp)) {
         nlohmann::json answer = nlohmann::json::parse(l->jsonDataString, nullptr, false);
         auto member = [&answer](const char* key) {
-            return answer.is_object() && answer.contains(key) && answer[key].is_string() ? answer[key].get<std::string>()
-                                                                                       : std::string("?");
+            return answer.is_object() && answer.contains(key) && answer[key].is_string()
+                       ? answer[key].get<std::string>()
+                       : std::string("?");
         };
         out << "launch stopped: version " << LaunchSettings::Current().applicationVersion
             << " is out of date (the game server's latest is " << member("latestVersion") << ", next release "

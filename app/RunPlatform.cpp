@@ -15,7 +15,8 @@ RunPlatform::RunPlatform() {
         platform::PlatformSettings::FromFile(engine::AppPaths::dataDir() / "platform-settings.json");
     platform::Reachability::SetOffline(s.offline);
     // The default title-data folder is the game's own, wherever the run starts.
-    if (s.backend.titleDataDir == "data/titledata") s.backend.titleDataDir = FarmLayout::DataFolder() / "titledata";
+    if (s.backend.titleDataDir == "data/titledata")
+        s.backend.titleDataDir = FarmLayout::DataFolder() / "titledata";
     backend_ = std::make_unique<platform::EmbeddedBackend>(s.backend);
     BackendFacilities::Use({backend_.get()});
     UseGameServer(s.gameServerBaseUrl, s.gameServer);

@@ -43,7 +43,8 @@ engine::Text* Label(World& w, const std::string& name, GameObject* parent, const
 
 // A panel authored hidden, with a message and one button.
 GameObject* Panel(World& w, GameObject* parent, const std::string& name, const std::string& message,
-                  const std::string& buttonName, std::function<void()> onPress, engine::Text** messageOut = nullptr) {
+                  const std::string& buttonName, std::function<void()> onPress,
+                  engine::Text** messageOut = nullptr) {
     GameObject* panel = UiObject(w, name, parent);
     panel->AddComponent<engine::Image>()->spriteId = "panel";
     engine::Text* text = Label(w, "Message", panel, message);
@@ -67,7 +68,8 @@ void LinkLaunch() {
         if (PlayerAnalyticsStats* s = PlayerAnalyticsStats::instance.get()) s->GetUserStatsData();
     };
     SplashLinks::waitForDownloadingData = []() -> engine::Routine {
-        if (TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get()) return h->waitForDownloadingData();
+        if (TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get())
+            return h->waitForDownloadingData();
         return {};
     };
     SplashLinks::allDataDownloadedFromBackend = [] {
@@ -133,18 +135,18 @@ void BuildSplashScene(World& world) {
     loader->hintTextField = hint->AddComponent<AdjustLocalizedText>();
 
     engine::Ref<SplashSceneLoader> ref(loader);
-    loader->forceUpdatePopUp = Panel(world, root, "ForceUpdatePopUp",
-                                     "A new version of the game is available. Please update to continue.",
-                                     "UpdateButton", [ref] {
-                                         if (ref) ref->OnUpdateButton();
-                                     });
+    loader->forceUpdatePopUp =
+        Panel(world, root, "ForceUpdatePopUp",
+              "A new version of the game is available. Please update to continue.", "UpdateButton", [ref] {
+                  if (ref) ref->OnUpdateButton();
+              });
     engine::Text* noInternetMessage = nullptr;
-    loader->NoInternetPopUp = Panel(world, root, "NoInternetPopUp", SplashSceneLoader::kNoInternetMessage,
-                                    "RetryButton",
-                                    [ref] {
-                                        if (ref) ref->relaodGame();
-                                    },
-                                    &noInternetMessage);
+    loader->NoInternetPopUp = Panel(
+        world, root, "NoInternetPopUp", SplashSceneLoader::kNoInternetMessage, "RetryButton",
+        [ref] {
+            if (ref) ref->relaodGame();
+        },
+        &noInternetMessage);
     loader->noInternetMessageText = noInternetMessage;
 
     for (int i = 1; i <= 20; ++i) loader->hints.push_back(fmt::format("Hint{:02}", i));

@@ -1,6 +1,8 @@
 #include "backend/IOSAppTracking.h"
 
-void IOSAppTracking::Start() { StartRoutine(AskPermission()); }
+void IOSAppTracking::Start() {
+    StartRoutine(AskPermission());
+}
 
 engine::Routine IOSAppTracking::AskPermission() {
     waitingForPermission = false;

@@ -20,5 +20,6 @@ void PlayerAnalyticsStats::GetUserStatsData() {
     static bool said = false;
     if (said) return;
     said = true;
-    engine::Debug::LogWarning("PlayerAnalyticsStats.GetUserStatsData: player statistics are not built yet; nothing is read");
+    engine::Debug::LogWarning(
+        "PlayerAnalyticsStats.GetUserStatsData: player statistics are not built yet; nothing is read");
 }

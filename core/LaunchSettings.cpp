@@ -26,7 +26,8 @@ LaunchSettings& LaunchSettings::Current() {
 
 std::filesystem::path LaunchSettings::DefaultFile() {
     std::filesystem::path root = "data";
-    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src) root = std::filesystem::path(src) / "data";
+    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src)
+        root = std::filesystem::path(src) / "data";
     return root / "settings" / "launch.json";
 }
 

@@ -85,7 +85,9 @@ engine::Routine SplashSceneLoader::ShowHintWhenLoaded(std::string key) {
     if (hintTextField) hintTextField->AdjustText(loc ? loc->GetLocalizedString(key) : std::string());
 }
 
-void SplashSceneLoader::checkforWideDisplay() { screenfit::FitCanvases(canvasScaler); }
+void SplashSceneLoader::checkforWideDisplay() {
+    screenfit::FitCanvases(canvasScaler);
+}
 
 bool SplashSceneLoader::IsRunningOnIPad() const {
     const engine::Screen& s = engine::Screen::Get();
@@ -98,8 +100,10 @@ engine::Routine SplashSceneLoader::loadScreen() {
     StartRoutine(LoadScene());
     FetchGameDataStringAndShortLink();
     static bool said = false;
-    if (SplashLinks::notificationPermission) SplashLinks::notificationPermission();
-    else NotLinkedOnce(said, "PushNotifications.notificationPermission");
+    if (SplashLinks::notificationPermission)
+        SplashLinks::notificationPermission();
+    else
+        NotLinkedOnce(said, "PushNotifications.notificationPermission");
 }
 
 engine::Routine SplashSceneLoader::loadAddressables() {
@@ -162,8 +166,10 @@ engine::Routine SplashSceneLoader::LoadScene() {
     co_await engine::WaitSeconds(3.84);
     co_await engine::WaitUntil([this] { return startLoadling; });
     static bool saidStats = false;
-    if (SplashLinks::getUserStatsData) SplashLinks::getUserStatsData();
-    else NotLinkedOnce(saidStats, "PlayerAnalyticsStats.GetUserStatsData");
+    if (SplashLinks::getUserStatsData)
+        SplashLinks::getUserStatsData();
+    else
+        NotLinkedOnce(saidStats, "PlayerAnalyticsStats.GetUserStatsData");
     co_await engine::WaitUntil([this] { return trackingPermissionBool; });
     co_await engine::WaitUntil([this] { return waitforVersionCheck; });
     co_await engine::WaitUntil([this] { return assetDownloaded; });
@@ -258,9 +264,15 @@ void SplashSceneLoader::relaodGame() {
     if (HasInternet()) gameObject().world().LoadScene(0);
 }
 
-void SplashSceneLoader::OpenCommunityLink() { OpenUrl(LaunchSettings::Current().communityUrl); }
-void SplashSceneLoader::openPrivacyPolicy() { OpenUrl(privacyLink); }
-void SplashSceneLoader::openTerms() { OpenUrl(termsLink); }
+void SplashSceneLoader::OpenCommunityLink() {
+    OpenUrl(LaunchSettings::Current().communityUrl);
+}
+void SplashSceneLoader::openPrivacyPolicy() {
+    OpenUrl(privacyLink);
+}
+void SplashSceneLoader::openTerms() {
+    OpenUrl(termsLink);
+}
 
 void SplashSceneLoader::CustomStart() {
     if (Privacy) Privacy->SetActive(false);

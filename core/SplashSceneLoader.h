@@ -41,8 +41,8 @@ class SplashSceneLoader : public engine::Component {
     };
 
     // --- scene settings ---
-    engine::Ref<engine::Image> LoadingBar;  // fill 0..1
-    engine::Ref<engine::Text> loadingText;  // "N %" beside the bar
+    engine::Ref<engine::Image> LoadingBar;     // fill 0..1
+    engine::Ref<engine::Text> loadingText;     // "N %" beside the bar
     engine::Ref<engine::Text> downloadingTxt;  // "DOWNLOADING  N %", "Loading  N %" or "Loading"
     engine::Ref<engine::GameObject> Privacy, Splash;
     engine::Ref<engine::Transform> splashRect;
@@ -55,7 +55,7 @@ class SplashSceneLoader : public engine::Component {
     // button (relaodGame) reloads scene 0 once the device has internet.
     engine::Ref<engine::GameObject> NoInternetPopUp;
     engine::Ref<engine::Text> noInternetMessageText;  // the panel's message
-    std::vector<std::string> hints;  // 20 localization keys
+    std::vector<std::string> hints;                   // 20 localization keys
     engine::Ref<AdjustLocalizedText> hintTextField;
     std::string assetToDownload;  // the content pack's key
     bool testing = false;

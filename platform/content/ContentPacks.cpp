@@ -41,11 +41,14 @@ bool SafeRelative(const std::string& file) {
 ContentPacks::ContentPacks(engine::World& world)
     : world_(world), journal_(engine::AppPaths::stateDir() / "content-journal.jsonl") {}
 
-ContentPacks& ContentPacks::Get() { return engine::World::current()->System<ContentPacks>(); }
+ContentPacks& ContentPacks::Get() {
+    return engine::World::current()->System<ContentPacks>();
+}
 
 fs::path ContentPacks::packFolder() const {
     if (!settings_.packFolder.empty()) return settings_.packFolder;
-    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src) return fs::path(src) / "data" / "content";
+    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src)
+        return fs::path(src) / "data" / "content";
     return fs::path("data") / "content";
 }
 
@@ -150,7 +153,8 @@ void ContentPacks::FrameStart() {
             const auto& [file, bytes] = h->files_[h->next_];
             std::error_code ec;
             fs::create_directories((cacheFolder() / file).parent_path(), ec);
-            fs::copy_file(packFolder() / file, cacheFolder() / file, fs::copy_options::overwrite_existing, ec);
+            fs::copy_file(packFolder() / file, cacheFolder() / file, fs::copy_options::overwrite_existing,
+                          ec);
             if (ec) {
                 Finish(*h, false, "copy of " + file + " failed: " + ec.message());
                 break;
@@ -160,8 +164,11 @@ void ContentPacks::FrameStart() {
             ++h->next_;
         }
         if (h->done_) continue;
-        const double partial = h->next_ < h->files_.size() ? std::min(h->credit_, double(h->files_[h->next_].second)) : 0;
-        h->percent_ = h->total_ > 0 ? static_cast<float>((static_cast<double>(h->copied_) + partial) / h->total_) : 1.0f;
+        const double partial =
+            h->next_ < h->files_.size() ? std::min(h->credit_, double(h->files_[h->next_].second)) : 0;
+        h->percent_ = h->total_ > 0
+                          ? static_cast<float>((static_cast<double>(h->copied_) + partial) / h->total_)
+                          : 1.0f;
         if (h->next_ >= h->files_.size()) Finish(*h, true, {});
     }
     std::erase_if(downloads_, [](const auto& h) { return h->done_ || h->released_; });
@@ -177,7 +184,8 @@ void ContentPacks::Finish(DownloadHandle& h, bool ok, const std::string& error) 
     if (h.Completed && !h.released_) h.Completed(h);
 }
 
-void ContentPacks::LoadAssetAsync(AssetKind kind, const std::string& name, std::function<void(const LoadResult&)> done) {
+void ContentPacks::LoadAssetAsync(AssetKind kind, const std::string& name,
+                                  std::function<void(const LoadResult&)> done) {
     LoadResult r;
     const Manifest m = ReadManifest();
     const auto& list = kind == AssetKind::Sprite ? m.sprites : m.textures;

@@ -18,8 +18,8 @@
 #include "engine/Debug.h"
 #include "engine/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Image.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -123,8 +123,10 @@ TEST_F(LaunchRunTest, DeadEndPanelsEndTheRunWithOneLineAndTheirCode) {
     };
     const Case cases[] = {
         {"force update", R"({"gameServer": {"latestVersion": "1.2", "nextReleaseVersionAndroid": "1.3"}})",
-         app::kExitForceUpdate, "launch stopped: version 0.1.0 is out of date (the game server's latest is 1.2, next"},
-        {"no internet", R"({"offline": true})", app::kExitNoInternet, "launch stopped: no internet connection"},
+         app::kExitForceUpdate,
+         "launch stopped: version 0.1.0 is out of date (the game server's latest is 1.2, next"},
+        {"no internet", R"({"offline": true})", app::kExitNoInternet,
+         "launch stopped: no internet connection"},
         {"sign-in fails", R"({"backend": {"forcedErrors": {"LoginWithCustomId": 1001}}})", app::kExitRetry,
          "launch stopped: The game's servers did not answer"},
         {"data sets fail", R"({"backend": {"forcedErrors": {"GetTitleData": 1001}}})", app::kExitRetry,
@@ -170,7 +172,8 @@ TEST_F(LaunchRunTest, ARetryReachesTheFarmOnceTheBackendAnswersAgain) {
         // The pack's looks reached the farm.
         auto* ground = world.FindPath("FarmGround")->GetComponent<engine::MeshRenderer>();
         EXPECT_EQ(ground->sharedMaterial()->GetTexture("_MainTex"), "content:GroundSand");
-        EXPECT_EQ(world.FindPath("Canvas/CoinBadge")->GetComponent<engine::Image>()->spriteId, "content:CoinBadge");
+        EXPECT_EQ(world.FindPath("Canvas/CoinBadge")->GetComponent<engine::Image>()->spriteId,
+                  "content:CoinBadge");
     }
     engine::PlayerPrefs::Use(nullptr, nullptr);
     engine::Debug::SetEnabled(true);

@@ -20,7 +20,8 @@ class AssetAddressableManagerTest : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         auto& packs = w().System<platform::ContentPacks>();
-        packs.settings().packFolder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "content";
+        packs.settings().packFolder =
+            fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "content";
         packs.settings().cacheFolder = fs::temp_directory_path() / "brimvale-assets-test-cache";
     }
     engine::Image* NamedImage(const std::string& name, const std::string& sprite) {
@@ -75,14 +76,15 @@ TEST_F(AssetAddressableManagerTest, BindsPackAssetsAndKeepsBuiltInLooksForMissin
 
 TEST_F(AssetAddressableManagerTest, TheLoadThatFinishesLastWinsAndADestroyedImageIsSkipped) {
     auto& packs = w().System<platform::ContentPacks>();
-    packs.SetLoadSeconds("GroundSand", 0.5);   // first in the list, finishes last
+    packs.SetLoadSeconds("GroundSand", 0.5);  // first in the list, finishes last
     packs.SetLoadSeconds("FenceWood", 0.1);
     packs.InjectMissing("CoinBadge");
     auto shared = Mat("SharedMat");
     engine::Image* gone = nullptr;
     BuildScene([&] {
         gone = NamedImage("Gone", "builtin");
-        auto* manager = w().CreateGameObject("AssetAddressableManager")->AddComponent<AssetAddressableManager>();
+        auto* manager =
+            w().CreateGameObject("AssetAddressableManager")->AddComponent<AssetAddressableManager>();
         manager->textureAssetList = {{"GroundSand", {shared}}, {"FenceWood", {shared}}};
         manager->uiAssetList = {{"SplashLogo", {gone}}, {"CoinBadge", {NamedImage("Badge", "builtin")}}};
     });

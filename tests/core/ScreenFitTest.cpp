@@ -15,7 +15,8 @@ TEST_F(ScreenFitTest, BelowOnePointFiveMatchesHeightElseWidth) {
         int w, h;
         float match;
     };
-    const Case cases[] = {{1080, 1920, 0}, {1536, 2048, 1}, {1000, 1500, 0}, {1001, 1500, 1}, {1920, 1080, 1}};
+    const Case cases[] = {
+        {1080, 1920, 0}, {1536, 2048, 1}, {1000, 1500, 0}, {1001, 1500, 1}, {1920, 1080, 1}};
     auto* scaler = w().CreateGameObject("Canvas")->AddComponent<engine::CanvasScaler>();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);

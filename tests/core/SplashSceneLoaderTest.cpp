@@ -24,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::GameObject;
 
-fs::path RepoData() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data"; }
+fs::path RepoData() {
+    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+}
 
 class SplashSceneLoaderTest : public testing_support::TestWorld {
   protected:
@@ -54,7 +56,8 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
         packs.settings().bytesPerGameSecond = 1500;
         LaunchSettings::Current().applicationVersion = "1.2.0";
         platform::Reachability::SetOffline(false);
-        SplashLinks::fetchGameVersion = [this](const std::string&, std::function<void(std::optional<std::string>)> done) {
+        SplashLinks::fetchGameVersion = [this](const std::string&,
+                                               std::function<void(std::optional<std::string>)> done) {
             versionAnswer = std::move(done);
         };
         SplashLinks::notificationPermission = [this] { ++permissionCalls; };
@@ -127,9 +130,10 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
         versionAnswer.reset();
     }
     static std::string Record(const char* latest, const char* next) {
-        return fmt::format(R"({{"bundleId": "com.brimvale.farm", "latestVersion": "{}", "latestVersionIos": "9",)"
-                           R"( "nextReleaseVersionAndroid": "{}", "nextReleaseVersionIos": "9"}})",
-                           latest, next);
+        return fmt::format(
+            R"({{"bundleId": "com.brimvale.farm", "latestVersion": "{}", "latestVersionIos": "9",)"
+            R"( "nextReleaseVersionAndroid": "{}", "nextReleaseVersionIos": "9"}})",
+            latest, next);
     }
     bool InFarm() const { return world->FindPath("Farm") != nullptr; }
 };
