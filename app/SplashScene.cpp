@@ -70,6 +70,7 @@ void LinkLaunch() {
     SplashLinks::waitForDownloadingData = []() -> engine::Routine {
         if (TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get())
             return h->waitForDownloadingData();
+        engine::Debug::LogError("The launch scene has no remote data cache; no data set can arrive");
         return {};
     };
     SplashLinks::allDataDownloadedFromBackend = [] {

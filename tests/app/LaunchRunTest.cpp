@@ -1,6 +1,7 @@
 // `brimvale run` from an empty data folder to the farm, what it prints and logs, and the panels
 // that stop the launch with their exit codes; a retry once the backend answers again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

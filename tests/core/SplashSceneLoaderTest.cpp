@@ -1,6 +1,7 @@
 // The launch: its waits in order, the bar, the version rule and the no-internet panel, driven
 // frame by frame with the other launch components replaced by gates the test opens.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,7 @@
 // The content-pack service: a first download copies the pack at the set game-time throughput
 // with rising progress; a cached pack has nothing to download; bad requests fail cleanly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
