@@ -183,7 +183,7 @@ TEST_F(SplashSceneLoaderTest, HoldsAtEachWaitInOrderThenLoadsTheFarmAboveTheBars
     EXPECT_EQ(statsCalls, 1);
     EXPECT_TRUE(dataRoutineStarted);
 
-    // Gates closed again one at a time on a fresh launch, opened in the Part's order.
+    // Gates closed again one at a time on a fresh launch, opened in the launch's order.
     dataRoutineStarted = false;
     statsCalls = 0;
     allData = dataReady = false;
