@@ -7,8 +7,11 @@
 
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
+#include "app/LaunchWatch.h"
+#include "app/RunPlatform.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
+#include "core/LaunchSettings.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -26,12 +29,15 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         return 1;
     }
     Debug::SetLogFile((engine::AppPaths::stateDir() / "brimvale.log").string());
+    Debug::SetEnabled(true);  // until the launch switches the game's log off
     Debug::SetForced(options.log);
     Debug::SetConsole(options.log);
     engine::Random::InitState(options.seed);
     engine::PlayerPrefs::OpenDeviceStores();
+    LaunchSettings::Current();
 
     auto wall_start = std::chrono::steady_clock::now();
+    RunPlatform services;
     engine::World world;
     RegisterGameScenes(world);
     const bool farm = options.scene == "farm";
@@ -47,8 +53,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     const int fps = 60;
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
     int64_t next_status = fps;
+    LaunchWatch launch;
+    int exit_code = 0;
     for (int64_t f = 0; f < total_frames && !world.quitRequested(); ++f) {
         world.Step(1.0 / fps);
+        if (std::optional<int> stopped = launch.AfterFrame(world, out)) {
+            exit_code = *stopped;
+            break;
+        }
         if (world.frameCount() >= next_status) {
             next_status += fps;
             out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines\n", world.time(),
@@ -61,7 +73,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
                        world.frameCount(), wall, world.activeSceneName());
     if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
     Debug::SetLogFile("");
-    return 0;
+    return exit_code;
 }
 
 }  // namespace app
