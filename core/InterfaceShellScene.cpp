@@ -10,6 +10,7 @@
 #include "core/CoinsVfx.h"
 #include "core/DiamondsVfx.h"
 #include "core/FarmLayout.h"
+#include "core/FirstWindowAtPlay.h"
 #include "core/FireworksVfx.h"
 #include "core/GameLocalization.h"
 #include "core/GameWindow.h"
@@ -304,6 +305,7 @@ InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) 
     GameObject* manager = w.CreateGameObject("UIManager");
     UIManager* ui = manager->AddComponent<UIManager>();
     manager->AddComponent<BackendAccountLinking>();
+    manager->AddComponent<FirstWindowAtPlay>();
     shell.uiManager = ui;
 
     GameObject* canvas = w.CreateGameObject("Canvas");

@@ -96,3 +96,18 @@ TEST_F(HudButtonsTest, EagleTimerFillsByRemainingTimeAndShowsTheGivenText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudButtonsTest, TheHudOpensOnceWhenPlayBegins) {
+    Frames(2);
+    EXPECT_FALSE(ui().CheckScreenActiveState<GameWindow>());
+    hub->inGame = true;
+    Frames(1);
+    EXPECT_TRUE(ui().CheckScreenActiveState<GameWindow>());
+    ui().OpenWindow<AchievementWindow>();
+    Frames(2);
+    EXPECT_FALSE(ui().CheckScreenActiveState<GameWindow>());
+}
+
+}  // namespace
