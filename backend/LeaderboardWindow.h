@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class LeaderboardWindow : public Window {
-public:
+  public:
     void Show() override {
         NotBuiltYet("LeaderboardWindow content");
         Window::Show();

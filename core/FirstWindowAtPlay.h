@@ -5,9 +5,9 @@
 #include "engine/Component.h"
 
 class FirstWindowAtPlay : public engine::Component {
-public:
+  public:
     void Update() override;
 
-private:
+  private:
     bool opened_ = false;
 };

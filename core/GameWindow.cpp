@@ -54,6 +54,21 @@ bool DueAfterOneDay(const GameSavedDataManager::SavedText& stamp, engine::DateTi
     return now >= claimed->AddHours(24);
 }
 
+// Entry i of a scene list; outside the list nothing, with an error line (a scene set-up fault).
+const std::string* Entry(const std::vector<std::string>& list, int i, const char* what) {
+    if (i >= 0 && i < static_cast<int>(list.size())) return &list[static_cast<size_t>(i)];
+    engine::Debug::LogError(std::string("GameWindow: no ") + what + " " + std::to_string(i) +
+                            " in a list of " + std::to_string(list.size()));
+    return nullptr;
+}
+
+void SetSprite(const engine::Ref<engine::Image>& image, const std::vector<std::string>& list, int i,
+               const char* what) {
+    engine::Image* img = image.get();
+    if (!img) return;
+    if (const std::string* sprite = Entry(list, i, what)) img->spriteId = *sprite;
+}
+
 // A slot of HudLinks that nobody filled: said once, nothing done.
 template <class F>
 bool Linked(const F& slot, const char* what) {
@@ -90,8 +105,10 @@ void GameWindow::Awake() {
 }
 
 void GameWindow::Start() {
-    completed_token_ = AchievementManager::OnAchievementCompleted.Add(this, [this] { UpdateAchievementCountText(); });
-    claimed_token_ = AchievementManager::OnAchievementClaimed.Add(this, [this] { UpdateAchievementCountText(); });
+    completed_token_ =
+        AchievementManager::OnAchievementCompleted.Add(this, [this] { UpdateAchievementCountText(); });
+    claimed_token_ =
+        AchievementManager::OnAchievementClaimed.Add(this, [this] { UpdateAchievementCountText(); });
 }
 
 void GameWindow::OnDestroy() {
@@ -127,10 +144,13 @@ void GameWindow::Show() {
     ProfileWindow* profile = ui ? ui->GetWindow<ProfileWindow>() : nullptr;
     GameSavedDataManager* save = GameSavedDataManager::Get();
     if (profile && save) {
-        // Only the game's own picture buttons write the number.
-        const std::string& picture = profile->playerData.profileImages.at(static_cast<size_t>(save->ProfileImagenumber()));
-        if (engine::SpriteRenderer* zone = zoneSprite.get()) zone->spriteId = picture;
-        if (engine::Image* image = ProfileImage.get()) image->spriteId = picture;
+        // Used as stored: only the game's own picture buttons write the number.
+        const int number = save->ProfileImagenumber();
+        if (const std::string* picture =
+                Entry(profile->playerData.profileImages, number, "profile picture")) {
+            if (engine::SpriteRenderer* zone = zoneSprite.get()) zone->spriteId = *picture;
+            if (engine::Image* image = ProfileImage.get()) image->spriteId = *picture;
+        }
     }
 
     activateDot = ComputeStoreDot();
@@ -205,11 +225,12 @@ void GameWindow::NoneStatus() {
 }
 
 void GameWindow::ShowOnlyButton(const engine::Ref<engine::GameObject>& button) {
-    for (const auto* b : {&seedBtn, &waterBtn, &harvestBtn, &pickBtn}) SetShown(*b, b->get() == button.get() && button);
+    for (const auto* b : {&seedBtn, &waterBtn, &harvestBtn, &pickBtn})
+        SetShown(*b, b->get() == button.get() && button);
 }
 
 void GameWindow::OpenSeedButton(int i) {
-    if (engine::Image* image = seedingImage.get()) image->spriteId = seedingSprites.at(static_cast<size_t>(i));
+    SetSprite(seedingImage, seedingSprites, i, "seed picture");
     ShowOnlyButton(seedBtn);
 }
 void GameWindow::OpenWaterButton() {
@@ -335,8 +356,8 @@ void GameWindow::OnPressingLeaderboardBtn() {
 
 // --- task box ---
 
-void GameWindow::TaskSystemData(const std::string& description, bool taskCounter, const std::string& taskCounterData,
-                                float fillAmount) {
+void GameWindow::TaskSystemData(const std::string& description, bool taskCounter,
+                                const std::string& taskCounterData, float fillAmount) {
     SetShown(fillerArea, taskCounter);
     if (taskCounter) {
         SetText(taskCounterText, taskCounterData);
@@ -371,8 +392,8 @@ engine::Routine GameWindow::HideTitle() {
 }
 
 void GameWindow::NewStateTaskSystem() {
-    if (engine::Image* bg = taskSystemBg.get()) bg->spriteId = taskSystemBgSprite.at(0);
-    if (engine::Image* tick = tickImage.get()) tick->spriteId = taskSystemtickSprite.at(0);
+    SetSprite(taskSystemBg, taskSystemBgSprite, 0, "title card background");
+    SetSprite(tickImage, taskSystemtickSprite, 0, "title card tick");
     engine::Image* bg = taskSystemBg.get();
     engine::Transform* rest = dummyTitlePos.get();
     if (!bg || !rest) return;
@@ -386,8 +407,8 @@ void GameWindow::NewStateTaskSystem() {
 }
 
 void GameWindow::CompleteStateTaskSystem() {
-    if (engine::Image* bg = taskSystemBg.get()) bg->spriteId = taskSystemBgSprite.at(1);
-    if (engine::Image* tick = tickImage.get()) tick->spriteId = taskSystemtickSprite.at(1);
+    SetSprite(taskSystemBg, taskSystemBgSprite, 1, "title card background");
+    SetSprite(tickImage, taskSystemtickSprite, 1, "title card tick");
 }
 
 void GameWindow::CloseTaskSystem() {
@@ -425,14 +446,22 @@ const std::map<UpgradeID, const char*>& GameWindow::HelperTargets() {
 
 const std::map<ItemType, const char*>& GameWindow::SellingTargets() {
     static const std::map<ItemType, const char*> table = {
-        {ItemType::milkBottle, "camelMilkBottle"}, {ItemType::ostrichegg, "ostrichEgg"},
-        {ItemType::wheat, "wheatTable"},           {ItemType::waterMelon, "waterMelonSlice"},
-        {ItemType::milkGoat, "goatMilkBottle"},    {ItemType::date, "DatesPack"},
-        {ItemType::cabage, "cabbage"},             {ItemType::cheese, "CheeseSlice"},
-        {ItemType::wool, "yarnBall"},              {ItemType::tomato, "tomatoTable"},
-        {ItemType::milkCow, "cowBottle"},          {ItemType::steak, "steakTable"},
-        {ItemType::egg, "chickenEggTray"},         {ItemType::olivesOil, "oliveOilTable"},
-        {ItemType::tomatoKethup, "ketchupTable"},  {ItemType::wheatFloor, "flourTable"},
+        {ItemType::milkBottle, "camelMilkBottle"},
+        {ItemType::ostrichegg, "ostrichEgg"},
+        {ItemType::wheat, "wheatTable"},
+        {ItemType::waterMelon, "waterMelonSlice"},
+        {ItemType::milkGoat, "goatMilkBottle"},
+        {ItemType::date, "DatesPack"},
+        {ItemType::cabage, "cabbage"},
+        {ItemType::cheese, "CheeseSlice"},
+        {ItemType::wool, "yarnBall"},
+        {ItemType::tomato, "tomatoTable"},
+        {ItemType::milkCow, "cowBottle"},
+        {ItemType::steak, "steakTable"},
+        {ItemType::egg, "chickenEggTray"},
+        {ItemType::olivesOil, "oliveOilTable"},
+        {ItemType::tomatoKethup, "ketchupTable"},
+        {ItemType::wheatFloor, "flourTable"},
     };
     return table;
 }
@@ -471,17 +500,30 @@ void GameWindow::FindArea(bool forStart) {
             target = hub ? hub->trainsTransform.get() : nullptr;
             break;
         case TaskType::FillTroughTask:
-            target = place(HudLinks::emptyFeedingArea, "FeedingManager.getEmptyFeedingArea", task->animalType);
-            if (!target) target = place(HudLinks::feedingArea, "FeedingManager.getFeedingArea", task->animalType);
+            target =
+                place(HudLinks::emptyFeedingArea, "FeedingManager.getEmptyFeedingArea", task->animalType);
+            if (!target)
+                target = place(HudLinks::feedingArea, "FeedingManager.getFeedingArea", task->animalType);
             break;
         case TaskType::GrowCropsTask:
             switch (task->itemType) {
-                case ItemType::wheat: target = wheatCropTransform.get(); break;
-                case ItemType::corn: target = cornCropTransform.get(); break;
-                case ItemType::cabage: target = cabageCropTransform.get(); break;
-                case ItemType::waterMelon: target = waterMelonCropTransform.get(); break;
-                case ItemType::tomato: target = tomatoCropTransform.get(); break;
-                default: break;
+                case ItemType::wheat:
+                    target = wheatCropTransform.get();
+                    break;
+                case ItemType::corn:
+                    target = cornCropTransform.get();
+                    break;
+                case ItemType::cabage:
+                    target = cabageCropTransform.get();
+                    break;
+                case ItemType::waterMelon:
+                    target = waterMelonCropTransform.get();
+                    break;
+                case ItemType::tomato:
+                    target = tomatoCropTransform.get();
+                    break;
+                default:
+                    break;
             }
             // A crop with no field in this scene: the previous target.
             if (!target) pick = Pick::previous;
@@ -500,7 +542,8 @@ void GameWindow::FindArea(bool forStart) {
         case TaskType::SellItemTask: {
             auto it = SellingTargets().find(task->itemType);
             if (it == SellingTargets().end()) return;
-            target = place(HudLinks::taskSystemDisplay, "TaskSystemManager displays", std::string(it->second));
+            target =
+                place(HudLinks::taskSystemDisplay, "TaskSystemManager displays", std::string(it->second));
             break;
         }
         case TaskType::packDatesTask:
@@ -508,20 +551,36 @@ void GameWindow::FindArea(bool forStart) {
             break;
         case TaskType::DropBottlesInCheeseMachine:
             switch (task->itemType) {
-                case ItemType::milkBottle: target = dropBottleForCheseTransform.get(); break;
-                case ItemType::wheat: target = dropwheatForFlourTransform.get(); break;
-                case ItemType::tomato: target = droptomatoForKetchupTransform.get(); break;
-                case ItemType::olives: target = dropoliveForOilTransform.get(); break;
-                default: pick = Pick::previous;
+                case ItemType::milkBottle:
+                    target = dropBottleForCheseTransform.get();
+                    break;
+                case ItemType::wheat:
+                    target = dropwheatForFlourTransform.get();
+                    break;
+                case ItemType::tomato:
+                    target = droptomatoForKetchupTransform.get();
+                    break;
+                case ItemType::olives:
+                    target = dropoliveForOilTransform.get();
+                    break;
+                default:
+                    pick = Pick::previous;
             }
             break;
         case TaskType::UseBooster:
             switch (task->boosterType) {
-                case BoostersType::milkBooster: target = place(HudLinks::milkBoosterPoint, "MilkBooster.point"); break;
-                case BoostersType::spinWheel: target = hub ? hub->spinWheelPoint.get() : nullptr; break;
+                case BoostersType::milkBooster:
+                    target = place(HudLinks::milkBoosterPoint, "MilkBooster.point");
+                    break;
+                case BoostersType::spinWheel:
+                    target = hub ? hub->spinWheelPoint.get() : nullptr;
+                    break;
                 case BoostersType::UpgradePlayerStack:
-                case BoostersType::UpgradePlayerHerding: target = hub ? hub->PlayerprofilePoint.get() : nullptr; break;
-                default: pick = Pick::previous;
+                case BoostersType::UpgradePlayerHerding:
+                    target = hub ? hub->PlayerprofilePoint.get() : nullptr;
+                    break;
+                default:
+                    pick = Pick::previous;
             }
             break;
         case TaskType::pickItemTask:

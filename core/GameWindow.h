@@ -38,7 +38,7 @@ class UIHoleController;
 namespace Assets::Brimvale::Scripts::UI {
 
 class GameWindow : public Window {
-public:
+  public:
     // The crop action the player's tool is set to.
     enum class playerStateForCrops { seeding = 0, watering = 1, harvesting = 2, pickup = 3, none = 4 };
 
@@ -106,10 +106,10 @@ public:
     engine::Ref<engine::Image> taskSystemBg;  // the title card, the animated object
     engine::Ref<engine::Image> tickImage;
     std::vector<std::string> taskSystemBgSprite, taskSystemtickSprite;  // 0 in progress, 1 done
-    engine::Ref<engine::Transform> dummyTitlePos;     // the card's resting position
-    engine::Ref<engine::Transform> tutorialPanPoint;  // set by ToggleTitle
-    engine::Ref<engine::Transform> findAreaTransform;  // last area-finder target, kept
-    engine::RoutineHandle courotinewait;              // the title card's hide routine
+    engine::Ref<engine::Transform> dummyTitlePos;                       // the card's resting position
+    engine::Ref<engine::Transform> tutorialPanPoint;                    // set by ToggleTitle
+    engine::Ref<engine::Transform> findAreaTransform;                   // last area-finder target, kept
+    engine::RoutineHandle courotinewait;                                // the title card's hide routine
 
     GameWindow();
 
@@ -177,7 +177,7 @@ public:
     static const std::map<UpgradeID, const char*>& HelperTargets();
     static const std::map<ItemType, const char*>& SellingTargets();
 
-private:
+  private:
     void ShowCropTools(playerStateForCrops state, float animationValue, bool seed, bool water, bool harvest);
     void ShowOnlyButton(const engine::Ref<engine::GameObject>& button);
     void SetJoystick(bool on);

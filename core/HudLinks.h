@@ -44,23 +44,26 @@ struct HudLinks {
     static inline std::function<StackView(const engine::Ref<StackHandler>&)> stackContents;
     static inline std::function<void(float)> setPlayerAnimationVal;  // PlayerController.SetAnimationVal
     // Shows or hides the player's seeding sack, watering can and harvesting tool.
-    static inline std::function<void(bool seedingSack, bool wateringCan, bool harvestingTool)> showPlayerCropTools;
+    static inline std::function<void(bool seedingSack, bool wateringCan, bool harvestingTool)>
+        showPlayerCropTools;
 
     // --- guidance (goals) ---
     static inline std::function<std::optional<TaskTarget>()> currentTask;  // TaskSystemManager.currentTask
-    static inline std::function<void()> taskSystemHideItems;                // TaskSystemManager.HideItems
+    static inline std::function<void()> taskSystemHideItems;               // TaskSystemManager.HideItems
     // A display transform of the task system by its field name ("camelMilkBottle", ...).
     static inline std::function<engine::Transform*(const std::string&)> taskSystemDisplay;
-    static inline std::function<void()> tutorialHideItems;          // TutorialManager.HideItems
-    static inline std::function<int()> completedMissionCount;       // MissionsContainer.GetCompletedMissionCount
+    static inline std::function<void()> tutorialHideItems;     // TutorialManager.HideItems
+    static inline std::function<int()> completedMissionCount;  // MissionsContainer.GetCompletedMissionCount
 
     // --- areas, animals, boosters, helpers ---
     static inline std::function<void(engine::Transform*)> panCameraForSearchingArea;  // BuyManager
     // The buy zone of the first buy handler whose areaID is the area.
     static inline std::function<engine::Transform*(mapArea)> buyZoneOfArea;
-    static inline std::function<engine::Transform*(AnimalType)> emptyFeedingArea;  // FeedingManager.getEmptyFeedingArea
-    static inline std::function<engine::Transform*(AnimalType)> feedingArea;       // FeedingManager.getFeedingArea
-    static inline std::function<engine::Transform*(AnimalType)> firstHerdAnimal;   // herdTracker, first of the kind
+    static inline std::function<engine::Transform*(AnimalType)>
+        emptyFeedingArea;  // FeedingManager.getEmptyFeedingArea
+    static inline std::function<engine::Transform*(AnimalType)> feedingArea;  // FeedingManager.getFeedingArea
+    static inline std::function<engine::Transform*(AnimalType)>
+        firstHerdAnimal;                            // herdTracker, first of the kind
     static inline Target firstPresentHuntedAnimal;  // HuntingAreaController.presentAnimals[0]
     static inline Target milkBoosterPoint;          // the milk booster pad's point
     // A place of the helper registry by its field name ("sellingHelper1", ...).

@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class AchievementWindow : public Window {
-public:
+  public:
     void Show() override {
         NotBuiltYet("AchievementWindow content");
         Window::Show();

@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class MissionsWindow : public Window {
-public:
+  public:
     void Show() override {
         NotBuiltYet("MissionsWindow content");
         Window::Show();

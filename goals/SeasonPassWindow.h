@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class SeasonPassWindow : public Window {
-public:
+  public:
     // Whether a reached tier still has an unclaimed reward. No tiers yet: never.
     bool IsClaimable() {
         NotBuiltYet("SeasonPassWindow.IsClaimable");

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 
 class UIHoleController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::RectTransform> targetRect;
 
     // Cuts the hole over targetRect.

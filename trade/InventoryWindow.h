@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class InventoryWindow : public Window {
-public:
+  public:
     void Show() override {
         NotBuiltYet("InventoryWindow content");
         Window::Show();

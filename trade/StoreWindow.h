@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class StoreWindow : public Window {
-public:
+  public:
     void Show() override {
         NotBuiltYet("StoreWindow content");
         Window::Show();

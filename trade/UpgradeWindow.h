@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class UpgradeWindow : public Window {
-public:
+  public:
     void Show() override {
         NotBuiltYet("UpgradeWindow content");
         Window::Show();

@@ -14,15 +14,13 @@ using hud_test::HudWorld;
 using Task = HudLinks::TaskTarget;
 
 class HudAreaFinderTest : public HudWorld {
-protected:
+  protected:
     Task task;
     std::string panned;  // names of the pan targets, in order
     int hides = 0;
     std::map<std::string, engine::Transform*> places;  // helper places and selling displays
 
-    engine::Transform* Place(const std::string& name) {
-        return &w().CreateGameObject(name)->transform();
-    }
+    engine::Transform* Place(const std::string& name) { return &w().CreateGameObject(name)->transform(); }
     void SetUp() override {
         HudWorld::SetUp();
         OpenHud();
@@ -49,10 +47,26 @@ protected:
 };
 
 TEST_F(HudAreaFinderTest, PicksTheTaskTargetKeepsThePreviousOneAndSkipsWhatItCannotFind) {
-    auto item = [](TaskType type, ItemType i) { Task t = Of(type); t.itemType = i; return t; };
-    auto area = [](mapArea a) { Task t = Of(TaskType::AreaUnlockingTask); t.areaId = a; return t; };
-    auto helper = [](UpgradeID id) { Task t = Of(TaskType::HelpersUnlockingTask); t.upgradeId = id; return t; };
-    auto booster = [](BoostersType b) { Task t = Of(TaskType::UseBooster); t.boosterType = b; return t; };
+    auto item = [](TaskType type, ItemType i) {
+        Task t = Of(type);
+        t.itemType = i;
+        return t;
+    };
+    auto area = [](mapArea a) {
+        Task t = Of(TaskType::AreaUnlockingTask);
+        t.areaId = a;
+        return t;
+    };
+    auto helper = [](UpgradeID id) {
+        Task t = Of(TaskType::HelpersUnlockingTask);
+        t.upgradeId = id;
+        return t;
+    };
+    auto booster = [](BoostersType b) {
+        Task t = Of(TaskType::UseBooster);
+        t.boosterType = b;
+        return t;
+    };
     struct Case {
         const char* what;
         Task task;
@@ -60,7 +74,8 @@ TEST_F(HudAreaFinderTest, PicksTheTaskTargetKeepsThePreviousOneAndSkipsWhatItCan
         const char* pan;  // "" = no pan
     } cases[] = {
         {"wheat field", item(TaskType::GrowCropsTask, ItemType::wheat), false, "WheatField"},
-        {"olives have no field: previous", item(TaskType::GrowCropsTask, ItemType::olives), false, "WheatField"},
+        {"olives have no field: previous", item(TaskType::GrowCropsTask, ItemType::olives), false,
+         "WheatField"},
         {"coin has no display", item(TaskType::SellItemTask, ItemType::coin), false, ""},
         {"area at start", area(mapArea::selling), true, ""},
         {"area: its buy zone", area(mapArea::selling), false, "SellingBuyZone"},

@@ -17,7 +17,7 @@ using hud_test::HudWorld;
 using State = GameWindow::playerStateForCrops;
 
 class HudButtonsTest : public HudWorld {
-protected:
+  protected:
     size_t Sounds() { return Audio("PlayOneShot").size(); }
 };
 

@@ -10,7 +10,7 @@ namespace {
 using hud_test::HudWorld;
 
 class HudStackPanelTest : public HudWorld {
-protected:
+  protected:
     HudLinks::StackView view;
     void SetUp() override {
         HudWorld::SetUp();
@@ -22,13 +22,16 @@ protected:
         auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
         return t ? t->text : "<none>";
     }
-    static float Fill() { return Find("StackingUi/FillerStack")->GetComponent<engine::Image>()->fillAmount(); }
+    static float Fill() {
+        return Find("StackingUi/FillerStack")->GetComponent<engine::Image>()->fillAmount();
+    }
 };
 
 TEST_F(HudStackPanelTest, RowsCountTotalAndFillFollowTheStackAndAnEmptyStackHidesThePanel) {
     using I = ItemType;
     // 7 items over two columns, with an empty slot; base capacity 6 (the crates hold 12).
-    view.columns = {{I::milkBottle, I::wheat, I::milkBottle, I::wheat}, {I::milkBottle, std::nullopt, I::egg, I::milkBottle}};
+    view.columns = {{I::milkBottle, I::wheat, I::milkBottle, I::wheat},
+                    {I::milkBottle, std::nullopt, I::egg, I::milkBottle}};
     view.maxPickAmount = 6;
     hud->UpdateStackUI();
 

@@ -14,7 +14,7 @@ using hud_test::HudWorld;
 using Stamp = std::optional<std::string>;
 
 class HudStoreBadgeTest : public HudWorld {
-protected:
+  protected:
     // The claim stamp of a special claimed this long ago, as the save manager keeps it.
     static Stamp ClaimedAgo(double hours) {
         return TimeDifferenceManager::UtcNow().AddHours(-hours).ToBinaryText();

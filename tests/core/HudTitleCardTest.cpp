@@ -13,7 +13,7 @@ using hud_test::GameWindow;
 using hud_test::HudWorld;
 
 class HudTitleCardTest : public HudWorld {
-protected:
+  protected:
     engine::Transform* card = nullptr;
     engine::Transform* rest = nullptr;
     engine::Transform* point = nullptr;

@@ -19,7 +19,7 @@ using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 class HudWorld : public testing_support::ShellWorld {
-protected:
+  protected:
     GameWindow* hud = nullptr;
     GameSavedDataManager* save = nullptr;
     GameManager* hub = nullptr;
