@@ -1,5 +1,7 @@
 #include "backend/BackendScene.h"
 
+#include <utility>
+
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
 #include "backend/InGameReview.h"
@@ -19,8 +21,8 @@ void LinkHub() {
     HubLinks::rosEventsManualStart = [](GameManager&) {
         if (RosEvents* r = RosEvents::Instance()) r->ManualStart();
     };
-    HubLinks::joinDeepLinkAction = [](std::function<void()> fn) {
-        return DeepLinkManager::fromDeepLinkAction.Add(fn);
+    HubLinks::joinDeepLinkAction = [](engine::Object* owner, std::function<void()> fn) {
+        return DeepLinkManager::fromDeepLinkAction.Add(owner, std::move(fn));
     };
     HubLinks::leaveDeepLinkAction = [](engine::EventToken t) {
         DeepLinkManager::fromDeepLinkAction.Remove(t);

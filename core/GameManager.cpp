@@ -138,8 +138,8 @@ void GameManager::PlayGame() {
     if (SaveManagerLinks::TutorialCompleted() == 1)
         Link(HubLinks::openSpeedPopUp, "PlayerUpgradeManager.openSpeedPopUp");
     ActivateProcessors();
-    const int played = SaveManagerLinks::PlayedTutorialSteps();
-    if (played == 0) Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+    if (SaveManagerLinks::PlayedTutorialSteps() == 0)
+        Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
     if (inventoryBuildingCustomization.HasSubscribers()) inventoryBuildingCustomization.Raise();
     Link(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
     Link(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
@@ -151,15 +151,14 @@ void GameManager::PlayGame() {
     }
     setStatValues();
     if (HubLinks::joinDeepLinkAction) {
-        deepLinkToken_ = HubLinks::joinDeepLinkAction([self = engine::Ref<GameManager>(this)] {
-            if (GameManager* hub = self.get()) hub->OpenSeedsWindow();
-        });
+        deepLinkToken_ = HubLinks::joinDeepLinkAction(this, [this] { OpenSeedsWindow(); });
         deepLinkJoined_ = true;
     } else {
         NotLinked("DeepLinkManager.fromDeepLinkAction");
     }
     if (HubLinks::openedFromDeepLink && HubLinks::openedFromDeepLink()) OpenSeedsWindow();
-    if (played != 0) {
+    // Read again: a first tutorial step started above counts itself as played.
+    if (SaveManagerLinks::PlayedTutorialSteps() != 0) {
         bool hasStep = false;
         if (HubLinks::tutorialHasCurrentStep)
             hasStep = HubLinks::tutorialHasCurrentStep();
@@ -359,7 +358,8 @@ int GameManager::calculateXpRequired(int level) const {
 }
 
 void GameManager::updateTexts() {
-    SayOnce("GameManager.updateTexts: the HUD texts are not in this build yet");
+    // Every call is noted: the save manager refreshes the HUD after each currency change.
+    engine::Debug::Log("GameManager.updateTexts: the HUD is not built yet");
 }
 void GameManager::setStatValues() {
     SayOnce("GameManager.setStatValues: the player stats are not in this build yet");

@@ -43,7 +43,9 @@ struct HubLinks {
     static inline Call milkingAreaManualStart;    // MilkingAreaController.manualStart
     static inline std::function<void(const engine::Ref<StackHandler>&)> stackCheckOnInitiation;
     // DeepLinkManager.fromDeepLinkAction: join with a handler, leave with its token.
-    static inline std::function<engine::EventToken(std::function<void()>)> joinDeepLinkAction;
+    // The handler is bound to owner: skipped once the owner is destroyed.
+    static inline std::function<engine::EventToken(engine::Object* owner, std::function<void()>)>
+        joinDeepLinkAction;
     static inline std::function<void(engine::EventToken)> leaveDeepLinkAction;
     static inline std::function<bool()> openedFromDeepLink;      // DeepLinkManager.Instance.fromDeepLink
     static inline Call openSeedsWindow;                          // UIManager.OpenWindow of SeedsWindow

@@ -9,19 +9,22 @@
 #include "app/GameScenes.h"
 #include "app/HeadlessRun.h"
 #include "backend/CommercialAd.h"
+#include "backend/DeepLinkManager.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
+#include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "tests/support/TestWorld.h"
+#include "trade/SeedsWindow.h"
 
 namespace {
 
 class FarmSceneTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
@@ -140,6 +143,30 @@ TEST_F(FarmSceneTest, AReloadedFarmKeepsOneOfEachProcessWideService) {
     for (engine::GameObject* g : w().objects()) deepLinks += g->name == "DeepLinkManager" ? 1 : 0;
     EXPECT_EQ(deepLinks, 1);
     EXPECT_TRUE(GameManager::instance->inGame);
+}
+
+TEST_F(FarmSceneTest, ADeepLinkOpensTheRegisteredSeedShop) {
+    using Assets::Brimvale::Scripts::UI::SeedsWindow;
+    using Assets::Brimvale::Scripts::UI::UIManager;
+    const size_t handlersBefore = DeepLinkManager::fromDeepLinkAction.count();
+    w().LoadSceneImmediate(1);
+    Seconds(1);
+    UIManager* ui = UIManager::UI.get();
+    ASSERT_NE(ui, nullptr);
+    SeedsWindow* seeds = ui->GetWindow<SeedsWindow>();
+    ASSERT_NE(seeds, nullptr) << "every window class the hub opens is registered";
+    EXPECT_FALSE(seeds->gameObject().activeSelf());
+    DeepLinkManager::fromDeepLinkAction.Raise();
+    EXPECT_TRUE(seeds->gameObject().activeSelf());
+
+    DeepLinkManager::Instance()->fromDeepLink = true;  // the game was opened by a link
+    w().LoadScene(1);
+    Seconds(1);
+    seeds = UIManager::UI->GetWindow<SeedsWindow>();
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_TRUE(seeds->gameObject().activeSelf());
+    EXPECT_EQ(DeepLinkManager::fromDeepLinkAction.count(), handlersBefore + 1)
+        << "only the live hub's handler";
 }
 
 TEST(FarmRunTest, RunCanStartStraightInTheFarm) {

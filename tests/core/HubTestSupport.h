@@ -22,7 +22,7 @@ namespace hub_test {
 
 // A window that notes when the window manager registers it.
 class RecordingWindow : public Assets::Brimvale::Scripts::UI::Window {
-  public:
+public:
     testing_support::Journal* journal = nullptr;
     void Init(Assets::Brimvale::Scripts::UI::UIManager* ui) override {
         Window::Init(ui);
@@ -55,7 +55,7 @@ struct FakeSave {
 };
 
 class HubTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         engine::PlayerPrefs::Use(
@@ -112,9 +112,9 @@ class HubTest : public testing_support::TestWorld {
         };
         HubLinks::taskSystemAddDataInQueue = rec("TaskSystemManager.AddDataInQueue");
         HubLinks::milkingAreaManualStart = rec("MilkingAreaController.manualStart");
-        HubLinks::joinDeepLinkAction = [this](std::function<void()> fn) {
+        HubLinks::joinDeepLinkAction = [this](engine::Object* owner, std::function<void()> fn) {
             j.Add("DeepLinkManager.join");
-            return deepLinkAction.Add(std::move(fn));
+            return deepLinkAction.Add(owner, std::move(fn));
         };
         HubLinks::leaveDeepLinkAction = [this](engine::EventToken t) { deepLinkAction.Remove(t); };
         HubLinks::openedFromDeepLink = [this] { return fromDeepLink; };
