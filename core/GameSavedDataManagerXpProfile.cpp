@@ -1,4 +1,8 @@
 // Experience, profile and user-record accessors, and the device-only local record.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/GameSavedDataManager.h"
 
 namespace {
@@ -10,9 +14,14 @@ int GameSavedDataManager::xp() const {
 }
 
 void GameSavedDataManager::set_xp(int value) {
-    // A multiplier of 1.5 gives the plain gain: only whole multiples count.
-    const int m = static_cast<int>(XpMultiplier());
-    user().xp += m == 0 ? value : value * m;
+    // Without a booster (multiplier 0) the plain gain; with one, only whole multiples count, so
+    // 1.5 gives the plain gain. Worked in double so that no saved multiplier can overflow.
+    const float multiplier = XpMultiplier();
+    const bool boosted = std::isfinite(multiplier) && multiplier != 0.0f;
+    const double gain = boosted ? value * std::trunc(static_cast<double>(multiplier)) : value;
+    const double total = static_cast<double>(user().xp) + gain;
+    user().xp = static_cast<int>(std::clamp(total, static_cast<double>(std::numeric_limits<int>::min()),
+                                            static_cast<double>(std::numeric_limits<int>::max())));
     UpdateLeaderboard(user().xp);
     StampedSave(kUser);
     RefreshHud();

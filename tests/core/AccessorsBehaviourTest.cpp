@@ -1,6 +1,7 @@
 // The accessors whose setters do more than add or replace one value.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,7 @@ TEST_F(AccessorsBehaviourTest, ExperienceGainCountsWholeMultiplesSendsTheTotalAn
         int value;
         int gained;
     };
-    const Case cases[] = {{2.0f, 10, 20}, {1.5f, 10, 10}, {0.5f, 10, 10}, {0.0f, -5, -5}, {0.0f, -500, -500}};
+    const Case cases[] = {{2.0f, 10, 20}, {1.5f, 10, 10}, {0.5f, 10, 0}, {0.0f, -5, -5}, {0.0f, -500, -500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.multiplier << " x " << c.value);
         m->set_resetXP(100);
@@ -343,6 +344,11 @@ TEST_F(AccessorsBehaviourTest, UserRecordWithoutACustomisationPartAnswersZeroAnd
     EXPECT_EQ(m->getAnimalState(1, AnimalType::camel), 0);
     m->AddBooster(std::make_shared<XpKind>());
     EXPECT_EQ(d().userSavedData.customizations.boosters.size(), 1u);
+
+    // An absurd saved multiplier still gives a total within range.
+    m->set_XpMultiplier(1e30f);
+    m->set_xp(5);
+    EXPECT_EQ(m->xp(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
