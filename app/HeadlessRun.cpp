@@ -9,6 +9,7 @@
 #include "app/GameScenes.h"
 #include "app/LaunchWatch.h"
 #include "app/RunPlatform.h"
+#include "app/HudLine.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/LaunchSettings.h"
@@ -63,9 +64,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         }
         if (world.frameCount() >= next_status) {
             next_status += fps;
-            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines\n", world.time(),
+            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}\n", world.time(),
                                world.frameCount(), world.activeSceneName(), world.objects().size(),
-                               world.live_routines());
+                               world.live_routines(), HudLine(world));
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
