@@ -1,6 +1,8 @@
 #pragma once
 // The products and items of the farm. The numbers are part of the saved and remote formats
-// (append only).
+// and of the scene data (append only).
+#include "engine/json/EnumNames.h"
+
 enum class ItemType {
     milkBottle = 0,
     coin = 1,
@@ -30,3 +32,13 @@ enum class ItemType {
 };
 
 inline constexpr int kItemTypeCount = 25;
+
+// Value names, for dictionaries keyed by ItemType and for parsing a name or a number.
+inline const engine::EnumNames<ItemType>& JsonEnumNames(ItemType) {
+    static const auto names = engine::EnumNames<ItemType>::FromZero(
+        {"milkBottle", "coin",       "wheat",        "corn",       "milkCamelDH", "milkGoat",   "cabage",
+         "wool",       "milkCow",    "egg",          "ostrichegg", "coin2",       "chickenEgg", "woolBasket",
+         "none",       "waterMelon", "date",         "cheese",     "singleDate",  "tomato",     "steak",
+         "olives",     "olivesOil",  "tomatoKethup", "wheatFloor"});
+    return names;
+}
