@@ -7,6 +7,7 @@
 
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
+#include "app/HudLine.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "engine/AppPaths.h"
@@ -49,9 +50,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         world.Step(1.0 / fps);
         if (world.frameCount() >= next_status) {
             next_status += fps;
-            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines\n", world.time(),
+            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}\n", world.time(),
                                world.frameCount(), world.activeSceneName(), world.objects().size(),
-                               world.live_routines());
+                               world.live_routines(), HudLine(GameManager::instance.get()));
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
