@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 
 class ProcessAreaController : public engine::Component {
-  public:
+public:
     AnimalType animalType = AnimalType::chicken;
 
     // True when the kind's area is unlocked (chicken, sheep, ostrich); false for other kinds.

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class CommercialAd : public engine::Component {
-  public:
+public:
     bool showAd = false;  // arms the break
     void Init();
 };

@@ -138,8 +138,8 @@ void GameManager::PlayGame() {
     if (SaveManagerLinks::TutorialCompleted() == 1)
         Link(HubLinks::openSpeedPopUp, "PlayerUpgradeManager.openSpeedPopUp");
     ActivateProcessors();
-    const int played = SaveManagerLinks::PlayedTutorialSteps();
-    if (played == 0) Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+    if (SaveManagerLinks::PlayedTutorialSteps() == 0)
+        Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
     if (inventoryBuildingCustomization.HasSubscribers()) inventoryBuildingCustomization.Raise();
     Link(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
     Link(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
@@ -157,7 +157,8 @@ void GameManager::PlayGame() {
         NotLinked("DeepLinkManager.fromDeepLinkAction");
     }
     if (HubLinks::openedFromDeepLink && HubLinks::openedFromDeepLink()) OpenSeedsWindow();
-    if (played != 0) {
+    // Read again: a first tutorial step started above counts itself as played.
+    if (SaveManagerLinks::PlayedTutorialSteps() != 0) {
         bool hasStep = false;
         if (HubLinks::tutorialHasCurrentStep)
             hasStep = HubLinks::tutorialHasCurrentStep();

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 
 class TutorialManager : public engine::Component {
-  public:
+public:
     // The step being played; empty when none.
     engine::Ref<engine::Component> currentTutorial;
     // The reveal camera; the hub's level-up routine waits while its object is active.

@@ -103,16 +103,24 @@ TEST_F(HubTest, TutorialStartsNowLaterOrNotAtAllByTheSavedProgress) {
     struct Case {
         int played;
         bool current;
+        bool startEntersAStep;                  // what StartTutorial leaves behind
         std::vector<double> expectedAfterLoad;  // seconds after the scene load
     };
     const Case cases[] = {
-        {0, false, {0.8}},  // no step played: during PlayGame
-        {3, false, {1.8}},  // steps played, none current (also a finished tutorial): 1 s after PlayGame
-        {3, true, {}},      // a step is current: neither
+        {0, false, true, {0.8}},  // no step played: during PlayGame
+        {3, false, true, {1.8}},  // steps played, none current (also a finished tutorial): 1 s after PlayGame
+        {3, true, true, {}},      // a step is current: neither
+        // The start counted a step but entered none: the later check sees it played, so again 1 s on.
+        {0, false, false, {0.8, 1.8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "played " << c.played << " current " << c.current);
         RecordEveryLink();
+        HubLinks::tutorialStartTutorial = [this, &c](GameManager&) {
+            tutorialStarts.push_back(w().time());
+            save.played += 1;
+            if (c.startEntersAStep) hasCurrentStep = true;
+        };
         tutorialStarts.clear();
         save.played = c.played;
         hasCurrentStep = c.current;
