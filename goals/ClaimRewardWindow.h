@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class ClaimRewardWindow : public Window {
-  public:
+public:
     void Show() override {
         NotBuiltYet("ClaimRewardWindow: reward content");
         Window::Show();

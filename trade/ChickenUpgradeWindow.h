@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class ChickenUpgradeWindow : public Window {
-  public:
+public:
     void Show() override {
         NotBuiltYet("ChickenUpgradeWindow: chicken upgrade offers");
         Window::Show();

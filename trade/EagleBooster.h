@@ -5,10 +5,10 @@
 #include "engine/Component.h"
 
 class EagleBooster : public engine::Component {
-  public:
+public:
     // True while a booster runs; unlike the timed pads, the pad's own active flag is not tested.
     bool IsBoosterActive() const { return !iscompleted; }
 
-  private:
+private:
     bool iscompleted = true;  // true while no booster runs
 };

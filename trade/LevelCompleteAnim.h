@@ -14,7 +14,7 @@ class Text;
 }
 
 class LevelCompleteAnim : public engine::Component {
-  public:
+public:
     std::vector<engine::Ref<engine::Text>> levelTxt;  // every text that shows the level number
     std::shared_ptr<LevelUpRewards> levelUpRewards;   // taken from the hub by the grant
 

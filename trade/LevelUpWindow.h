@@ -9,7 +9,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class LevelUpWindow : public Window {
-  public:
+public:
     engine::Ref<LevelCompleteAnim> levelUpFunctions;  // the reward screen
 
     void Show() override {

@@ -5,10 +5,10 @@
 #include "engine/Component.h"
 
 class UpgradePlayerBooster : public engine::Component {
-  public:
+public:
     // True while a booster runs and the pad's object is active in the scene.
     bool IsBoosterActive() const;
 
-  private:
+private:
     bool iscompleted = true;  // true while no booster runs
 };

@@ -25,7 +25,7 @@ namespace {
 using namespace Assets::Brimvale::Scripts::UI;
 
 class XpFarmTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();

@@ -22,7 +22,7 @@ std::vector<StatesData::stateValues> Table() {
 }
 
 class XpPlayerStatsTest : public XpTest {
-  protected:
+protected:
     void SetLevels(int speed, int stack, int herd) {
         GameSavedDataManager& s = Save();
         s.SetPlayerSpeedUpgradeStatus(PlayerNames::hadi,

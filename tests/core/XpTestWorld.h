@@ -46,7 +46,7 @@ struct Payment {
 };
 
 class XpTest : public core_test::CoreTestWorld {
-  protected:
+protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
         GameAnalytics::Reset();
