@@ -37,7 +37,6 @@ protected:
         // The save manager comes from the launch scene and stays.
         w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
         Frames(1);
-        SaveManagerLinks::level = [] { return GameSavedDataManager::Get()->level(); };
     }
     void TearDown() override {
         HubLinks::Reset();

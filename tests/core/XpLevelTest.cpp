@@ -204,14 +204,15 @@ TEST_F(XpTest, BeforePlayTheRequirementIsZeroAndTheBarEmpty) {
     w().LoadSceneImmediate(1);
     Frames(2);
     ASSERT_FALSE(hub->inGame);
-    SetProgress(0, 30);
+    SetProgress(2, 30);
     EXPECT_EQ(hub->xpRquired, 0);
     hub->updateTexts();
     EXPECT_EQ(hub->fillerImageXP[0]->fillAmount(), 0.0f);
     Seconds(1);
     ASSERT_TRUE(hub->inGame);
-    EXPECT_EQ(hub->xpRquired, 100) << "PlayGame sets the requirement of the saved level";
-    EXPECT_FLOAT_EQ(hub->fillerImageXP[0]->fillAmount(), 0.3f) << "before its first HUD refresh";
+    EXPECT_EQ(hub->xpRquired, 200) << "PlayGame sets the requirement of the saved level";
+    EXPECT_FLOAT_EQ(hub->fillerImageXP[0]->fillAmount(), 0.15f) << "before its first HUD refresh";
+    EXPECT_EQ(hub->LevelText->text, "2");
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ protected:
         LocalizationSettings::SetStringsFolder(
             std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "strings");
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
-        SaveManagerLinks::level = [] { return GameSavedDataManager::Get()->level(); };
+        SaveManagerLinks::Reset();  // the save manager binds them when it is created
         // Requirements 100, 150, 200 for levels 0, 1, 2.
         engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON,
                                        R"([{"level":1,"xp":100},{"level":2,"xp":150},{"level":3,"xp":200}])");
