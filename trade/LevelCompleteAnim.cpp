@@ -5,9 +5,14 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/NotBuiltYet.h"
+#include "core/SoundManager.h"
+#include "core/UIAnimationWindow.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "trade/LevelUpWindow.h"
 
 void LevelCompleteAnim::GiveAllRewards() {
     GameManager* hub = GameManager::instance.get();
@@ -34,4 +39,22 @@ void LevelCompleteAnim::GiveAllRewards() {
         NotBuiltYet("LevelCompleteAnim: skin reward box");
     }
     NotBuiltYet("LevelCompleteAnim: season-pass button and shop tutorial after a level-up");
+}
+
+void LevelCompleteAnim::playLevelclose() {
+    using Assets::Brimvale::Scripts::UI::UIAnimationWindow;
+    using Assets::Brimvale::Scripts::UI::UIManager;
+    GameSavedDataManager* save = GameSavedDataManager::Get();
+    if (save && save->level() > 2) engine::PlayerPrefs::SetInt("ClaimedPressed", 1);
+    if (SoundManager* sound = SoundManager::SM.get()) sound->btnSound();
+    UIManager* ui = UIManager::UI.get();
+    if (UIAnimationWindow* overlay = ui ? ui->GetWindow<UIAnimationWindow>() : nullptr) {
+        overlay->Show();
+        overlay->PlayAnimationEffects<CoinAnimation>();
+        overlay->PlayAnimationEffects<GemAnimation>();
+    }
+    if (ui) ui->InvokeLevelUpAction();
+    NotBuiltYet("LevelCompleteAnim: the \"levelclose\" animation");
+    // The end of "levelclose" closes the level-up window; without the animation it closes now.
+    if (auto* window = GetComponentInParent<Assets::Brimvale::Scripts::UI::LevelUpWindow>()) window->Close();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The level-up reward screen. The grant is in place: the level on the screen's texts, the coins
-// and gems of the level's row, and its skin. The screen's layout, animations, claim buttons and
-// the season-pass and shop popups come with the level-up rewards.
+// The level-up reward screen. In place: the grant (the level on the screen's texts, the coins and
+// gems of the level's row, and its skin) and the plain claim, which closes the level-up window.
+// The screen's layout, animations, the claim-twice offer and the season-pass and shop popups come
+// with the level-up rewards.
 #include <memory>
 #include <vector>
 
@@ -21,4 +22,7 @@ public:
     // Pays the reward of reaching the saved level L (row L - 1): coins and gems through the save
     // manager's adding setters, and the row's skin. A level without a row pays nothing.
     void GiveAllRewards();
+    // The claim button: above level 2 marks "ClaimedPressed" (a tutorial step waits for it), plays
+    // the coin and gem fly effects, tells the tutorial, and closes the level-up window.
+    void playLevelclose();
 };

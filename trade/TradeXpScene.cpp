@@ -6,6 +6,7 @@
 #include "core/HubXpLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,12 @@ void BuildTradeXpScene(engine::World& world, GameManager& hub) {
     engine::GameObject* screenObject = UiObject(world, "LevelCompleteAnim", popup);
     auto* screen = screenObject->AddComponent<LevelCompleteAnim>();
     screen->levelTxt.push_back(UiObject(world, "LevelTxt", screenObject)->AddComponent<engine::Text>());
+    engine::GameObject* claim = UiObject(world, "ClaimButton", screenObject);
+    claim->AddComponent<engine::Image>()->spriteId = "claim_button";
+    engine::Ref<LevelCompleteAnim> screenRef(screen);
+    claim->AddComponent<engine::Button>()->onClick.AddListener(screen, [screenRef] {
+        if (LevelCompleteAnim* s = screenRef.get()) s->playLevelclose();
+    });
     levelUp->levelUpFunctions = screen;
     AddWindow<ChickenUpgradeWindow>(world, "ChickenUpgradeWindow", nullptr);
 

@@ -16,6 +16,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "goals/ClaimRewardWindow.h"
 #include "tests/support/TestWorld.h"
 #include "trade/LevelUpWindow.h"
@@ -25,7 +26,7 @@ namespace {
 using namespace Assets::Brimvale::Scripts::UI;
 
 class XpFarmTest : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
@@ -85,6 +86,20 @@ TEST_F(XpFarmTest, ALevelUpPaysTheAuthoredRowAndShowsTheLevelUpWindowOnceTheHudI
     EXPECT_EQ(levelUp->levelUpFunctions->levelTxt[0]->text, "1");
     EXPECT_EQ(hub->LevelText->text, "1");
     EXPECT_EQ(hub->coinText.at(0)->text, GameManager::FormatNumber(coins + row.coinReward));
+
+    int levelUpActions = 0;
+    ui->LevelUpAction.Add([&] { ++levelUpActions; });
+    ASSERT_TRUE(engine::ui::press("LevelUpWindow/Popup/LevelCompleteAnim/ClaimButton"));
+    Seconds(1);
+    EXPECT_FALSE(levelUp->gameObject().activeSelf()) << "the claim closes the level-up window";
+    EXPECT_TRUE(ui->CheckScreenActiveState<GameWindow>());
+    EXPECT_EQ(levelUpActions, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ClaimedPressed", 0), 0) << "not on level 1 or 2";
+    ui->LevelUpAction.Clear();
+
+    save.set_level(2);  // level 3: the claim marks what the tutorial waits for
+    levelUp->levelUpFunctions->playLevelclose();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ClaimedPressed", 0), 1);
 }
 
 }  // namespace
