@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/BalancesLine.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
-#include "app/HudLine.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "engine/AppPaths.h"
@@ -23,7 +23,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     using engine::Debug;
     engine::AppPaths::Configure(options.dataDir);
     if (!engine::AppPaths::EnsureExist()) {
-        out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path() << "\n";
+        out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path()
+            << "\n";
         return 1;
     }
     Debug::SetLogFile((engine::AppPaths::stateDir() / "brimvale.log").string());
@@ -50,14 +51,15 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         world.Step(1.0 / fps);
         if (world.frameCount() >= next_status) {
             next_status += fps;
-            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}\n", world.time(),
-                               world.frameCount(), world.activeSceneName(), world.objects().size(),
-                               world.live_routines(), HudLine(GameManager::instance.get()));
+            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}\n",
+                               world.time(), world.frameCount(), world.activeSceneName(),
+                               world.objects().size(), world.live_routines(),
+                               BalancesLine(GameManager::instance.get()));
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-    out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
-                       world.frameCount(), wall, world.activeSceneName());
+    out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n",
+                       world.time(), world.frameCount(), wall, world.activeSceneName());
     if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
     Debug::SetLogFile("");
     return 0;

@@ -1,4 +1,4 @@
-#include "app/HudLine.h"
+#include "app/BalancesLine.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +21,7 @@ std::string FirstOf(const std::vector<engine::Ref<engine::Text>>& texts) {
 
 }  // namespace
 
-std::string HudLine(const GameManager* hub) {
+std::string BalancesLine(const GameManager* hub) {
     if (!hub || !hub->inGame) return "";
     return fmt::format(" | level {} | coins {} | gems {} | seeds {}", TextOf(hub->LevelText),
                        FirstOf(hub->coinText), FirstOf(hub->gemText), FirstOf(hub->seedsText));
