@@ -23,8 +23,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     using engine::Debug;
     engine::AppPaths::Configure(options.dataDir);
     if (!engine::AppPaths::EnsureExist()) {
-        out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path()
-            << "\n";
+        out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path() << "\n";
         return 1;
     }
     Debug::SetLogFile((engine::AppPaths::stateDir() / "brimvale.log").string());
@@ -51,15 +50,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         world.Step(1.0 / fps);
         if (world.frameCount() >= next_status) {
             next_status += fps;
-            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}\n",
-                               world.time(), world.frameCount(), world.activeSceneName(),
-                               world.objects().size(), world.live_routines(),
-                               BalancesLine(GameManager::instance.get()));
+            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}\n", world.time(),
+                               world.frameCount(), world.activeSceneName(), world.objects().size(),
+                               world.live_routines(), BalancesLine(GameManager::instance.get()));
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-    out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n",
-                       world.time(), world.frameCount(), wall, world.activeSceneName());
+    out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
+                       world.frameCount(), wall, world.activeSceneName());
     if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
     Debug::SetLogFile("");
     return 0;
