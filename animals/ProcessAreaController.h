@@ -9,6 +9,6 @@ public:
 
     // True when the kind's area is unlocked (chicken, sheep, ostrich); false for other kinds.
     bool isOperatable() const;
-    // Shows the area and joins the milking area's application-state event.
+    // Shows the area.
     void manualStart();
 };
