@@ -139,7 +139,7 @@ void GameManager::GivePlayerXP(int xp, bool isGameEffect) {
         if (SoundManager* sound = Sound(soundManager))
             for (int i = 0; i < xp / 100; ++i) sound->Vibrate();
         else
-            SayOnce("GameManager: no sound manager; level-up pulses skipped");
+            SayOnce("GameManager: no sound manager; haptic pulses skipped");
     }
     GameSavedDataManager* save = Save();
     if (engine::Text* level = LevelText.get()) level->text = std::to_string(save ? save->level() : 0);
