@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/BalancesLine.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
 #include "app/LaunchWatch.h"
@@ -64,9 +65,10 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         }
         if (world.frameCount() >= next_status) {
             next_status += fps;
-            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}\n", world.time(),
+            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}{}\n", world.time(),
                                world.frameCount(), world.activeSceneName(), world.objects().size(),
-                               world.live_routines(), HudLine(world));
+                               world.live_routines(), HudLine(world),
+                               BalancesLine(GameManager::instance.get()));
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();

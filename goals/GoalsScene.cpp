@@ -4,6 +4,7 @@
 #include "core/HubLinks.h"
 #include "engine/GameObject.h"
 #include "goals/DailyRewards.h"
+#include "goals/GoalsXpScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 
@@ -24,4 +25,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();
     hub.tutorialManager = world.CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
     world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
+    BuildGoalsXpScene(world, hub);
 }
