@@ -11,4 +11,6 @@ public:
 
     // Refreshes the HUD currency and level texts.
     void updateTexts();
+    // Loads the launch scene (index 0).
+    void ReloadGame();
 };
