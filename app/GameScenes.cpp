@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "backend/BackendLaunchScene.h"
 #include "engine/Debug.h"
 
 namespace app {
@@ -14,6 +15,7 @@ public:
 void BuildSplash(engine::World& world) {
     engine::GameObject* root = world.CreateGameObject("Splash");
     root->AddComponent<LaunchHeartbeat>();
+    BuildBackendLaunchScene(world);
 }
 
 }  // namespace
