@@ -533,8 +533,9 @@ public:
     using UserDataMap = std::map<std::string, platform::UserDataRecord>;
     using Balances = std::map<std::string, int>;  // currency code -> balance
 
-    // What the mirror needs of the sign-in layer above the core, which installs it. A missing
-    // member skips its step and says so in a log line.
+    // What the mirror needs of the sign-in layer above the core, which installs it (a function's
+    // static, so installing it from another library's start-up is safe). A missing member skips
+    // its step and says so in a log line.
     struct BackendLinks {
         // The client holding the session of the last sign-in (not owned). Null: nothing is sent.
         std::function<platform::BackendClient*()> client;
@@ -545,7 +546,7 @@ public:
         std::function<void()> resetPlayStats;  // the analytics play statistics
         std::function<void()> hideBanner;      // the advertisement banner
     };
-    static BackendLinks Links;
+    static BackendLinks& Links();
 
     // Records 0, 3, 5, 4, 9, 2, 7, 8, 11, 13 in one request, then UpdateVC. Only while online and
     // no batch is in flight; otherwise nothing (a request is dropped, not queued).

@@ -16,7 +16,10 @@
 
 using engine::Debug;
 
-GameSavedDataManager::BackendLinks GameSavedDataManager::Links;
+GameSavedDataManager::BackendLinks& GameSavedDataManager::Links() {
+    static BackendLinks links;
+    return links;
+}
 
 namespace {
 
@@ -83,7 +86,7 @@ enum Source { kNone = 0, kBackend = 1, kDevice = 2 };
 }  // namespace
 
 platform::BackendClient* GameSavedDataManager::BackendOrSay(const char* what) {
-    platform::BackendClient* client = Links.client ? Links.client() : nullptr;
+    platform::BackendClient* client = Links().client ? Links().client() : nullptr;
     if (!client) SayOnce(std::string(what) + ": no backend client is installed; nothing is sent");
     return client;
 }
@@ -106,7 +109,7 @@ void GameSavedDataManager::saveCloudData(SaveDataTypes dataTosave) {
         Debug::Logf("saveCloudData: \"{}\" stored on the device, not sent: {}", PrefKey(dataTosave), why);
         return;
     }
-    Links.client()->UpdateUserData(
+    Links().client()->UpdateUserData(
         {{BackendKey(dataTosave), text}}, [](const platform::Empty&) { Debug::Log("datasaved"); }, nullptr);
 }
 
@@ -162,7 +165,7 @@ void GameSavedDataManager::updateSavingQueue() {
 // Why a send is skipped, or null when it can go.
 const char* GameSavedDataManager::Unsent() {
     if (!Online()) return "offline";
-    if (!Links.client || !Links.client()) return "no backend client";
+    if (!Links().client || !Links().client()) return "no backend client";
     return nullptr;
 }
 
@@ -171,7 +174,7 @@ void GameSavedDataManager::UpdateLeaderboard(int xp) {
         Debug::Logf("UpdateLeaderboard: \"PlayerXp\" {} not sent: {}", xp, why);
         return;
     }
-    Links.client()->UpdatePlayerStatistics(
+    Links().client()->UpdatePlayerStatistics(
         {{"PlayerXp", xp}}, [](const platform::Empty&) { Debug::Log("Leaderboard Update "); },
         [](const platform::BackendError& e) { Debug::Log("Leaderboard Failed " + e.message); });
 }
@@ -181,7 +184,7 @@ void GameSavedDataManager::saveName(const std::string& name) {
         Debug::Logf("saveName: display name not sent: {}", why);
         return;
     }
-    Links.client()->UpdateUserTitleDisplayName(name, nullptr, nullptr);
+    Links().client()->UpdateUserTitleDisplayName(name, nullptr, nullptr);
 }
 
 // Picks one record: the backend copy when it is newer than the device copy or the device has
@@ -315,20 +318,20 @@ void GameSavedDataManager::loadData_Func(const std::optional<UserDataMap>& resul
 void GameSavedDataManager::ResetData(int auth, const engine::Secret& authToken) {
     // What the sign-in service keeps for the next sign-in is read before the wipe.
     std::function<void()> restoreSignIn;
-    if (Links.keepSignIn)
-        restoreSignIn = Links.keepSignIn(auth, authToken);
+    if (Links().keepSignIn)
+        restoreSignIn = Links().keepSignIn(auth, authToken);
     else
         Debug::LogWarning("ResetData: no sign-in service is installed; the new sign-in kind is not kept");
 
     PrefManager::ResetData();
     data().Reset();
     engine::PlayerPrefs::DeleteAll();
-    if (Links.resetPlayStats)
-        Links.resetPlayStats();
+    if (Links().resetPlayStats)
+        Links().resetPlayStats();
     else
         Debug::LogWarning("ResetData: the play statistics are not built yet; nothing to reset");
-    if (Links.hideBanner)
-        Links.hideBanner();
+    if (Links().hideBanner)
+        Links().hideBanner();
     else
         Debug::LogWarning("ResetData: advertisements are not built yet; no banner to hide");
     if (restoreSignIn) restoreSignIn();

@@ -39,7 +39,7 @@ class BackendResetTest : public BackendTestWorld {
 
 TEST_F(BackendResetTest, SixStepsInOrderLeaveOnlyWhatTheSignInServiceKeeps) {
     GameManager::instance = w().CreateGameObject("Hub")->AddComponent<GameManager>();
-    auto& links = GameSavedDataManager::Links;
+    auto& links = GameSavedDataManager::Links();
     links.keepSignIn = [this](int auth, const engine::Secret& ticket) -> std::function<void()> {
         steps.push_back("read kept values");
         const std::string email = PlayerPrefs::GetString("UserEmail");  // still there before the wipe

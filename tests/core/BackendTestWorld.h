@@ -35,13 +35,13 @@ class BackendTestWorld : public CoreTestWorld {
         s.latencySeconds = 0.05;
         s.passwordCost = platform::EmbeddedBackendSettings::PasswordCost::Minimum;
         backend = std::make_unique<platform::EmbeddedBackend>(s);
-        GameSavedDataManager::Links = {};
-        GameSavedDataManager::Links.client = [this] { return backend.get(); };
+        GameSavedDataManager::Links() = {};
+        GameSavedDataManager::Links().client = [this] { return backend.get(); };
         SignIn("device-1");
         manager = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
     }
     void TearDown() override {
-        GameSavedDataManager::Links = {};
+        GameSavedDataManager::Links() = {};
         platform::Reachability::SetOffline(false);
         CoreTestWorld::TearDown();
         backend.reset();
