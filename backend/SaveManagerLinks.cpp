@@ -24,7 +24,8 @@ struct EmailSignIn {
 EmailSignIn ReadEmailSignIn() {
     EmailSignIn kept;
     using engine::PlayerPrefs;
-    if (PlayerPrefs::HasKey("PlayFabLoginRemember")) kept.rememberMe = PlayerPrefs::GetInt("PlayFabLoginRemember");
+    if (PlayerPrefs::HasKey("PlayFabLoginRemember"))
+        kept.rememberMe = PlayerPrefs::GetInt("PlayFabLoginRemember");
     if (PlayerPrefs::HasKey("UserEmail")) kept.email = PlayerPrefs::GetString("UserEmail");
     platform::CredentialStore& store = BackendFacilities::credentials();
     kept.rememberMeId = store.Get("PlayFabIdPassGuid");
