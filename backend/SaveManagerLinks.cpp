@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "backend/AdsManager.h"
 #include "backend/Authtypes.h"
 #include "backend/BackendAuthService.h"
 #include "backend/BackendFacilities.h"
+#include "backend/PlayerAnalyticsStats.h"
 #include "core/GameSavedDataManager.h"
+#include "engine/Debug.h"
 #include "engine/Secret.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/store/CredentialStore.h"
@@ -57,4 +60,16 @@ void SaveManagerLinks::Install() {
     GameSavedDataManager::BackendLinks& links = GameSavedDataManager::Links();
     links.client = [] { return &BackendFacilities::client(); };
     links.keepSignIn = KeepSignIn;
+    links.resetPlayStats = [] {
+        if (PlayerAnalyticsStats* stats = PlayerAnalyticsStats::instance.get())
+            stats->ResetData();
+        else
+            engine::Debug::Log("Account reset: no play statistics component; nothing to reset");
+    };
+    links.hideBanner = [] {
+        if (AdsManager* ads = AdsManager::instance.get())
+            ads->HideBanner();
+        else
+            engine::Debug::Log("Account reset: no advertisement manager; no banner to hide");
+    };
 }

@@ -2,6 +2,7 @@
 // reinstall, and an account switch keeps only what the next sign-in needs.
 #include "backend/Authtypes.h"
 #include "backend/BackendLaunchScene.h"
+#include "backend/PlayerAnalyticsStats.h"
 #include "backend/SignInHandOff.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
@@ -23,6 +24,7 @@ class BackendSaveManagerTest : public BackendTest {
     }
     void TearDown() override {
         GameSavedDataManager::Instance.reset();
+        PlayerAnalyticsStats::instance.reset();
         BackendTest::TearDown();
     }
     bool Launch() {
@@ -82,6 +84,8 @@ TEST_F(BackendSaveManagerTest, ProgressPushedByTheBatchFollowsTheAccountAfterARe
 
 TEST_F(BackendSaveManagerTest, AccountSwitchKeepsOnlyWhatTheNextSignInNeeds) {
     w().RegisterScene(0, "Splash", [](engine::World&) {});
+    auto* stats = w().CreateGameObject("PlayerAnalyticsStats")->AddComponent<PlayerAnalyticsStats>();
+    Frames(1);
     struct Case {
         Authtypes kind;
         bool keepsEmailSignIn;
@@ -98,6 +102,8 @@ TEST_F(BackendSaveManagerTest, AccountSwitchKeepsOnlyWhatTheNextSignInNeeds) {
         manager->savePrefData(SaveDataTypes::userData);
         PrefManager::set_currencyData("{\"coin\":40}");
         PlayerPrefs::SetInt("music", 1);
+        stats->currentStats.sessionCount = 5;
+        stats->userSyncedTheState = true;
 
         manager->ResetData(static_cast<int>(c.kind), engine::Secret("new-ticket-5d2e"));
         Frames(1);
@@ -116,6 +122,8 @@ TEST_F(BackendSaveManagerTest, AccountSwitchKeepsOnlyWhatTheNextSignInNeeds) {
         for (const char* key : {"userData", "currencyData", "music", "SilentLoginKey"})
             EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
         EXPECT_EQ(manager->coin(), 0);
+        EXPECT_EQ(stats->currentStats.sessionCount, 0);  // the next launch counts again
+        EXPECT_FALSE(stats->userSyncedTheState);
         EXPECT_FALSE(SecretLogged("new-ticket-5d2e"));
         EXPECT_FALSE(SecretLogged("sesame-pass-9"));
     }
