@@ -233,8 +233,10 @@ void GameSavedDataManager::loadData_Func(const std::optional<UserDataMap>& resul
         if (!ParseRecord("configurationData", PrefManager::configurationData(), config)) {
             auto it = r->find("configuration");
             if (it != r->end() && !it->second.value.empty()) {
-                if (!engine::Json::Read(it->second.value, config, "configuration"))
+                if (!engine::Json::Read(it->second.value, config, "configuration")) {
+                    Debug::LogWarning("Backend copy of \"configuration\" is unreadable; taken as absent");
                     config = d.configurationData;
+                }
             } else {
                 config = d.configurationData;
             }
@@ -329,11 +331,11 @@ void GameSavedDataManager::ResetData(int auth, const engine::Secret& authToken) 
     if (Links().resetPlayStats)
         Links().resetPlayStats();
     else
-        Debug::LogWarning("ResetData: the play statistics are not built yet; nothing to reset");
+        Debug::LogWarning("ResetData: no play statistics are connected; nothing to reset");
     if (Links().hideBanner)
         Links().hideBanner();
     else
-        Debug::LogWarning("ResetData: advertisements are not built yet; no banner to hide");
+        Debug::LogWarning("ResetData: no advertisements are connected; no banner to hide");
     if (restoreSignIn) restoreSignIn();
     Debug::Logf("ResetData: device progress wiped; signing in again with kind {}", auth);
 

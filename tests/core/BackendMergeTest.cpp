@@ -14,7 +14,7 @@ using engine::DateTime;
 using engine::Json;
 
 class BackendMergeTest : public BackendTestWorld {
-  protected:
+protected:
     static platform::UserDataRecord Rec(const std::string& value) { return {value, 0}; }
     template <class R>
     static std::string Stamped(R record, DateTime at) {

@@ -19,7 +19,7 @@ const char* const kRecordKeys[] = {"areaUnlockData",    "cropData",         "tut
                                    "MissionsData"};
 
 class BackendResetTest : public BackendTestWorld {
-  protected:
+protected:
     void SetUp() override {
         BackendTestWorld::SetUp();
         w().RegisterScene(0, "Splash", [this](engine::World&) { steps.push_back("launch scene"); });
@@ -77,7 +77,7 @@ TEST_F(BackendResetTest, MissingServicesAreSkippedWithALogLineAndTheLaunchStillR
     manager->ResetData(0, engine::Secret());
     Frames(1);
     EXPECT_TRUE(Logged("no sign-in service is installed"));
-    EXPECT_TRUE(Logged("play statistics are not built yet"));
+    EXPECT_TRUE(Logged("no play statistics are connected"));
     EXPECT_TRUE(Logged("no farm hub"));
     EXPECT_EQ(steps, (std::vector<std::string>{"launch scene"}));
     EXPECT_TRUE(DeviceEmpty());

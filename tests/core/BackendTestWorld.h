@@ -20,7 +20,7 @@
 namespace core_test {
 
 class BackendTestWorld : public CoreTestWorld {
-  protected:
+protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
         char tmpl[] = "/tmp/brimvale-backend2-XXXXXX";
