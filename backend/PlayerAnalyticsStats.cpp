@@ -23,3 +23,8 @@ void PlayerAnalyticsStats::GetUserStatsData() {
     engine::Debug::LogWarning(
         "PlayerAnalyticsStats.GetUserStatsData: player statistics are not built yet; nothing is read");
 }
+
+void PlayerAnalyticsStats::ResetData() {
+    userSyncedTheState = false;
+    currentStats = {};
+}
