@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/BalancesLine.h"
 #include "app/CachedDataSets.h"
@@ -19,9 +20,24 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/net/HttpClient.h"
 #include "core/GameSavedDataManager.h"
 
 namespace app {
+namespace {
+
+// Game time in a headless run is virtual and runs far ahead of the wall clock; a real network
+// answer (the game-server requests over loopback) is waited for before the next frame, so it
+// arrives in the same frame however loaded the machine is. Bounded by the client's own time-out.
+void WaitForNetworkAnswers(engine::World& world) {
+    platform::HttpClient* http = world.FindSystem<platform::HttpClient>();
+    if (!http) return;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (http->inFlight() > 0 && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
 
 int RunHeadless(const RunOptions& options, std::ostream& out) {
     using engine::Debug;
@@ -58,6 +74,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     LaunchWatch launch;
     int exit_code = 0;
     for (int64_t f = 0; f < total_frames && !world.quitRequested(); ++f) {
+        WaitForNetworkAnswers(world);
         world.Step(1.0 / fps);
         if (std::optional<int> stopped = launch.AfterFrame(world, out)) {
             exit_code = *stopped;
