@@ -18,6 +18,14 @@ public:
         engine::Debug::Log("GameWindow: HUD content not built yet");
         Window::Show();
     }
+    // The HUD's mission badge; comes with the HUD work.
+    void UpdateMissionCountText() {
+        if (!missionBadgeSaid_) engine::Debug::Log("GameWindow.UpdateMissionCountText: mission badge not built yet");
+        missionBadgeSaid_ = true;
+    }
+
+private:
+    bool missionBadgeSaid_ = false;
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI
