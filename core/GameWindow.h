@@ -9,7 +9,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class GameWindow : public Window {
-public:
+  public:
     engine::Ref<engine::Image> ProfileImage;
 
     // Own creation step: the HUD keeps the popup the scene gave it.
@@ -20,11 +20,12 @@ public:
     }
     // The HUD's mission badge; comes with the HUD work.
     void UpdateMissionCountText() {
-        if (!missionBadgeSaid_) engine::Debug::Log("GameWindow.UpdateMissionCountText: mission badge not built yet");
+        if (!missionBadgeSaid_)
+            engine::Debug::Log("GameWindow.UpdateMissionCountText: mission badge not built yet");
         missionBadgeSaid_ = true;
     }
 
-private:
+  private:
     bool missionBadgeSaid_ = false;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 // A daily mission counting animals handed over from a herd.
-#include "core/CountedMission.h"
 #include "core/AnimalType.h"
+#include "core/CountedMission.h"
 
 class HerdingMissions : public Assets::Brimvale::Scripts::Missions::CountedMission {
-public:
+  public:
     ::AnimalType AnimalType = ::AnimalType::camel;
 
     std::string GetIcon() override { return TemplateIcon(); }

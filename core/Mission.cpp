@@ -36,17 +36,18 @@ MissionDataSO* Templates() {
 }  // namespace
 
 const engine::JsonTypeTable<Mission>& JsonTypes(Mission*) {
-    static const auto table = engine::JsonTypeTable<Mission>()
-                                  .Add<HarvestingMissions>("HarvestingMissions")
-                                  .Add<HerdingMissions>("HerdingMissions")
-                                  .Add<CollectProductMission>("CollectProductMission")
-                                  .Add<CheeseMachineMission>("CheeseMachineMission")
-                                  .Add<CounterMission>("CounterMission")
-                                  .Add<BoosterMission>("BoosterMission")
-                                  .Add<CoinCollecterMission>("CoinCollecterMission")
-                                  .Add<CoinSpenderMission>("CoinSpenderMission")
-                                  .Add<HelperUpgradeMission>("Assets.Brimvale.Scripts.Missions.HelperUpgradeMission")
-                                  .Add<UnlockAreaMission>("Assets.Brimvale.Scripts.Missions.UnlockAreaMission");
+    static const auto table =
+        engine::JsonTypeTable<Mission>()
+            .Add<HarvestingMissions>("HarvestingMissions")
+            .Add<HerdingMissions>("HerdingMissions")
+            .Add<CollectProductMission>("CollectProductMission")
+            .Add<CheeseMachineMission>("CheeseMachineMission")
+            .Add<CounterMission>("CounterMission")
+            .Add<BoosterMission>("BoosterMission")
+            .Add<CoinCollecterMission>("CoinCollecterMission")
+            .Add<CoinSpenderMission>("CoinSpenderMission")
+            .Add<HelperUpgradeMission>("Assets.Brimvale.Scripts.Missions.HelperUpgradeMission")
+            .Add<UnlockAreaMission>("Assets.Brimvale.Scripts.Missions.UnlockAreaMission");
     return table;
 }
 
@@ -117,16 +118,25 @@ std::string HelperUpgradeMission::GetIcon() {
 
 std::string HelperUpgradeMission::NameFor(UpgradeID id) {
     switch (id) {
-        case UpgradeID::herdingHelper: return "ShCamelHerdingHelperUpgrade";
+        case UpgradeID::herdingHelper:
+            return "ShCamelHerdingHelperUpgrade";
         case UpgradeID::cropHelper:
-        case UpgradeID::cropHelper2: return "CornHelperUpgrade";
-        case UpgradeID::goatHelper: return "GoatHerdingHelperUpgrade";
-        case UpgradeID::cowHerderHelper: return "CowHerdingHelperUpgrade";
-        case UpgradeID::DhCamelHerderHelper: return "DHCamelHerdingHelperUpgrade";
-        case UpgradeID::chickenEggHelper: return "ChickenEggHelperUpgrade";
-        case UpgradeID::sheepHerderHelper: return "SheepHerdingHelperUpgrade";
-        case UpgradeID::dateHelper: return "DateHelperUpgrade";
-        default: return {};
+        case UpgradeID::cropHelper2:
+            return "CornHelperUpgrade";
+        case UpgradeID::goatHelper:
+            return "GoatHerdingHelperUpgrade";
+        case UpgradeID::cowHerderHelper:
+            return "CowHerdingHelperUpgrade";
+        case UpgradeID::DhCamelHerderHelper:
+            return "DHCamelHerdingHelperUpgrade";
+        case UpgradeID::chickenEggHelper:
+            return "ChickenEggHelperUpgrade";
+        case UpgradeID::sheepHerderHelper:
+            return "SheepHerdingHelperUpgrade";
+        case UpgradeID::dateHelper:
+            return "DateHelperUpgrade";
+        default:
+            return {};
     }
 }
 
@@ -140,9 +150,9 @@ std::string UnlockAreaMission::GetIcon() {
 }
 
 std::string UnlockAreaMission::NameFor(ExpandAreaTypes area) {
-    static const char* const names[] = {"ExpandMissionshCamel",       "ExpandMissionchicken", "ExpandMissionDates",
-                                        "ExpandMissionBactrianCamel", "ExpandMissiongoats",   "ExpandMissioncow",
-                                        "ExpandMissionsheep",         "ExpandMissionostrich"};
+    static const char* const names[] = {
+        "ExpandMissionshCamel", "ExpandMissionchicken", "ExpandMissionDates", "ExpandMissionBactrianCamel",
+        "ExpandMissiongoats",   "ExpandMissioncow",     "ExpandMissionsheep", "ExpandMissionostrich"};
     const int i = static_cast<int>(area);
     return i >= 0 && i < 8 ? names[i] : std::string();
 }
@@ -153,10 +163,12 @@ using Assets::Brimvale::Scripts::Missions::MissionDataSO;
 
 std::string CoinCollecterMission::GetIcon() {
     MissionManager* manager = MissionManager::instance.get();
-    return manager && manager->baseMissionData ? manager->baseMissionData->CoinCollecterMissionData.icon : std::string();
+    return manager && manager->baseMissionData ? manager->baseMissionData->CoinCollecterMissionData.icon
+                                               : std::string();
 }
 
 std::string CoinSpenderMission::GetIcon() {
     MissionManager* manager = MissionManager::instance.get();
-    return manager && manager->baseMissionData ? manager->baseMissionData->CoinSpenderMissionData.icon : std::string();
+    return manager && manager->baseMissionData ? manager->baseMissionData->CoinSpenderMissionData.icon
+                                               : std::string();
 }

@@ -18,7 +18,8 @@ GameSavedDataManager* Save() {
     GameSavedDataManager* save = GameSavedDataManager::Get();
     if (!save) {
         static bool said = false;
-        if (!said) engine::Debug::LogWarning("Mission generators: no save manager; areas read locked, levels 0");
+        if (!said)
+            engine::Debug::LogWarning("Mission generators: no save manager; areas read locked, levels 0");
         said = true;
     }
     return save;
@@ -28,11 +29,13 @@ GameSavedDataManager* Save() {
 
 void MissionDataSO::Fields(engine::JsonFields& f) {
     f("AreaUnlockMissionData", AreaUnlockMissionData)("HelperUpgradeMissionData", HelperUpgradeMissionData)(
-        "_sellingMissionsData", _sellingMissionsData)("_CheeseMachineMissionsData", _CheeseMachineMissionsData)(
-        "_productCollectionMissionsData", _productCollectionMissionsData)("_herdingMissionsData",
-                                                                          _herdingMissionsData)(
-        "_harvestingMissionsData", _harvestingMissionsData)("_useBoosterMissionsData", _useBoosterMissionsData)(
-        "CoinCollecterMissionData", CoinCollecterMissionData)("CoinSpenderMissionData", CoinSpenderMissionData);
+        "_sellingMissionsData", _sellingMissionsData)(
+        "_CheeseMachineMissionsData", _CheeseMachineMissionsData)("_productCollectionMissionsData",
+                                                                  _productCollectionMissionsData)(
+        "_herdingMissionsData", _herdingMissionsData)("_harvestingMissionsData", _harvestingMissionsData)(
+        "_useBoosterMissionsData", _useBoosterMissionsData)(
+        "CoinCollecterMissionData", CoinCollecterMissionData)("CoinSpenderMissionData",
+                                                              CoinSpenderMissionData);
 }
 
 std::shared_ptr<MissionDataSO> MissionDataSO::Load(const std::filesystem::path& file) {
@@ -48,7 +51,8 @@ std::shared_ptr<MissionDataSO> MissionDataSO::Load(const std::filesystem::path& 
 
 std::shared_ptr<MissionDataSO> MissionDataSO::FromText(const std::string& text, const std::string& where) {
     auto data = std::make_shared<MissionDataSO>();
-    if (!engine::Json::Read(text, *data, where)) engine::Debug::LogError("Mission templates unreadable: " + where);
+    if (!engine::Json::Read(text, *data, where))
+        engine::Debug::LogError("Mission templates unreadable: " + where);
     return data;
 }
 
@@ -78,11 +82,13 @@ int MissionDataSO::Price(ItemType type) {
         return 0;
     }
     if (auto price = hub->byProductData->PriceOf(type)) return *price;
-    engine::Debug::LogWarningf("Coin-collector mission: no price for item kind {}; price 0", static_cast<int>(type));
+    engine::Debug::LogWarningf("Coin-collector mission: no price for item kind {}; price 0",
+                               static_cast<int>(type));
     return 0;
 }
 
-const MissionBaseData& MissionDataSO::Template(const std::vector<MissionBaseData>& list, int k, const char* what) {
+const MissionBaseData& MissionDataSO::Template(const std::vector<MissionBaseData>& list, int k,
+                                               const char* what) {
     if (k >= 0 && k < static_cast<int>(list.size())) return list[k];
     static const MissionBaseData empty;
     engine::Debug::LogErrorf("Mission templates: {} has no template {}; an empty one is used", what, k);
@@ -100,16 +106,36 @@ std::shared_ptr<M> MissionDataSO::Make(const MissionBaseData& from) {
 int MissionDataSO::GetSellingItemCount(int index) const {
     std::vector<mapArea> further;
     switch (index) {
-        case 0: further = {mapArea::shCamelArea2, mapArea::shCamelArea3, mapArea::shCamelArea4, mapArea::shCamelArea5}; break;
-        case 1: further = {mapArea::goatsArea2, mapArea::goatsArea3}; break;
-        case 2: further = {mapArea::sheepArea2, mapArea::sheepArea3, mapArea::sheepArea4}; break;
-        case 3: further = {mapArea::cowArea2, mapArea::cowArea3}; break;
-        case 4: further = {mapArea::chickenArea2, mapArea::chickenArea3, mapArea::chickenArea4}; break;
-        case 5: further = {mapArea::ostrichArea2, mapArea::ostrichArea3, mapArea::ostrichArea4}; break;
-        case 7: further = {mapArea::datesArea2}; break;
-        case 10: further = {mapArea::OlivesArea2}; break;
-        case 11: further = {mapArea::dhCamelArea2, mapArea::dhCamelArea3}; break;
-        default: break;
+        case 0:
+            further = {mapArea::shCamelArea2, mapArea::shCamelArea3, mapArea::shCamelArea4,
+                       mapArea::shCamelArea5};
+            break;
+        case 1:
+            further = {mapArea::goatsArea2, mapArea::goatsArea3};
+            break;
+        case 2:
+            further = {mapArea::sheepArea2, mapArea::sheepArea3, mapArea::sheepArea4};
+            break;
+        case 3:
+            further = {mapArea::cowArea2, mapArea::cowArea3};
+            break;
+        case 4:
+            further = {mapArea::chickenArea2, mapArea::chickenArea3, mapArea::chickenArea4};
+            break;
+        case 5:
+            further = {mapArea::ostrichArea2, mapArea::ostrichArea3, mapArea::ostrichArea4};
+            break;
+        case 7:
+            further = {mapArea::datesArea2};
+            break;
+        case 10:
+            further = {mapArea::OlivesArea2};
+            break;
+        case 11:
+            further = {mapArea::dhCamelArea2, mapArea::dhCamelArea3};
+            break;
+        default:
+            break;
     }
     int count = 1;
     for (mapArea a : further)
@@ -182,7 +208,8 @@ std::shared_ptr<CounterMission> MissionDataSO::GetSellingMission() {
                             [&](int r) { return Unlocked(rows[r].area); });
     auto m = Make<CounterMission>(Template(_sellingMissionsData, row, "selling"));
     m->ItemType = rows[row].item;
-    m->set_Required(rows[row].count < 0 ? rows[row].perCount : rows[row].perCount * GetSellingItemCount(rows[row].count));
+    m->set_Required(rows[row].count < 0 ? rows[row].perCount
+                                        : rows[row].perCount * GetSellingItemCount(rows[row].count));
     return m;
 }
 
@@ -206,14 +233,22 @@ std::shared_ptr<HelperUpgradeMission> MissionDataSO::GetHelperUpgradeMission() {
         GameSavedDataManager* save = Save();
         if (!save) return 0;
         switch (row) {
-            case 1: return save->capacityChickenHelperUp();
-            case 2: return save->capacityCHelperUp5();
-            case 3: return save->herdingHHelperUp();
-            case 4: return save->herdingGHelperUp();
-            case 5: return save->herdingCowHelperUp();
-            case 6: return save->herdingDhHelperUp();
-            case 7: return save->herdingSheepHelperUp();
-            default: return 0;
+            case 1:
+                return save->capacityChickenHelperUp();
+            case 2:
+                return save->capacityCHelperUp5();
+            case 3:
+                return save->herdingHHelperUp();
+            case 4:
+                return save->herdingGHelperUp();
+            case 5:
+                return save->herdingCowHelperUp();
+            case 6:
+                return save->herdingDhHelperUp();
+            case 7:
+                return save->herdingSheepHelperUp();
+            default:
+                return 0;
         }
     };
     const int row = Cascade(8, 7, [&](int r) { return level(r) <= 4 && Unlocked(rows[r].area); });
@@ -226,7 +261,8 @@ std::shared_ptr<HelperUpgradeMission> MissionDataSO::GetHelperUpgradeMission() {
 std::shared_ptr<CollectProductMission> MissionDataSO::GetProductCollectionMission() {
     const int r = Roll(0, static_cast<int>(_productCollectionMissionsData.size()));
     const bool ostrich = r == 1 && Unlocked(mapArea::ostrichArea1);
-    auto m = Make<CollectProductMission>(Template(_productCollectionMissionsData, ostrich ? 1 : 0, "product collection"));
+    auto m = Make<CollectProductMission>(
+        Template(_productCollectionMissionsData, ostrich ? 1 : 0, "product collection"));
     m->ItemType = ostrich ? ItemType::ostrichegg : ItemType::chickenEgg;
     m->set_Required(10 * GetSellingItemCount(ostrich ? 5 : 4));
     return m;
@@ -236,7 +272,8 @@ std::shared_ptr<CheeseMachineMission> MissionDataSO::GetCheeseMission() {
     const int r = Roll(0, static_cast<int>(_CheeseMachineMissionsData.size()));
     const int s = GetSellingItemCount(0) + GetSellingItemCount(11);
     const bool bottles = r == 1;
-    auto m = Make<CheeseMachineMission>(Template(_CheeseMachineMissionsData, bottles ? 1 : 0, "cheese machine"));
+    auto m =
+        Make<CheeseMachineMission>(Template(_CheeseMachineMissionsData, bottles ? 1 : 0, "cheese machine"));
     m->ItemType = bottles ? ItemType::milkBottle : ItemType::cheese;
     m->set_Required(bottles ? 10 * s : 5 * s);
     return m;
@@ -291,10 +328,14 @@ std::shared_ptr<BoosterMission> MissionDataSO::GetBoosterCollecterMission() {
 int MissionDataSO::GetTotalOrderCoinValue() {
     int total = Roll(1, 20) * Price(ItemType::milkBottle);
     static const std::pair<mapArea, ItemType> further[] = {
-        {mapArea::cowArea1, ItemType::milkCow},         {mapArea::goatsArea1, ItemType::milkGoat},
-        {mapArea::sheepArea1, ItemType::wool},          {mapArea::ostrichArea1, ItemType::ostrichegg},
-        {mapArea::chickenArea1, ItemType::chickenEgg},  {mapArea::datesArea1, ItemType::date},
-        {mapArea::waterMelonArea1, ItemType::waterMelon}, {mapArea::cabbageArea1, ItemType::cabage},
+        {mapArea::cowArea1, ItemType::milkCow},
+        {mapArea::goatsArea1, ItemType::milkGoat},
+        {mapArea::sheepArea1, ItemType::wool},
+        {mapArea::ostrichArea1, ItemType::ostrichegg},
+        {mapArea::chickenArea1, ItemType::chickenEgg},
+        {mapArea::datesArea1, ItemType::date},
+        {mapArea::waterMelonArea1, ItemType::waterMelon},
+        {mapArea::cabbageArea1, ItemType::cabage},
         {mapArea::cheeseMachineArea1, ItemType::cheese},
     };
     for (const auto& [area, item] : further)
@@ -315,9 +356,9 @@ std::shared_ptr<CoinSpenderMission> MissionDataSO::GetCoinSpenderMission() {
 }
 
 std::string MissionDataSO::GetCounterIcon(const std::string& name) const {
-    const std::vector<MissionBaseData>* lists[] = {&_sellingMissionsData,       &_harvestingMissionsData,
-                                                   &_useBoosterMissionsData,    &_CheeseMachineMissionsData,
-                                                   &_productCollectionMissionsData, &_herdingMissionsData};
+    const std::vector<MissionBaseData>* lists[] = {
+        &_sellingMissionsData,       &_harvestingMissionsData,        &_useBoosterMissionsData,
+        &_CheeseMachineMissionsData, &_productCollectionMissionsData, &_herdingMissionsData};
     for (const auto* list : lists) {
         for (const MissionBaseData& t : *list) {
             if (t.name != name) continue;

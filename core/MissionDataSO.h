@@ -29,15 +29,15 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class MissionDataSO {
-public:
+  public:
     MissionBaseData AreaUnlockMissionData;
     MissionBaseData HelperUpgradeMissionData;
-    std::vector<MissionBaseData> _sellingMissionsData;         // 16 used, one per selling row
-    std::vector<MissionBaseData> _CheeseMachineMissionsData;   // 2 used
+    std::vector<MissionBaseData> _sellingMissionsData;            // 16 used, one per selling row
+    std::vector<MissionBaseData> _CheeseMachineMissionsData;      // 2 used
     std::vector<MissionBaseData> _productCollectionMissionsData;  // 2 used
-    std::vector<MissionBaseData> _herdingMissionsData;         // 5 used
-    std::vector<MissionBaseData> _harvestingMissionsData;      // 4 used
-    std::vector<MissionBaseData> _useBoosterMissionsData;      // 5 used
+    std::vector<MissionBaseData> _herdingMissionsData;            // 5 used
+    std::vector<MissionBaseData> _harvestingMissionsData;         // 4 used
+    std::vector<MissionBaseData> _useBoosterMissionsData;         // 5 used
     MissionBaseData CoinCollecterMissionData;
     MissionBaseData CoinSpenderMissionData;
 
@@ -74,7 +74,7 @@ public:
     // One draw in [lo, hi) from rollSource.
     int Roll(int lo, int hi);
 
-private:
+  private:
     // Picks a row of a table numbered topRow down to 0 (see the generators).
     int Cascade(int templateCount, int topRow, const std::function<bool(int row)>& holds);
     static bool Unlocked(mapArea area);

@@ -27,10 +27,11 @@ int TutorialCompleted() {
 // The unreadable text goes to a side key of its own, so a second bad text keeps the first.
 void KeepAside(const std::string& text) {
     std::string side = "MissionsData_unreadable";
-    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n) side = "MissionsData_unreadable" + std::to_string(n);
+    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n)
+        side = "MissionsData_unreadable" + std::to_string(n);
     engine::PlayerPrefs::SetString(side, text);
-    engine::Debug::LogWarningf("\"MissionsData\" is not a mission list; a new set is made, the text kept under \"{}\"",
-                               side);
+    engine::Debug::LogWarningf(
+        "\"MissionsData\" is not a mission list; a new set is made, the text kept under \"{}\"", side);
 }
 
 }  // namespace
@@ -72,8 +73,12 @@ void MissionManager::PopulateMissions() {
     auto roll = [&](int lo, int hi) { return data.Roll(lo, hi); };
 
     switch (roll(0, 5)) {
-        case 0: missions->AddMission(data.GetHarvestingMission()); break;
-        case 1: missions->AddMission(data.GetHerdingMission()); break;
+        case 0:
+            missions->AddMission(data.GetHarvestingMission());
+            break;
+        case 1:
+            missions->AddMission(data.GetHerdingMission());
+            break;
         case 2:
             if (unlocked(mapArea::chickenArea1))
                 missions->AddMission(data.GetProductCollectionMission());
@@ -86,7 +91,9 @@ void MissionManager::PopulateMissions() {
             else
                 missions->AddMission(data.GetSellingMission());
             break;
-        default: missions->AddMission(data.GetSellingMission()); break;
+        default:
+            missions->AddMission(data.GetSellingMission());
+            break;
     }
 
     const bool ostrichArea4Locked = !unlocked(mapArea::ostrichArea4);
@@ -100,10 +107,10 @@ void MissionManager::PopulateMissions() {
         case 1: {
             bool anyBelowFive = false;
             if (save) {
-                for (int level : {save->herdingSheepHelperUp(), save->herdingDhHelperUp(), save->herdingCowHelperUp(),
-                                  save->herdingHHelperUp(), save->herdingGHelperUp(), save->capacityCHelperUp5(),
-                                  save->capacityChickenHelperUp(), save->capacityCHelperUp(),
-                                  save->capacityCHelperUp2()})
+                for (int level :
+                     {save->herdingSheepHelperUp(), save->herdingDhHelperUp(), save->herdingCowHelperUp(),
+                      save->herdingHHelperUp(), save->herdingGHelperUp(), save->capacityCHelperUp5(),
+                      save->capacityChickenHelperUp(), save->capacityCHelperUp(), save->capacityCHelperUp2()})
                     anyBelowFive = anyBelowFive || level < 5;
             } else {
                 anyBelowFive = true;  // no saved levels: every level reads 0

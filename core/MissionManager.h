@@ -25,7 +25,7 @@ class UIManager;
 }
 
 class MissionManager : public engine::Component {
-public:
+  public:
     using Mission = Assets::Brimvale::Scripts::Missions::Mission;
 
     static engine::Ref<MissionManager> instance;
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<Assets::Brimvale::Scripts::Missions::MissionsContainer> missions =
         std::make_shared<Assets::Brimvale::Scripts::Missions::MissionsContainer>();
     std::shared_ptr<Assets::Brimvale::Scripts::Missions::MissionDataSO> baseMissionData;  // the templates
-    int dailyMissionsCompleteGems = 50;        // gems for a fully claimed set
+    int dailyMissionsCompleteGems = 50;               // gems for a fully claimed set
     engine::Ref<engine::Transform> gemAnimTransform;  // where a claim's gem effect starts; none: the player
     engine::Ref<Assets::Brimvale::Scripts::UI::UIManager> UI;  // set by Init once the tutorial is done
 
@@ -69,7 +69,7 @@ public:
     // Shows the fly-effect overlay and plays its gem effect from gemAnimTransform.
     void PlayGemEffect(int gems);
 
-private:
+  private:
     template <class Kind, class Key, class Field>
     void UpdateKeyed(Key key, int amount, Field field);
     template <class Kind>

@@ -7,7 +7,8 @@
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 
-MissionManager* BuildMissions(engine::World& world, GameManager& hub, const std::filesystem::path& templates) {
+MissionManager* BuildMissions(engine::World& world, GameManager& hub,
+                              const std::filesystem::path& templates) {
     using Assets::Brimvale::Scripts::Missions::MissionDataSO;
     HubLinks::missionManagerInit = [](GameManager& h) {
         if (MissionManager* m = MissionManager::instance.get()) m->Init(h.uiManager.get());

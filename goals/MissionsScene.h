@@ -9,4 +9,5 @@ class GameManager;
 class MissionManager;
 
 // templates: the template asset's file (the data folder's one by default).
-MissionManager* BuildMissions(engine::World& world, GameManager& hub, const std::filesystem::path& templates = {});
+MissionManager* BuildMissions(engine::World& world, GameManager& hub,
+                              const std::filesystem::path& templates = {});

@@ -7,11 +7,9 @@ namespace goals_test {
 namespace {
 
 class MissionDayTest : public MissionTestWorld {
-protected:
+  protected:
     // A new farm's set: harvesting corn (40), the area mission, a time booster.
-    void ScriptNewFarmSet() {
-        Script({{0, 5, 0}, {0, 4, 0}, {4, 8, 4}, {0, 3, 0}, {0, 5, 3}});
-    }
+    void ScriptNewFarmSet() { Script({{0, 5, 0}, {0, 4, 0}, {4, 8, 4}, {0, 3, 0}, {0, 5, 3}}); }
 };
 
 TEST_F(MissionDayTest, BeforeTheTutorialEndsTheSetIsEmptyAndEveryHookDoesNothing) {
@@ -76,7 +74,8 @@ TEST_F(MissionDayTest, TheDayIsTheDayOfTheMonth) {
     manager->Init(nullptr);
     const std::string made = Stored();
 
-    w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 6, 5, 9, 0, 0));  // a month on, no start between
+    w().simulatedClock()->SetUtcTicks(
+        engine::UtcTicksFromCivil(2024, 6, 5, 9, 0, 0));  // a month on, no start between
     StartManager();
     manager->Init(nullptr);
     EXPECT_EQ(Stored(), made);

@@ -26,8 +26,17 @@ struct Roll {
     int value;
 };
 
+// An open counter mission with that goal and progress.
+template <class M>
+std::shared_ptr<M> Counter(int required, int obtained = 0) {
+    auto m = std::make_shared<M>();
+    m->set_Required(required);
+    m->set_Obtained(obtained);
+    return m;
+}
+
 class MissionTestWorld : public core_test::CoreTestWorld {
-protected:
+  protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 5, 8, 0, 0));
@@ -68,13 +77,6 @@ protected:
 
     // Makes the set these missions, all open.
     void Give(std::vector<std::shared_ptr<Mission>> list) { set().CopyMissions(std::move(list), false); }
-    template <class M>
-    static std::shared_ptr<M> Counter(int required, int obtained = 0) {
-        auto m = std::make_shared<M>();
-        m->set_Required(required);
-        m->set_Obtained(obtained);
-        return m;
-    }
 
     GameSavedDataManager* save = nullptr;
     MissionManager* manager = nullptr;
