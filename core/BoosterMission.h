@@ -4,7 +4,7 @@
 #include "core/MissionBoosterType.h"
 
 class BoosterMission : public Assets::Brimvale::Scripts::Missions::CountedMission {
-  public:
+public:
     MissionBoosterType ItemType = MissionBoosterType::FillTrough;
 
     std::string GetIcon() override { return TemplateIcon(); }

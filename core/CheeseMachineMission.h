@@ -4,7 +4,7 @@
 #include "core/ItemType.h"
 
 class CheeseMachineMission : public Assets::Brimvale::Scripts::Missions::CountedMission {
-  public:
+public:
     ::ItemType ItemType = ::ItemType::cheese;
 
     std::string GetIcon() override { return TemplateIcon(); }

@@ -3,7 +3,7 @@
 #include "core/CountedMission.h"
 
 class CoinSpenderMission : public Assets::Brimvale::Scripts::Missions::CountedMission {
-  public:
+public:
     // The icon of CoinSpenderMissionData.
     std::string GetIcon() override;
     void Fields(engine::JsonFields& f) override {

@@ -4,7 +4,7 @@
 #include "core/ItemType.h"
 
 class CollectProductMission : public Assets::Brimvale::Scripts::Missions::CountedMission {
-  public:
+public:
     ::ItemType ItemType = ::ItemType::chickenEgg;
 
     std::string GetIcon() override { return TemplateIcon(); }

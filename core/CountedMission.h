@@ -9,7 +9,7 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class CountedMission : public Mission, public IMissionItemTracker {
-  public:
+public:
     int Obtained() const override { return obtained_; }
     void set_Obtained(int value) override { obtained_ = value; }
     int Required() const override { return required_; }
@@ -19,13 +19,13 @@ class CountedMission : public Mission, public IMissionItemTracker {
     bool CheckIfCompleted() override { return obtained_ >= required_; }
     std::string GetDesc() override;
 
-  protected:
+protected:
     // "Obtained" then "Required"; written after the kind's key field.
     void TrackerFields(engine::JsonFields& f) { f("Obtained", obtained_)("Required", required_); }
     // The icon of the template this mission was made from (looked up by name).
     std::string TemplateIcon() const;
 
-  private:
+private:
     int obtained_ = 0;
     int required_ = 0;
 };

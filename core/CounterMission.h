@@ -4,7 +4,7 @@
 #include "core/ItemType.h"
 
 class CounterMission : public Assets::Brimvale::Scripts::Missions::CountedMission {
-  public:
+public:
     ::ItemType ItemType = ::ItemType::milkBottle;
 
     std::string GetIcon() override { return TemplateIcon(); }

@@ -4,7 +4,7 @@
 #include "core/ItemType.h"
 
 class HarvestingMissions : public Assets::Brimvale::Scripts::Missions::CountedMission {
-  public:
+public:
     ::ItemType ItemType = ::ItemType::corn;
 
     std::string GetIcon() override { return TemplateIcon(); }

@@ -6,7 +6,7 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class HelperUpgradeMission : public Mission {
-  public:
+public:
     UpgradeID ID = UpgradeID::cropHelper;
 
     std::string GetDesc() override;

@@ -4,7 +4,7 @@
 #include "core/CountedMission.h"
 
 class HerdingMissions : public Assets::Brimvale::Scripts::Missions::CountedMission {
-  public:
+public:
     ::AnimalType AnimalType = ::AnimalType::camel;
 
     std::string GetIcon() override { return TemplateIcon(); }

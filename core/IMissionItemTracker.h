@@ -3,7 +3,7 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class IMissionItemTracker {
-  public:
+public:
     virtual ~IMissionItemTracker() = default;
     virtual int Obtained() const = 0;
     virtual void set_Obtained(int value) = 0;

@@ -10,7 +10,7 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class Mission {
-  public:
+public:
     virtual ~Mission() = default;
 
     std::string name;  // localization key of the text; counter kinds carry "[X]" for the goal

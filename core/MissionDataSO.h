@@ -29,7 +29,7 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class MissionDataSO {
-  public:
+public:
     MissionBaseData AreaUnlockMissionData;
     MissionBaseData HelperUpgradeMissionData;
     std::vector<MissionBaseData> _sellingMissionsData;            // 16 used, one per selling row
@@ -74,7 +74,7 @@ class MissionDataSO {
     // One draw in [lo, hi) from rollSource.
     int Roll(int lo, int hi);
 
-  private:
+private:
     // Picks a row of a table numbered topRow down to 0 (see the generators).
     int Cascade(int templateCount, int topRow, const std::function<bool(int row)>& holds);
     static bool Unlocked(mapArea area);

@@ -25,7 +25,7 @@ class UIManager;
 }
 
 class MissionManager : public engine::Component {
-  public:
+public:
     using Mission = Assets::Brimvale::Scripts::Missions::Mission;
 
     static engine::Ref<MissionManager> instance;
@@ -69,7 +69,7 @@ class MissionManager : public engine::Component {
     // Shows the fly-effect overlay and plays its gem effect from gemAnimTransform.
     void PlayGemEffect(int gems);
 
-  private:
+private:
     template <class Kind, class Key, class Field>
     void UpdateKeyed(Key key, int amount, Field field);
     template <class Kind>

@@ -10,7 +10,7 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class MissionsContainer {
-  public:
+public:
     std::vector<std::shared_ptr<Mission>> missions;  // at most three in play
 
     const std::vector<std::shared_ptr<Mission>>& GetMissions() const { return missions; }

@@ -6,7 +6,7 @@
 namespace Assets::Brimvale::Scripts::Missions {
 
 class UnlockAreaMission : public Mission {
-  public:
+public:
     ExpandAreaTypes area = ExpandAreaTypes::CamelArea;
 
     std::string GetDesc() override;

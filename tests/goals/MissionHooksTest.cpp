@@ -5,7 +5,7 @@ namespace goals_test {
 namespace {
 
 class MissionHooksTest : public MissionTestWorld {
-  protected:
+protected:
     void SetUp() override {
         MissionTestWorld::SetUp();
         FinishTutorial();

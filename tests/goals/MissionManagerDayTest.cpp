@@ -7,7 +7,7 @@ namespace goals_test {
 namespace {
 
 class MissionDayTest : public MissionTestWorld {
-  protected:
+protected:
     // A new farm's set: harvesting corn (40), the area mission, a time booster.
     void ScriptNewFarmSet() { Script({{0, 5, 0}, {0, 4, 0}, {4, 8, 4}, {0, 3, 0}, {0, 5, 3}}); }
 };

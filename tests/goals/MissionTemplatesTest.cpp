@@ -12,7 +12,7 @@ namespace goals_test {
 namespace {
 
 class MissionTemplatesTest : public MissionTestWorld {
-  protected:
+protected:
     void SetUp() override {
         MissionTestWorld::SetUp();
         GameAnalytics::Reset();

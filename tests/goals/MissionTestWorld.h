@@ -36,7 +36,7 @@ std::shared_ptr<M> Counter(int required, int obtained = 0) {
 }
 
 class MissionTestWorld : public core_test::CoreTestWorld {
-  protected:
+protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 5, 8, 0, 0));
