@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "goals/DailyRewards.h"
 #include "goals/GoalsXpScene.h"
+#include "goals/MissionsScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 
@@ -22,6 +23,7 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     HubLinks::taskSystemAddDataInQueue = [](GameManager&) {
         if (auto* c = TaskSystemManager::instance.get()) c->AddDataInQueue();
     };
+    BuildMissions(world, hub);
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();
     hub.tutorialManager = world.CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
     world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
