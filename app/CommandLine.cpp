@@ -19,6 +19,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     runCmd->add_option("--data-dir", run.dataDir, "Keep the player's data, logs and cache under this folder");
     runCmd->add_flag("--log", run.log, "Keep logging on and print it to stderr");
     runCmd->add_option("--seed", run.seed, "Seed of the game's random stream")->capture_default_str();
+    runCmd->add_option("--scene", run.scene,
+                       "Scene to begin with: splash (the launch) or farm (the farm, with the data sets of data/titledata)")
+        ->check(CLI::IsMember({"splash", "farm"}))
+        ->capture_default_str();
 
     ParsedCommand result;
     std::vector<std::string> reversed(args.rbegin(), args.rend());

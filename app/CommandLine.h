@@ -13,6 +13,7 @@ struct RunOptions {
     std::string dataDir;        // empty: the XDG folders
     bool log = false;           // keep logging on (and print it to stderr)
     unsigned long seed = 12345;
+    std::string scene = "splash";  // "splash" (the launch) or "farm" (the farm scene directly)
 };
 
 struct ParsedCommand {

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
+#include "core/FarmLayout.h"
+#include "core/GameManager.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace app {
 
@@ -30,7 +34,13 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     auto wall_start = std::chrono::steady_clock::now();
     engine::World world;
     RegisterGameScenes(world);
-    world.LoadSceneImmediate(0);
+    const bool farm = options.scene == "farm";
+    if (farm) {
+        // Until the launch leads here, the farm takes its data sets straight from our files.
+        engine::PlayerPrefs::Use(engine::PreferenceStore::Open(engine::AppPaths::dataDir() / "prefs.db"));
+        CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
+    }
+    world.LoadSceneImmediate(farm ? 1 : 0);
 
     const int fps = 60;
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
@@ -47,6 +57,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
                        world.frameCount(), wall, world.activeSceneName());
+    if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
     Debug::SetLogFile("");
     return 0;
 }

@@ -1,9 +1,372 @@
 #include "core/GameManager.h"
 
+#include <set>
+
+#include "core/BalanceJson.h"
+#include "core/GameAnalytics.h"
+#include "core/HubLinks.h"
+#include "core/LocalizationSettings.h"
+#include "core/Logger.h"
+#include "core/PrefManager.h"
+#include "core/SaveManagerLinks.h"
+#include "core/SoundManager.h"
+#include "core/UIManager.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 
 engine::Ref<GameManager> GameManager::instance;
 
+namespace {
+
+using balance_json::Get;
+using balance_json::Json;
+using engine::PlayerPrefs;
+
+void SayOnce(const std::string& text) {
+    static std::set<std::string> said;
+    if (said.insert(text).second) engine::Debug::LogWarning(text);
+}
+
+void NotLinked(const char* what) {
+    SayOnce(std::string("GameManager: ") + what + " is not in this build yet; skipped");
+}
+
+SoundManager* Sound(const engine::Ref<SoundManager>& field) {
+    if (SoundManager* s = field.get()) return s;
+    return SoundManager::SM.get();
+}
+
+bool WideScreen() {
+    const engine::Screen& screen = engine::Screen::Get();
+    return static_cast<float>(screen.height()) / static_cast<float>(screen.width()) < 1.5f;
+}
+
+void ReadXpRow(const Json& j, GameManager::XpData& r) {
+    Get(j, "level", r.level);
+    Get(j, "xp", r.xp);
+}
+
+}  // namespace
+
+// --- creation and start ---
+
+void GameManager::Link(const std::function<void(GameManager&)>& slot, const char* what) {
+    if (!slot) {
+        NotLinked(what);
+        return;
+    }
+    slot(*this);
+}
+
+void GameManager::Awake() {
+    XpRequired.xpData.clear();
+    if (auto doc = balance_json::Parse(PlayerPrefs::GetString(LEVELXP_DATA_JSON), LEVELXP_DATA_JSON))
+        XpRequired.xpData = balance_json::List<XpData>(*doc, ReadXpRow);
+
+    byProductData->doubleList = {};
+    if (auto doc = balance_json::Parse(PlayerPrefs::GetString(ByProducts_DATA_JSON), ByProducts_DATA_JSON))
+        ByProductDetails::ByProductDataDoubleList::Read(*doc, byProductData->doubleList);
+    byProductData->data = byProductData->doubleList.ListA;
+
+    LoadPlayerUpgradesData();
+    LoadXpRewardsData();
+    Link(HubLinks::takeCommercialAd, "CommercialAd");
+    instance = this;
+    if (auto* ui = uiManager.get())
+        ui->Init();
+    else
+        NotLinked("UIManager.Init");
+    UnlockingMigrationForOldUser();
+}
+
+void GameManager::Start() {
+    PlayerUpgradesMigration();
+    gameObject().world().set_targetFrameRate(60);
+
+    const bool english = LocalizationSettings::Get().SelectedLocale().code == "en";
+    gameValues->selectedLanguage = english ? GameValues::Languages::english : GameValues::Languages::arabic;
+    PrefManager::set_selectedLanguage(english ? 0 : 1);
+
+    Link(HubLinks::missionManagerInit, "MissionManager.Init");
+    if (SoundManager* sound = Sound(soundManager))
+        sound->manualStart();
+    else
+        NotLinked("SoundManager.manualStart");
+    Link(HubLinks::dailyRewardsCheck, "DailyRewards.CheckDailyReward");
+    checkforWideDisplay();
+    Link(HubLinks::achievementManualStart, "AchievementManager.ManualStart");
+    Link(HubLinks::rosEventsManualStart, "RosEvents.ManualStart");
+
+    if (PlayerPrefs::GetInt("SplashComplete", 0) != 1) {
+        PlayerPrefs::SetInt("SplashComplete", 1);
+        Logger::LogDesignEvent("Splash Complete");
+    }
+    StartRoutine(waitToLoadGame());
+}
+
+engine::Routine GameManager::waitToLoadGame() {
+    co_await engine::WaitSeconds(0.8);
+    PlayGame();
+}
+
+engine::Routine GameManager::waitForTutorial() {
+    co_await engine::WaitSeconds(1.0);
+    Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+}
+
+void GameManager::PlayGame() {
+    xpRquired = calculateXpRequired(SaveManagerLinks::Level());
+    if (PlayerPrefs::GetInt("firstTIme", 0) != 1) PlayerPrefs::SetInt("firstTIme", 1);
+    Link(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
+    if (SoundManager* sound = Sound(soundManager))
+        sound->btnSound();
+    else
+        NotLinked("SoundManager.btnSound");
+    Link(HubLinks::buyManagerManualStart, "BuyManager.ManualStart");
+    Link(HubLinks::upgradeManagerManualStart, "UpgradeManager.manualStart");
+    Link(HubLinks::feedingManagerManualStart, "FeedingManager.manualStart");
+    Link(HubLinks::cropSaverManualStart, "CropSaver.manualStart");
+    Link(HubLinks::chickenAreaManualStart, "ChickenAreaController.ManualStart");
+    updateTexts();
+    Link(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
+    inGame = true;
+    setUpFreeRvCoinGem();
+    if (SaveManagerLinks::TutorialCompleted() == 1)
+        Link(HubLinks::openSpeedPopUp, "PlayerUpgradeManager.openSpeedPopUp");
+    ActivateProcessors();
+    if (SaveManagerLinks::PlayedTutorialSteps() == 0)
+        Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+    if (inventoryBuildingCustomization.HasSubscribers()) inventoryBuildingCustomization.Raise();
+    Link(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
+    Link(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
+    for (const engine::Ref<StackHandler>& stack : stackstoSave) {
+        if (HubLinks::stackCheckOnInitiation)
+            HubLinks::stackCheckOnInitiation(stack);
+        else
+            NotLinked("StackHandler.CheckOnInitiation");
+    }
+    setStatValues();
+    if (HubLinks::joinDeepLinkAction) {
+        deepLinkToken_ = HubLinks::joinDeepLinkAction(this, [this] { OpenSeedsWindow(); });
+        deepLinkJoined_ = true;
+    } else {
+        NotLinked("DeepLinkManager.fromDeepLinkAction");
+    }
+    if (HubLinks::openedFromDeepLink && HubLinks::openedFromDeepLink()) OpenSeedsWindow();
+    // Read again: a first tutorial step started above counts itself as played.
+    if (SaveManagerLinks::PlayedTutorialSteps() != 0) {
+        bool hasStep = false;
+        if (HubLinks::tutorialHasCurrentStep)
+            hasStep = HubLinks::tutorialHasCurrentStep();
+        else
+            NotLinked("TutorialManager.currentTutorial");
+        if (!hasStep) StartRoutine(waitForTutorial());
+    }
+    TurnPlayerRewardedBoosterOff();
+}
+
+void GameManager::OnDisable() {
+    if (deepLinkJoined_) {
+        if (HubLinks::leaveDeepLinkAction) HubLinks::leaveDeepLinkAction(deepLinkToken_);
+        deepLinkJoined_ = false;
+    }
+}
+
+void GameManager::OpenSeedsWindow() {
+    Link(HubLinks::openSeedsWindow, "UIManager.OpenWindow(SeedsWindow)");
+}
+
+// --- tables ---
+
+void GameManager::LoadPlayerUpgradesData() {
+    PlayerUpgradeData parsed;
+    if (auto doc =
+            balance_json::Parse(PlayerPrefs::GetString(PlayerUpgrades_DATA_JSON), PlayerUpgrades_DATA_JSON)) {
+        using Row = StatesData::stateValues;
+        parsed.upgradesData1 = balance_json::ListMember<Row>(*doc, "upgradesData1", Row::Read);
+        parsed.upgradesData2 = balance_json::ListMember<Row>(*doc, "upgradesData2", Row::Read);
+        parsed.upgradesData3 = balance_json::ListMember<Row>(*doc, "upgradesData3", Row::Read);
+    }
+    std::string variant;
+    if (HubLinks::valuePlayerUpgrades)
+        variant = HubLinks::valuePlayerUpgrades();
+    else
+        NotLinked("RemoteConfigHandler.ValuePlayerUpgrades");
+    if (variant == "1")
+        playerUpgradeData->states = parsed.upgradesData1;
+    else if (variant == "2")
+        playerUpgradeData->states = parsed.upgradesData2;
+    else if (variant == "3")
+        playerUpgradeData->states = parsed.upgradesData3;
+}
+
+void GameManager::LoadXpRewardsData() {
+    levelUpRewards->levelUpRewards.clear();
+    if (auto doc = balance_json::Parse(PlayerPrefs::GetString(XpReward_DATA_JSON), XpReward_DATA_JSON))
+        levelUpRewards->levelUpRewards = balance_json::List<LevelUpReward>(*doc, LevelUpReward::Read);
+}
+
+// --- migrations of older saves ---
+
+void GameManager::UnlockingMigrationForOldUser() {
+    const int level = SaveManagerLinks::Level();
+    const auto& rows = levelUpRewards->levelUpRewards;
+    for (size_t i = 0; i < rows.size() && static_cast<int>(i) < level; ++i) {
+        if (!rows[i].giveSkin) continue;
+        switch (rows[i].skinName) {
+            case UpgradeID::SHCamelSkin1:
+            case UpgradeID::ChickenSkin1:
+            case UpgradeID::HadiSkin1:
+            case UpgradeID::HadiSkin2:
+            case UpgradeID::HindSkin1:
+            case UpgradeID::HindSkin2:
+            case UpgradeID::GoatSkin1:
+            case UpgradeID::fenceVisual1:
+                SaveManagerLinks::SetUpgradeUnlocked(rows[i].skinName);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void GameManager::PlayerUpgradesMigration() {
+    using Stat = SaveManagerLinks::PlayerStat;
+    for (Stat stat : {Stat::speed, Stat::stacking, Stat::herding}) {
+        const int old = SaveManagerLinks::OldUpgradeLevel(stat);
+        if (old <= 0) continue;
+        SaveManagerLinks::AddFirstCharacterUpgradeLevel(stat, old);
+        SaveManagerLinks::AddOldUpgradeLevel(stat, -old);
+    }
+}
+
+void GameManager::checkforWideDisplay() {
+    const bool wide = WideScreen();
+    for (const engine::Ref<engine::CanvasScaler>& scaler : canvasScaler)
+        if (engine::CanvasScaler* s = scaler.get()) s->set_matchWidthOrHeight(wide ? 1.0f : 0.0f);
+    previousResolution = wide;
+}
+
+bool GameManager::IsRunningOnIPad() const {
+    return WideScreen();
+}
+
+void GameManager::Update() {
+    // A turned device refits the canvases in the frame it turned.
+    if (WideScreen() != previousResolution) checkforWideDisplay();
+}
+
+// --- services ---
+
+void GameManager::ActivateProcessors() {
+    for (const engine::Ref<ProcessAreaController>& area : AreaProcessors) {
+        if (!HubLinks::processorIsOperatable || !HubLinks::processorManualStart) {
+            NotLinked("ProcessAreaController");
+            return;
+        }
+        if (HubLinks::processorIsOperatable(area)) HubLinks::processorManualStart(area);
+    }
+}
+
+void GameManager::InitializeCommercialADS() {
+    Link(HubLinks::commercialAdInit, "CommercialAd.Init");
+}
+
+void GameManager::ReloadGame() {
+    gameObject().world().LoadScene(0);
+}
+
+void GameManager::RestartGameOnNoInternet() {
+    if (engine::GameObject* panel = NoInternetPopUp.get()) panel->SetActive(false);
+}
+
+void GameManager::RateUsFunc() {
+    if (engine::GameObject* panel = RateUsPanel.get()) panel->SetActive(false);
+    PlayerPrefs::SetInt("UserRated", 1);
+    SayOnce("GameManager: opening " + storePageAddress + applicationIdentifier +
+            " needs the URL opener, which is not in this build yet");
+}
+
+void GameManager::activateRateUsWithDelay() {
+    if (!HasMethod("rateUsEvent")) RegisterMethod("rateUsEvent", [this] { rateUsEvent(); });
+    Invoke("rateUsEvent", 9.0f);
+}
+
+void GameManager::rateUsEvent() {
+    Link(HubLinks::rateUsShow, "InGameReview.ShowInGameRateUs");
+}
+
+void GameManager::SendAreaUnlockAnalyticsEvent(mapArea areaId) {
+    const int a = static_cast<int>(areaId);
+    auto in = [a](mapArea first, mapArea last) {
+        return a >= static_cast<int>(first) && a <= static_cast<int>(last);
+    };
+    const GameValues& v = *gameValues;
+    std::string event;
+    if (in(mapArea::shCamelArea1, mapArea::shCamelArea5))
+        event = "Area Unlocked:Camel" + std::to_string(v.camelAreaUnlocked());
+    else if (in(mapArea::goatsArea1, mapArea::goatsArea3))
+        event = "Area Unlocked:Goat" + std::to_string(v.goatAreaUnlocked());
+    else if (in(mapArea::dhCamelArea1, mapArea::dhCamelArea3))
+        event = "Area Unlocked:Double Hump" + std::to_string(v.camelDHAreaUnlocked());
+    else if (in(mapArea::chickenArea1, mapArea::chickenArea4))
+        event = "Area Unlocked:Chicken" + std::to_string(v.chickenAreaUnlocked());
+    else if (in(mapArea::cowArea1, mapArea::cowArea3))
+        event = "Area Unlocked:Cow" + std::to_string(v.cowAreaUnlocked());
+    else if (in(mapArea::sheepArea1, mapArea::sheepArea4))
+        event = "Area Unlocked:Sheep" + std::to_string(v.sheepAreaUnlocked());
+    else if (in(mapArea::ostrichArea1, mapArea::ostrichArea4))
+        event = "Area Unlocked:Ostrich" + std::to_string(v.ostrichAreaUnlocked());
+    else if (areaId == mapArea::cabbageArea1 || areaId == mapArea::cabbageArea2)
+        event = "Area Unlocked:Cabbage1";
+    else if (areaId == mapArea::waterMelonArea1)
+        event = "Area Unlocked:WaterMelon1";
+    else if (areaId == mapArea::datesArea1)
+        event = "Area Unlocked:DatesArea1";
+    else if (areaId == mapArea::cheeseMachineArea1)
+        event = "Area Unlocked:CheeseFactory";
+    if (!event.empty()) Logger::LogDesignEvent(event);
+}
+
+void GameManager::PassDesignEvent(const std::string& message) {
+    GameAnalytics::NewDesignEvent(message);
+}
+
+engine::Routine GameManager::wait() {
+    co_await engine::WaitSeconds(45.0);
+}
+
+// --- experience, stats and timers ---
+
+int GameManager::calculateXpRequired(int level) const {
+    const auto& rows = XpRequired.xpData;
+    if (rows.empty()) {
+        engine::Debug::LogError("GameManager: the experience table is empty; no level can be finished");
+        return 0;
+    }
+    if (level < 0) level = 0;
+    if (level >= static_cast<int>(rows.size())) {
+        engine::Debug::LogWarningf("GameManager: level {} is past the experience table; its last row is used",
+                                   level);
+        return rows.back().xp;
+    }
+    return rows[static_cast<size_t>(level)].xp;
+}
+
 void GameManager::updateTexts() {
+    // Every call is noted: the save manager refreshes the HUD after each currency change.
     engine::Debug::Log("GameManager.updateTexts: the HUD is not built yet");
+}
+void GameManager::setStatValues() {
+    SayOnce("GameManager.setStatValues: the player stats are not in this build yet");
+}
+void GameManager::setUpFreeRvCoinGem() {
+    SayOnce("GameManager.setUpFreeRvCoinGem: the free-reward timers are not in this build yet");
+}
+void GameManager::TurnPlayerRewardedBoosterOff() {
+    SayOnce("GameManager.TurnPlayerRewardedBoosterOff: the player booster is not in this build yet");
 }

@@ -1,14 +1,259 @@
 #pragma once
-// The farm scene's hub. Only what the save manager calls exists so far; the hub itself is built
-// with the farm scene.
+// The farm scene's hub, one per farm scene, reached as GameManager::instance (a checked handle:
+// it reads empty once the hub is destroyed). It holds the managers, data assets and scene points
+// of every subsystem, parses the balance tables when it is created, and runs the fixed start-up
+// order: the first managers when it starts, the rest in PlayGame 0.8 s later.
+//
+// Managers of higher folders are reached through HubLinks; the fields here are set by the
+// folders' farm-scene builders.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AreaValues.h"
+#include "core/ByProductDetails.h"
+#include "core/GameValues.h"
+#include "core/LevelUpRewards.h"
+#include "core/StatesData.h"
+#include "core/mapArea.h"
 #include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class CanvasScaler;
+class GameObject;
+class Image;
+class Joystick;
+class Text;
+class Transform;
+}  // namespace engine
+namespace Assets::Brimvale::Scripts::UI {
+class UIManager;
+}  // namespace Assets::Brimvale::Scripts::UI
+
+class AutoHerdTracker;
+class BackendAccountLinking;
+class BuyManager;
+class ChickenAreaController;
+class CommercialAd;
+class CropSaver;
+class CustomerHandler;
+class DailyRewards;
+class EagleBooster;
+class FeedingManager;
+class FreeCoinsBooster;
+class FreeGems;
+class HelperManager;
+class HelperUpgradeManager;
+class HuntingAreaController;
+class InGameReview;
+class ItemManager;
+class MilkBooster;
+class MilkingAreaController;
+class MissionManager;
+class OstrichEggBooster;
+class PlayerController;
+class PlayerUpgradeManager;
+class PoolManager;
+class ProcessAreaController;
+class SeasonPassContent;
+class SheepAreaController;
+class SoundManager;
+class SpinController;
+class StackHandler;
+class StoreManager;
+class TreeController;
+class TutorialManager;
+class UpgradeHelperBooster;
+class UpgradeManager;
+class UpgradePlayerBooster;
+class WoolBooster;
+class herdTracker;
+class playerHerdControl;
 
 class GameManager : public engine::Component {
-public:
-    // Empty outside the farm scene.
+  public:
+    // --- remote data set names (title key, version key, cached JSON key) ---
+    static constexpr const char* LEADERBOARD_ID = "GlobalLeaderboard";
+    static constexpr const char* PLAYER_XP = "PlayerXp";
+    static constexpr const char* LEVELXP_DATA_TITLE_KEY = "LevelXpV1";
+    static constexpr const char* LEVELXP_DATA_VERSION = "LevelXPDataVersionV1";
+    static constexpr const char* LEVELXP_DATA_JSON = "LevelXPDataJson";
+    static constexpr const char* PlayerUpgrades_DATA_TITLE_KEY = "PlayerUpgradesV1";
+    static constexpr const char* PlayerUpgrades_DATA_VERSION = "PlayerUpgradesDataVersionV1";
+    static constexpr const char* PlayerUpgrades_DATA_JSON = "PlayerUpgradesDataJson";
+    static constexpr const char* ByProducts_DATA_TITLE_KEY = "ByProductsDataV3";
+    static constexpr const char* ByProducts_DATA_VERSION = "ByProductsDataVersionV3";
+    static constexpr const char* ByProducts_DATA_JSON = "ByProductsUpgradesDataJsonV3";
+    static constexpr const char* XpReward_DATA_TITLE_KEY = "LevelUpRewardsDataV2";
+    static constexpr const char* XpReward_DATA_VERSION = "LevelUpRewardsDataVersionV2";
+    static constexpr const char* XpReward_DATA_JSON = "LevelUpRewardsDataJson";
+
+    // One row of the experience table; xp is the experience that finishes a level.
+    struct XpData {
+        int level = 0;
+        int xp = 0;
+    };
+    // Indexed by list position: the requirement for level L is the row at position L.
+    struct XpClass {
+        std::vector<XpData> xpData;
+    };
+    // Three alternative player-upgrade tables; the remote configuration picks one.
+    struct PlayerUpgradeData {
+        std::vector<StatesData::stateValues> upgradesData1, upgradesData2, upgradesData3;
+    };
+
     static engine::Ref<GameManager> instance;
 
-    // Refreshes the HUD currency and level texts.
+    // --- customisation events; listener components join while active ---
+    static inline engine::Event<> playerCostumization;
+    static inline engine::Event<> AnimalCostumization;
+    static inline engine::Event<int, engine::GameObject*> fencesCustomization;  // fence index, its fence
+    static inline engine::Event<int, engine::GameObject*> pillarCustomization;  // fence index, its gate post
+    static inline engine::Event<int, engine::GameObject*> gatesCustomization;   // fence index, its gate
+    static inline engine::Event<int> treeCustomization;                         // tree index
+    static inline engine::Event<> inventoryBuildingCustomization;
+
+    // --- managers and controllers (scene settings) ---
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<playerHerdControl> playerHerdController;
+    engine::Ref<StackHandler> playerStackController;
+    engine::Ref<SeasonPassContent> seasonPassManager;
+    engine::Ref<HuntingAreaController> huntingAreaController;
+    engine::Ref<UpgradePlayerBooster> playerBoosterManager;
+    engine::Ref<EagleBooster> playerBoosterEagleManager;
+    engine::Ref<UpgradeHelperBooster> helperBoosterManager;
+    engine::Ref<MilkBooster> milkBoosterManager;
+    engine::Ref<WoolBooster> woolBoosterManager;
+    engine::Ref<OstrichEggBooster> ostrichEggBoosterManager;
+    engine::Ref<InGameReview> rateUs;
+    engine::Ref<SpinController> spinWheelManager;
+    engine::Ref<MissionManager> missionsManager;
+    engine::Ref<ChickenAreaController> newChickenController;
+    engine::Ref<ProcessAreaController> ostrichAreaController;
+    engine::Ref<SheepAreaController> SheeringAreaController;
+    engine::Ref<MilkingAreaController> milkingAreaController;
+    engine::Ref<FeedingManager> feedingManager;
+    engine::Ref<herdTracker> herdManager;
+    engine::Ref<AutoHerdTracker> autoHerdManager;
+    engine::Ref<CropSaver> cropSaver;
+    engine::Ref<PoolManager> poolManager;
+    engine::Ref<ItemManager> itemManager;
+    engine::Ref<BuyManager> buyManager;
+    engine::Ref<Assets::Brimvale::Scripts::UI::UIManager> uiManager;
+    engine::Ref<StoreManager> storeManager;
+    engine::Ref<TutorialManager> tutorialManager;
+    engine::Ref<PlayerUpgradeManager> playerUpgradeManager;
+    engine::Ref<HelperUpgradeManager> helperUpgradeManager;
+    engine::Ref<UpgradeManager> upgradeManager;
+    engine::Ref<HelperManager> helperManager;
+    engine::Ref<DailyRewards> dailyRewards;
+    engine::Ref<SoundManager> soundManager;
+    engine::Ref<BackendAccountLinking> backendCanvasHandle;
+    engine::Ref<CommercialAd> CommercialAds;  // taken from the hub's own object when it is created
+    engine::Ref<FreeCoinsBooster> freeCoinsBooster;
+    engine::Ref<FreeGems> freeGemBooster;
+    engine::Ref<CustomerHandler> customerHandler1, customerHandler2;
+    std::vector<engine::Ref<TreeController>> dateTrees;
+    std::vector<engine::Ref<ProcessAreaController>> AreaProcessors;  // started at play start, in order
+    std::vector<engine::Ref<StackHandler>> stackstoSave;             // saved counts restored at play start
+
+    // --- data tables (shared assets) ---
+    std::shared_ptr<GameValues> gameValues = std::make_shared<GameValues>();
+    std::shared_ptr<ByProductDetails> byProductData = std::make_shared<ByProductDetails>();
+    std::shared_ptr<StatesData> playerUpgradeData =
+        std::make_shared<StatesData>(StatesData::PlayerDefaults());
+    std::shared_ptr<LevelUpRewards> levelUpRewards = std::make_shared<LevelUpRewards>();
+    XpClass XpRequired;
+    int xpRquired = 0;                       // experience that finishes the current level
+    std::shared_ptr<AreaValues> areaValyes = std::make_shared<AreaValues>();  // held; nothing reads it
+
+    // --- interface elements of the HUD texts and countdowns ---
+    std::vector<engine::Ref<engine::Text>> coinText, gemText, seedsText;
+    engine::Ref<engine::Text> LevelText;
+    std::vector<engine::Ref<engine::Image>> fillerImageXP;
+    std::vector<engine::Ref<engine::CanvasScaler>> canvasScaler;
+    engine::Ref<engine::Text> specialEndsInTimer, freeRvTimer, freeRVPopupTimer, spinTimer, gemsTimer,
+        CoinsTimer;
+
+    // --- timer state of the HUD and store countdowns ---
+    engine::DateTime oldfreedate, oldRvTime, oldSpinTime, oldCoinsTime, oldGemsTime;
+    engine::TimeSpan currentTime, currentRvTime, currentSpinTime, currentGemsTime, currentCoinsTime;
+    float freeRewardDelay = 6;        // hours
+    bool previousResolution = false;  // true while the tall-screen fit is applied
+    engine::Ref<engine::GameObject> store, freeGems, timeGems, claimGreyGems, claimGreenGems, freeCoins,
+        timeCoins, claimGreyCoins, claimGreenCoins, freeRvPopUp, RateUsPanel, NoInternetPopUp;
+
+    // --- scene points and objects other subsystems read through the hub ---
+    engine::Ref<engine::Transform> PlayerprofilePoint, spinWheelPoint, trainsTransform, trainsTransform2,
+        targetTree;
+    bool olivesRaking = false;
+    engine::Ref<engine::GameObject> joyStick, joystickBackground;
+    engine::Ref<engine::Joystick> joystickNew;
+    bool joyStickMoved = false;
+    engine::Vector2 move;
+    engine::Ref<engine::GameObject> levelUpAnimation, gameXpTrainAnim, freeSpin, newUpdateAnimal;
+    std::vector<std::string> dailyRewardSprites;  // sprite ids
+    engine::DateTime expireTime;
+    float notifyTimer = 0;
+
+    // False until PlayGame; never reset.
+    bool inGame = false;
+
+    // The store page opened by RateUsFunc, followed by the application identifier.
+    static inline std::string storePageAddress = "https://play.google.com/store/apps/details?id=";
+    static inline std::string applicationIdentifier = "com.brimvale.farm";
+
+    // --- start-up ---
+    void PlayGame();
+    engine::Routine waitToLoadGame();   // 0.8 s, then PlayGame
+    engine::Routine waitForTutorial();  // 1 s, then TutorialManager.StartTutorial
+    void LoadPlayerUpgradesData();
+    void LoadXpRewardsData();
+    void UnlockingMigrationForOldUser();
+    void PlayerUpgradesMigration();
+    // Canvases match height (1) while the screen's height / width is below 1.5, else width (0).
+    void checkforWideDisplay();
+    bool IsRunningOnIPad() const;  // height / width below 1.5
+
+    // --- services ---
+    void ActivateProcessors();
+    void InitializeCommercialADS();
+    void ReloadGame();
+    void RestartGameOnNoInternet();
+    void RateUsFunc();
+    void activateRateUsWithDelay();  // rateUsEvent by name, 9 s later
+    void rateUsEvent();
+    void SendAreaUnlockAnalyticsEvent(mapArea areaId);
+    void PassDesignEvent(const std::string& message);
+    void PassProgressionEvent(const std::string&) {}
+    void PassDesignEventCheckGameState(const std::string&) {}
+    void PassProgressionEventCheckGameState(const std::string&) {}
+    void RewardClaimWithSkipIts(int) {}
+    engine::Routine wait();  // 45 s, nothing else
+
+    // --- experience, stats and timers (their own issue builds these) ---
+    // The experience needed to finish level; past the table's end the last row, with a log line.
+    int calculateXpRequired(int level) const;
     void updateTexts();
+    void setStatValues();
+    void setUpFreeRvCoinGem();
+    void TurnPlayerRewardedBoosterOff();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+  private:
+    // Makes the hub's call through a link, or logs once that nobody linked it.
+    void Link(const std::function<void(GameManager&)>& slot, const char* what);
+    void OpenSeedsWindow();
+    engine::EventToken deepLinkToken_ = 0;
+    bool deepLinkJoined_ = false;
 };

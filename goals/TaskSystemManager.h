@@ -1,7 +1,6 @@
 #pragma once
-// The owner of the guided task list. Only the single instance and the language refresh of the
-// HUD task box, which the window manager calls, are in place, and the refresh does nothing yet:
-// the task list comes with the goals.
+// The owner of the guided task list. Only the single instance and the calls the window manager
+// and the hub make are in place, and they do nothing yet: the task list comes with the goals.
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
@@ -15,4 +14,6 @@ public:
     void SetDataTranslated() {
         engine::Debug::Log("TaskSystemManager.SetDataTranslated: task box not built yet");
     }
+    // Queues the guided tasks from the saved task counter onward and starts them.
+    void AddDataInQueue();
 };

@@ -1,0 +1,7 @@
+#include "animals/HuntingAreaController.h"
+
+#include "core/NotBuiltYet.h"
+
+void HuntingAreaController::ManualStart() {
+    NotBuiltYet("HuntingAreaController.ManualStart");
+}

@@ -1,0 +1,7 @@
+#include "animals/MilkingAreaController.h"
+
+#include "core/NotBuiltYet.h"
+
+void MilkingAreaController::manualStart() {
+    NotBuiltYet("MilkingAreaController.manualStart");
+}

@@ -1,0 +1,7 @@
+#include "backend/CommercialAd.h"
+
+#include "core/NotBuiltYet.h"
+
+void CommercialAd::Init() {
+    NotBuiltYet("CommercialAd.Init");
+}

@@ -1,0 +1,7 @@
+#include "backend/InGameReview.h"
+
+#include "core/NotBuiltYet.h"
+
+void InGameReview::ShowInGameRateUs() {
+    NotBuiltYet("InGameReview.ShowInGameRateUs");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Event milestones of paid advertisement impressions. A single instance kept across scenes.
+#include <string>
+#include <vector>
+
+#include "core/Singelton.h"
+
+class RosEvents : public Singelton<RosEvents> {
+  public:
+    static constexpr const char* kDataJson = "RosEventDataJson";
+
+    struct RosEventData {
+        std::string eventName;
+        int adCount = 0;
+        int dayCount = 0;
+        bool isGreator = false;
+    };
+    struct Data {
+        std::vector<RosEventData> dataListWithRevenue;
+        std::vector<RosEventData> dataListWithoutRevenue;
+    };
+    Data data;
+
+    // Reads the milestones from the cached data set; missing or bad text leaves them empty.
+    void ManualStart();
+};

@@ -1,0 +1,20 @@
+#include "core/BalanceJson.h"
+
+#include "engine/Debug.h"
+
+namespace balance_json {
+
+std::optional<Json> Parse(const std::string& text, const std::string& where) {
+    if (text.empty()) {
+        engine::Debug::LogError("Balance data " + where + " is missing; its table stays empty");
+        return std::nullopt;
+    }
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        engine::Debug::LogError("Balance data " + where + " is not valid JSON; its table stays empty");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+}  // namespace balance_json

@@ -1,0 +1,13 @@
+#include "core/CoreScene.h"
+
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+
+GameManager* BuildCoreScene(engine::World& world, const FarmLayout& layout) {
+    engine::GameObject* ground = world.CreateGameObject("Ground");
+    layout.Place(*ground, "ground");
+
+    engine::GameObject* hubObject = world.CreateGameObject("GameManager");
+    layout.Place(*hubObject, "hub");
+    return hubObject->AddComponent<GameManager>();
+}

@@ -1,0 +1,7 @@
+#include "goals/DailyRewards.h"
+
+#include "core/NotBuiltYet.h"
+
+void DailyRewards::CheckDailyReward() {
+    NotBuiltYet("DailyRewards.CheckDailyReward");
+}

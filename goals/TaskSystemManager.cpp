@@ -1,0 +1,7 @@
+#include "goals/TaskSystemManager.h"
+
+#include "core/NotBuiltYet.h"
+
+void TaskSystemManager::AddDataInQueue() {
+    NotBuiltYet("TaskSystemManager.AddDataInQueue");
+}

@@ -1,0 +1,7 @@
+#include "goals/TutorialManager.h"
+
+#include "core/NotBuiltYet.h"
+
+void TutorialManager::StartTutorial() {
+    NotBuiltYet("TutorialManager.StartTutorial");
+}

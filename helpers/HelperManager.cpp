@@ -1,0 +1,7 @@
+#include "helpers/HelperManager.h"
+
+#include "core/NotBuiltYet.h"
+
+void HelperManager::SetHelpersStates() {
+    NotBuiltYet("HelperManager.SetHelpersStates");
+}

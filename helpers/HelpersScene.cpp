@@ -1,0 +1,13 @@
+#include "helpers/HelpersScene.h"
+
+#include "core/GameManager.h"
+#include "core/HubLinks.h"
+#include "engine/GameObject.h"
+#include "helpers/HelperManager.h"
+
+void BuildHelpersScene(engine::World& world, const FarmLayout&, GameManager& hub) {
+    HubLinks::helperSetHelpersStates = [](GameManager& h) {
+        if (auto* c = h.helperManager.get()) c->SetHelpersStates();
+    };
+    hub.helperManager = world.CreateGameObject("HelperManager")->AddComponent<HelperManager>();
+}

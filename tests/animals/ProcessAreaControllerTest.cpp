@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "animals/AnimalsScene.h"
+#include "animals/ProcessAreaController.h"
+#include "core/CoreScene.h"
+#include "tests/core/HubTestSupport.h"
+
+namespace {
+
+class ProcessAreaTest : public hub_test::HubTest {
+  protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
+            const FarmLayout layout = FarmLayout::Load();
+            hub = BuildCoreScene(world, layout);
+            BuildAnimalsScene(world, layout, *hub);
+        });
+    }
+};
+
+TEST_F(ProcessAreaTest, PlayStartShowsTheProcessAreasWhoseKindIsUnlocked) {
+    save.areas[mapArea::chickenArea] = 1;
+    save.areas[mapArea::OstrichArea] = 1;
+    LoadFarm();
+    Frames(1);
+    ASSERT_EQ(hub->AreaProcessors.size(), 3u);
+    for (const auto& area : hub->AreaProcessors) EXPECT_FALSE(area->gameObject().activeSelf());
+    Seconds(1);
+    ASSERT_TRUE(hub->inGame);
+    std::map<AnimalType, bool> shown;
+    for (const auto& area : hub->AreaProcessors) shown[area->animalType] = area->gameObject().activeSelf();
+    EXPECT_TRUE(shown[AnimalType::chicken]);
+    EXPECT_FALSE(shown[AnimalType::sheep]);
+    EXPECT_TRUE(shown[AnimalType::ostrich]);
+    EXPECT_EQ(hub->ostrichAreaController.get(), hub->AreaProcessors.back().get());
+}
+
+TEST_F(ProcessAreaTest, OnlyEggAndWoolKindsCanOperate) {
+    for (mapArea a : {mapArea::chickenArea, mapArea::sheepArea, mapArea::OstrichArea}) save.areas[a] = 1;
+    auto* area = w().CreateGameObject("Area")->AddComponent<ProcessAreaController>();
+    for (AnimalType kind : {AnimalType::camel, AnimalType::camelDH, AnimalType::goat, AnimalType::cow}) {
+        area->animalType = kind;
+        EXPECT_FALSE(area->isOperatable()) << static_cast<int>(kind);
+    }
+    area->animalType = AnimalType::sheep;
+    EXPECT_TRUE(area->isOperatable());
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "app/CachedDataSets.h"
+#include "app/CommandLine.h"
+#include "app/GameScenes.h"
+#include "app/HeadlessRun.h"
+#include "backend/CommercialAd.h"
+#include "backend/DeepLinkManager.h"
+#include "core/FarmLayout.h"
+#include "core/GameManager.h"
+#include "core/HubLinks.h"
+#include "core/SaveManagerLinks.h"
+#include "core/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "tests/support/TestWorld.h"
+#include "trade/SeedsWindow.h"
+
+namespace {
+
+class FarmSceneTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        HubLinks::Reset();
+        SaveManagerLinks::Reset();
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        app::RegisterGameScenes(w());
+    }
+    void TearDown() override {
+        HubLinks::Reset();
+        TestWorld::TearDown();
+    }
+    // Records each named slot's call, then makes it.
+    void Record(HubLinks::Call& slot, const std::string& name) {
+        ASSERT_TRUE(slot) << name << " is not filled by its folder";
+        auto original = slot;
+        slot = [this, original, name](GameManager& hub) {
+            j.Add(name);
+            original(hub);
+        };
+    }
+    testing_support::Journal j;
+};
+
+TEST_F(FarmSceneTest, OurAuthoredDataSetsParseIntoPlayableTables) {
+    ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
+    w().LoadSceneImmediate(1);
+    Frames(1);
+    GameManager* hub = GameManager::instance.get();
+    ASSERT_NE(hub, nullptr);
+
+    const auto& xp = hub->XpRequired.xpData;
+    ASSERT_GE(xp.size(), 101u) << "requirements for at least 100 levels";
+    for (size_t i = 1; i < xp.size(); ++i) {
+        EXPECT_GT(xp[i].xp, xp[i - 1].xp) << "level " << i;
+        EXPECT_LE(xp[i].xp * 10, xp[i - 1].xp * 16) << "no jump at level " << i;
+    }
+    for (int t = 0; t < kItemTypeCount; ++t) {
+        auto price = hub->byProductData->PriceOf(static_cast<ItemType>(t));
+        ASSERT_TRUE(price.has_value()) << "item kind " << t;
+        if (static_cast<ItemType>(t) != ItemType::none) {
+            EXPECT_GT(*price, 0) << "item kind " << t;
+        }
+    }
+    const auto& states = hub->playerUpgradeData->states;
+    ASSERT_EQ(states.size(), 6u) << "levels 0 to 5 of the remote default variant \"1\"";
+    for (size_t i = 0; i < states.size(); ++i) {
+        EXPECT_EQ(states[i].level, static_cast<int>(i));
+        EXPECT_GT(states[i].speed, 0.0f);
+        if (i > 0) {
+            EXPECT_GT(states[i].speedCost, states[i - 1].speedCost);
+        }
+    }
+    const auto& rewards = hub->levelUpRewards->levelUpRewards;
+    ASSERT_GE(rewards.size(), 100u);
+    for (const LevelUpReward& r : rewards) {
+        EXPECT_GT(r.coinReward, 0);
+        const int f = static_cast<int>(r.featureUnlock);
+        EXPECT_TRUE(f != 1 && f != 5 && f >= 0 && f <= 7);
+        EXPECT_LE(static_cast<int>(r.areaReward), 8);
+        EXPECT_LE(static_cast<int>(r.skinName), 70);
+    }
+    EXPECT_FALSE(Logged("is not valid JSON"));
+}
+
+TEST_F(FarmSceneTest, EveryFolderLinksItsManagersAndTheHubStartsThemInOrder) {
+    w().LoadSceneImmediate(1);  // builders fill the links; callbacks wait for the next frame
+    Record(HubLinks::dailyRewardsCheck, "DailyRewards.CheckDailyReward");
+    Record(HubLinks::rosEventsManualStart, "RosEvents.ManualStart");
+    Record(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
+    Record(HubLinks::buyManagerManualStart, "BuyManager.ManualStart");
+    Record(HubLinks::upgradeManagerManualStart, "UpgradeManager.manualStart");
+    Record(HubLinks::feedingManagerManualStart, "FeedingManager.manualStart");
+    Record(HubLinks::cropSaverManualStart, "CropSaver.manualStart");
+    Record(HubLinks::chickenAreaManualStart, "ChickenAreaController.ManualStart");
+    Record(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
+    Record(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+    Record(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
+    Record(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
+    Seconds(1);
+    const std::vector<std::string> expected = {"DailyRewards.CheckDailyReward",
+                                               "RosEvents.ManualStart",
+                                               "HuntingAreaController.ManualStart",
+                                               "BuyManager.ManualStart",
+                                               "UpgradeManager.manualStart",
+                                               "FeedingManager.manualStart",
+                                               "CropSaver.manualStart",
+                                               "ChickenAreaController.ManualStart",
+                                               "HelperManager.SetHelpersStates",
+                                               "TutorialManager.StartTutorial",
+                                               "TaskSystemManager.AddDataInQueue",
+                                               "MilkingAreaController.manualStart"};
+    EXPECT_EQ(j.lines, expected);
+    GameManager* hub = GameManager::instance.get();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->inGame);
+    EXPECT_TRUE(hub->CommercialAds) << "taken from the hub's own object";
+    EXPECT_EQ(hub->AreaProcessors.size(), 3u);
+    EXPECT_TRUE(HubLinks::joinDeepLinkAction && HubLinks::openedFromDeepLink &&
+                HubLinks::valuePlayerUpgrades);
+
+    const FarmLayout layout = FarmLayout::Load();
+    engine::GameObject* start = w().FindPath("PlayerStartPoint");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->transform().position(), layout.Get("playerStart").position);
+    EXPECT_NE(w().FindPath("Ground"), nullptr);
+}
+
+TEST_F(FarmSceneTest, AReloadedFarmKeepsOneOfEachProcessWideService) {
+    w().LoadSceneImmediate(1);
+    Seconds(1);
+    w().LoadScene(1);
+    Seconds(1);
+    EXPECT_EQ(w().FindPath("RemoteConfigHandler") != nullptr, true);
+    int deepLinks = 0;
+    for (engine::GameObject* g : w().objects()) deepLinks += g->name == "DeepLinkManager" ? 1 : 0;
+    EXPECT_EQ(deepLinks, 1);
+    EXPECT_TRUE(GameManager::instance->inGame);
+}
+
+TEST_F(FarmSceneTest, ADeepLinkOpensTheRegisteredSeedShop) {
+    using Assets::Brimvale::Scripts::UI::SeedsWindow;
+    using Assets::Brimvale::Scripts::UI::UIManager;
+    const size_t handlersBefore = DeepLinkManager::fromDeepLinkAction.count();
+    w().LoadSceneImmediate(1);
+    Seconds(1);
+    UIManager* ui = UIManager::UI.get();
+    ASSERT_NE(ui, nullptr);
+    SeedsWindow* seeds = ui->GetWindow<SeedsWindow>();
+    ASSERT_NE(seeds, nullptr) << "every window class the hub opens is registered";
+    EXPECT_FALSE(seeds->gameObject().activeSelf());
+    DeepLinkManager::fromDeepLinkAction.Raise();
+    EXPECT_TRUE(seeds->gameObject().activeSelf());
+
+    DeepLinkManager::Instance()->fromDeepLink = true;  // the game was opened by a link
+    w().LoadScene(1);
+    Seconds(1);
+    seeds = UIManager::UI->GetWindow<SeedsWindow>();
+    ASSERT_NE(seeds, nullptr);
+    EXPECT_TRUE(seeds->gameObject().activeSelf());
+    EXPECT_EQ(DeepLinkManager::fromDeepLinkAction.count(), handlersBefore + 1)
+        << "only the live hub's handler";
+}
+
+TEST(FarmRunTest, RunCanStartStraightInTheFarm) {
+    std::ostringstream out, err;
+    auto cmd = app::ParseCommandLine({"run", "--scene", "farm", "--seconds", "2"}, out, err);
+    ASSERT_EQ(cmd.kind, app::ParsedCommand::Kind::Run);
+    EXPECT_EQ(cmd.run.scene, "farm");
+    auto bad = app::ParseCommandLine({"run", "--scene", "barn"}, out, err);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(err.str().find("--scene"), std::string::npos) << err.str();
+
+    auto dir = std::filesystem::temp_directory_path() / "brimvale-farm-run-test";
+    std::filesystem::remove_all(dir);
+    cmd.run.dataDir = dir.string();
+    std::ostringstream run;
+    EXPECT_EQ(app::RunHeadless(cmd.run, run), 0);
+    EXPECT_NE(run.str().find("scene GamePlay"), std::string::npos) << run.str();
+    EXPECT_NE(run.str().find("farm: play started"), std::string::npos) << run.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.db"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/LocalizationSettings.h"
+#include "core/PrefManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
+#include "tests/core/HubTestSupport.h"
+
+using engine::PlayerPrefs;
+using hub_test::HubTest;
+using Stat = SaveManagerLinks::PlayerStat;
+
+namespace {
+
+const std::vector<std::string> kCreation = {"CommercialAd", "UIManager.Init"};
+const std::vector<std::string> kStart = {"MissionManager.Init", "DailyRewards.CheckDailyReward",
+                                         "AchievementManager.ManualStart", "RosEvents.ManualStart"};
+
+// Times of the audio journal's records of one operation.
+std::vector<double> AudioTimes(const std::string& op, const std::string& what) {
+    std::vector<double> out;
+    for (const auto& r : engine::Audio::Get().Find(op))
+        if (r.clip == what || r.name == what) out.push_back(r.time);
+    return out;
+}
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) {
+    RecordEveryLink();
+    save.played = 0;
+    save.completed = 1;
+    GameManager::inventoryBuildingCustomization.Add([this] { j.Add("inventoryBuildingCustomization"); });
+    LoadFarm();
+    Frames(1);
+    EXPECT_EQ(GameManager::instance.get(), hub);
+    EXPECT_EQ(j.lines, Concat({kCreation, kStart}));
+    EXPECT_EQ(w().targetFrameRate(), 60);
+    EXPECT_EQ(AudioTimes("SetFloat", "MusicVol").size(), 1u)
+        << "sound settings carried to the mixer at start";
+    EXPECT_TRUE(AudioTimes("PlayOneShot", "btn").empty());
+
+    Seconds(0.75);
+    EXPECT_FALSE(hub->inGame);
+    Seconds(0.1);
+    ASSERT_TRUE(hub->inGame);
+    const std::vector<std::string> play = {"HuntingAreaController.ManualStart",
+                                           "BuyManager.ManualStart",
+                                           "UpgradeManager.manualStart",
+                                           "FeedingManager.manualStart",
+                                           "CropSaver.manualStart",
+                                           "ChickenAreaController.ManualStart",
+                                           "HelperManager.SetHelpersStates",
+                                           "PlayerUpgradeManager.openSpeedPopUp",
+                                           "TutorialManager.StartTutorial",
+                                           "inventoryBuildingCustomization",
+                                           "TaskSystemManager.AddDataInQueue",
+                                           "MilkingAreaController.manualStart",
+                                           "DeepLinkManager.join"};
+    EXPECT_EQ(j.lines, Concat({kCreation, kStart, play}));
+    EXPECT_EQ(AudioTimes("PlayOneShot", "btn").size(), 1u) << "the button sound plays once at play start";
+    Seconds(3);
+    EXPECT_EQ(j.lines.size(), kCreation.size() + kStart.size() + play.size()) << "PlayGame runs once";
+    GameManager::inventoryBuildingCustomization.Clear();
+}
+
+TEST_F(HubTest, FirstStartSendsSplashCompleteOnceAndMarksFirstTime) {
+    RecordEveryLink();
+    LoadFarm();
+    Seconds(0.5);
+    EXPECT_EQ(DesignEvents("Splash Complete"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SplashComplete"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("firstTIme"), 0) << "set by PlayGame, not before";
+    Seconds(0.5);
+    EXPECT_EQ(PlayerPrefs::GetInt("firstTIme"), 1);
+
+    w().LoadScene(1);  // a later start of the farm
+    Seconds(2);
+    EXPECT_TRUE(hub->inGame);
+    EXPECT_EQ(DesignEvents("Splash Complete"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("firstTIme"), 1);
+}
+
+TEST_F(HubTest, LanguageFollowsTheSelectedLocale) {
+    RecordEveryLink();
+    for (int locale : {1, 0}) {
+        LocalizationSettings::Get().SetSelectedLocale(locale);
+        LoadFarm();
+        Frames(1);
+        const int expected = locale == 0 ? 0 : 1;
+        EXPECT_EQ(static_cast<int>(hub->gameValues->selectedLanguage), expected);
+        EXPECT_EQ(PrefManager::selectedLanguage(), expected);
+    }
+}
+
+TEST_F(HubTest, TutorialStartsNowLaterOrNotAtAllByTheSavedProgress) {
+    struct Case {
+        int played;
+        bool current;
+        bool startEntersAStep;                  // what StartTutorial leaves behind
+        std::vector<double> expectedAfterLoad;  // seconds after the scene load
+    };
+    const Case cases[] = {
+        {0, false, true, {0.8}},  // no step played: during PlayGame
+        {3, false, true, {1.8}},  // steps played, none current (also a finished tutorial): 1 s after PlayGame
+        {3, true, true, {}},      // a step is current: neither
+        // The start counted a step but entered none: the later check sees it played, so again 1 s on.
+        {0, false, false, {0.8, 1.8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "played " << c.played << " current " << c.current);
+        RecordEveryLink();
+        HubLinks::tutorialStartTutorial = [this, &c](GameManager&) {
+            tutorialStarts.push_back(w().time());
+            save.played += 1;
+            if (c.startEntersAStep) hasCurrentStep = true;
+        };
+        tutorialStarts.clear();
+        save.played = c.played;
+        hasCurrentStep = c.current;
+        const double loadedAt = w().time();
+        LoadFarm();
+        Seconds(4);
+        ASSERT_EQ(tutorialStarts.size(), c.expectedAfterLoad.size());
+        for (size_t i = 0; i < tutorialStarts.size(); ++i)
+            EXPECT_NEAR(tutorialStarts[i] - loadedAt, c.expectedAfterLoad[i], 0.05);
+    }
+}
+
+TEST_F(HubTest, MigrationsOfOlderSavesRunOnce) {
+    RecordEveryLink();
+    // Skins 64 HadiSkin2, 40 CowSkin1, 38 SHCamelSkin1, 62 HadiSkin1.
+    SetText(
+        GameManager::XpReward_DATA_JSON,
+        R"([{"giveSkin":true,"skinName":64},{"giveSkin":true,"skinName":40},{"giveSkin":false,"skinName":38},)"
+        R"({"coinReward":5},{"giveSkin":true,"skinName":62}])");
+    save.level = 4;  // rows 0 to 3 are below the saved level
+    save.old[Stat::speed] = 3;
+    save.old[Stat::herding] = 1;
+    save.hadi[Stat::speed] = 4;
+
+    LoadFarm();
+    Frames(1);
+    EXPECT_EQ(save.upgrades[UpgradeID::HadiSkin2], 1);
+    EXPECT_EQ(save.upgrades[UpgradeID::CowSkin1], 0) << "not a migrated skin";
+    EXPECT_EQ(save.upgrades[UpgradeID::SHCamelSkin1], 0) << "row gives no skin";
+    EXPECT_EQ(save.upgrades[UpgradeID::HadiSkin1], 0) << "row at the saved level";
+    EXPECT_EQ(save.hadi[Stat::speed], 5) << "raised by 3, capped at 5";
+    EXPECT_EQ(save.hadi[Stat::herding], 1);
+    EXPECT_EQ(save.hadi[Stat::stacking], 0);
+    EXPECT_EQ(save.old[Stat::speed], 0);
+    EXPECT_EQ(save.old[Stat::herding], 0);
+
+    const auto hadiBefore = save.hadi;
+    const auto upgradesBefore = save.upgrades;
+    w().LoadScene(1);
+    Seconds(2);
+    EXPECT_EQ(save.hadi, hadiBefore);
+    EXPECT_EQ(save.upgrades, upgradesBefore);
+}
+
+TEST_F(HubTest, RemoteConfigurationPicksThePlayerUpgradeVariant) {
+    SetText(
+        GameManager::PlayerUpgrades_DATA_JSON,
+        R"({"upgradesData1":[{"level":0,"stacking":11}],"upgradesData2":[{"level":0,"stacking":22},{"level":1}],)"
+        R"("upgradesData3":[{"level":0,"stacking":33,"speed":0.5}]})");
+    const int ownFirstStacking = StatesData::PlayerDefaults().states.at(0).stacking;
+    const struct {
+        std::string value;
+        int stacking;
+    } cases[] = {{"1", 11},
+                 {"2", 22},
+                 {"3", 33},
+                 {"4", ownFirstStacking},
+                 {"", ownFirstStacking},
+                 {"01", ownFirstStacking}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("variant '" + c.value + "'");
+        RecordEveryLink();
+        variant = c.value;
+        LoadFarm();
+        Frames(1);
+        ASSERT_FALSE(hub->playerUpgradeData->states.empty());
+        EXPECT_EQ(hub->playerUpgradeData->states[0].stacking, c.stacking);
+    }
+    variant = "3";
+    LoadFarm();
+    Frames(1);
+    EXPECT_FLOAT_EQ(hub->playerUpgradeData->states[0].speed, 0.5f);
+    EXPECT_EQ(hub->playerUpgradeData->states[0].herding, 0) << "a missing member keeps the constructor value";
+}
+
+TEST_F(HubTest, BadOrMissingDataSetsGiveEmptyTablesAndALogLineAndTheFarmStillStarts) {
+    RecordEveryLink();
+    variant = "1";
+    SetText(GameManager::LEVELXP_DATA_JSON, "not json at all");
+    SetText(GameManager::PlayerUpgrades_DATA_JSON, "{\"upgradesData1\": [");
+    SetText(GameManager::XpReward_DATA_JSON, "[{\"coinReward\": 1},");
+    // ByProducts left missing.
+    save.level = 3;
+    LoadFarm();
+    Seconds(1);
+    EXPECT_TRUE(hub->XpRequired.xpData.empty());
+    EXPECT_TRUE(hub->byProductData->data.empty());
+    EXPECT_TRUE(hub->playerUpgradeData->states.empty());
+    EXPECT_TRUE(hub->levelUpRewards->levelUpRewards.empty());
+    for (const char* key : {GameManager::LEVELXP_DATA_JSON, GameManager::PlayerUpgrades_DATA_JSON,
+                            GameManager::XpReward_DATA_JSON, GameManager::ByProducts_DATA_JSON})
+        EXPECT_TRUE(Logged(key)) << key;
+    EXPECT_TRUE(hub->inGame);
+    EXPECT_EQ(hub->xpRquired, 0);
+}
+
+TEST_F(HubTest, ParsesTheTablesFromTheCachedTexts) {
+    RecordEveryLink();
+    SetText(GameManager::LEVELXP_DATA_JSON,
+            R"([{"level":0,"xp":50},{"level":7,"xp":80},{"level":2,"xp":120}])");
+    SetText(
+        GameManager::ByProducts_DATA_JSON,
+        R"({"ListA":[{"type":17,"price":40},{"type":17,"price":99},{"type":2,"price":3}],"ListB":[{"type":1,"price":1}]})");
+    save.level = 1;
+    LoadFarm();
+    Seconds(1);
+    EXPECT_EQ(hub->xpRquired, 80) << "the row at list position 1, whatever its level member says";
+    EXPECT_EQ(hub->calculateXpRequired(9), 120) << "past the table: its last row";
+    EXPECT_EQ(hub->byProductData->PriceOf(ItemType::cheese), 40) << "first entry of the product";
+    EXPECT_EQ(hub->byProductData->PriceOf(ItemType::wheat), 3);
+    EXPECT_EQ(hub->byProductData->PriceOf(ItemType::coin), std::nullopt) << "ListB is not used";
+    EXPECT_EQ(hub->byProductData->doubleList.ListB.size(), 1u);
+}
+
+TEST_F(HubTest, DeepLinkOpensTheSeedShopAtPlayStartAndLaterAndAnOldHubLeavesNoHandler) {
+    RecordEveryLink();
+    fromDeepLink = true;
+    LoadFarm();
+    Seconds(1);
+    EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "UIManager.OpenWindow(SeedsWindow)"), 1);
+    deepLinkAction.Raise();
+    EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "UIManager.OpenWindow(SeedsWindow)"), 2);
+
+    hub->gameObject().SetActive(false);
+    EXPECT_EQ(deepLinkAction.count(), 0u);
+    hub->gameObject().SetActive(true);
+    EXPECT_EQ(deepLinkAction.count(), 0u);
+    w().LoadScene(1);
+    Seconds(1);
+    EXPECT_EQ(deepLinkAction.count(), 1u) << "only the new hub's handler";
+}
+
+TEST_F(HubTest, AreaUnlockAnalyticsEventsFollowTheAreaTable) {
+    RecordEveryLink();
+    LoadFarm();
+    Frames(1);
+    save.areas[mapArea::cowArea1] = 1;
+    save.areas[mapArea::cowArea2] = 1;
+    save.areas[mapArea::dhCamelArea1] = 1;
+    const struct {
+        mapArea area;
+        const char* event;
+    } cases[] = {{mapArea::cowArea2, "Area Unlocked:Cow3"},
+                 {mapArea::dhCamelArea1, "Area Unlocked:Double Hump2"},
+                 {mapArea::shCamelArea3, "Area Unlocked:Camel2"},  // counts the two-humped areas too
+                 {mapArea::cabbageArea2, "Area Unlocked:Cabbage1"},
+                 {mapArea::cheeseMachineArea1, "Area Unlocked:CheeseFactory"}};
+    for (const auto& c : cases) {
+        hub->SendAreaUnlockAnalyticsEvent(c.area);
+        EXPECT_EQ(GameAnalytics::journal().back().name, c.event);
+    }
+    const size_t before = GameAnalytics::journal().size();
+    hub->SendAreaUnlockAnalyticsEvent(mapArea::milkinArea);
+    hub->SendAreaUnlockAnalyticsEvent(mapArea::OlivesArea1);
+    EXPECT_EQ(GameAnalytics::journal().size(), before);
+}
+
+TEST_F(HubTest, CanvasesMatchHeightOnWideScreensAndRefitInTheFrameTheDeviceTurns) {
+    RecordEveryLink();
+    engine::Screen::Get().SetResolution(1080, 1920);  // tall: 1.78
+    LoadFarm();
+    auto* scaler = w().CreateGameObject("Canvas")->AddComponent<engine::CanvasScaler>();
+    hub->canvasScaler.push_back(scaler);
+    Frames(1);
+    EXPECT_FALSE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+    engine::Screen::Get().SetResolution(1536, 2048);  // 1.33, a tablet
+    Frames(1);
+    EXPECT_TRUE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+    engine::Screen::Get().SetResolution(1536, 2304);  // exactly 1.5 is not below it: width
+    Frames(1);
+    EXPECT_FALSE(hub->previousResolution);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+}
+
+TEST_F(HubTest, InstanceReadsEmptyOnceTheHubIsDestroyed) {
+    RecordEveryLink();
+    LoadFarm();
+    Frames(1);
+    ASSERT_TRUE(GameManager::instance);
+    w().Destroy(&hub->gameObject());
+    EXPECT_FALSE(GameManager::instance);
+}
+
+TEST_F(HubTest, UnlinkedManagersAreSkippedWithALogLineAndPlayStillBegins) {
+    LoadFarm();  // no links at all
+    Seconds(1);
+    EXPECT_TRUE(hub->inGame);
+    EXPECT_TRUE(Logged("HuntingAreaController.ManualStart"));
+}
+
+}  // namespace

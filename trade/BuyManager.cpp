@@ -1,0 +1,7 @@
+#include "trade/BuyManager.h"
+
+#include "core/NotBuiltYet.h"
+
+void BuyManager::ManualStart() {
+    NotBuiltYet("BuyManager.ManualStart");
+}

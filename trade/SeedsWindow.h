@@ -1,0 +1,17 @@
+#pragma once
+// The seed shop, opened by class through the window manager (a deep link opens it too). The
+// shop's offers come with the seed-selling work.
+#include "core/NotBuiltYet.h"
+#include "core/Window.h"
+
+namespace Assets::Brimvale::Scripts::UI {
+
+class SeedsWindow : public Window {
+  public:
+    void Show() override {
+        NotBuiltYet("SeedsWindow: seed offers");
+        Window::Show();
+    }
+};
+
+}  // namespace Assets::Brimvale::Scripts::UI

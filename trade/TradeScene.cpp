@@ -1,0 +1,53 @@
+#include "trade/TradeScene.h"
+
+#include "core/GameManager.h"
+#include "core/HubLinks.h"
+#include "core/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "trade/BuyManager.h"
+#include "trade/PlayerUpgradeManager.h"
+#include "trade/SeedsWindow.h"
+#include "trade/UpgradeManager.h"
+
+namespace {
+
+using Assets::Brimvale::Scripts::UI::SeedsWindow;
+using Assets::Brimvale::Scripts::UI::UIManager;
+
+// A window of the interface canvas, authored inactive, whose first child is its popup panel.
+template <class T>
+T* AddWindow(engine::World& world, const std::string& name) {
+    engine::GameObject* canvas = world.FindPath("Canvas");
+    engine::GameObject* go = world.CreateGameObject(name, canvas ? &canvas->transform() : nullptr);
+    go->AddComponent<engine::RectTransform>();
+    T* window = go->AddComponent<T>();
+    engine::GameObject* popup = world.CreateGameObject("Popup", &go->transform());
+    popup->AddComponent<engine::RectTransform>();
+    popup->AddComponent<engine::Image>()->spriteId = "panel";
+    go->SetActive(false);
+    return window;
+}
+
+}  // namespace
+
+void BuildTradeScene(engine::World& world, const FarmLayout&, GameManager& hub) {
+    HubLinks::buyManagerManualStart = [](GameManager& h) {
+        if (auto* c = h.buyManager.get()) c->ManualStart();
+    };
+    HubLinks::upgradeManagerManualStart = [](GameManager& h) {
+        if (auto* c = h.upgradeManager.get()) c->manualStart();
+    };
+    HubLinks::openSpeedPopUp = [](GameManager& h) {
+        if (auto* c = h.playerUpgradeManager.get()) c->openSpeedPopUp();
+    };
+    HubLinks::openSeedsWindow = [](GameManager& h) {
+        if (UIManager* ui = h.uiManager.get()) ui->OpenWindow<SeedsWindow>();
+    };
+    AddWindow<SeedsWindow>(world, "SeedsWindow");
+    hub.buyManager = world.CreateGameObject("BuyManager")->AddComponent<BuyManager>();
+    hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
+    hub.playerUpgradeManager =
+        world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
+}
