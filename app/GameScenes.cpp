@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "animals/AnimalsScene.h"
+#include "backend/BackendLaunchScene.h"
 #include "backend/BackendScene.h"
 #include "core/CoreScene.h"
 #include "core/FarmLayout.h"
@@ -28,6 +29,7 @@ public:
 void BuildSplash(engine::World& world) {
     engine::GameObject* root = world.CreateGameObject("Splash");
     root->AddComponent<LaunchHeartbeat>();
+    BuildBackendLaunchScene(world);
 }
 
 }  // namespace

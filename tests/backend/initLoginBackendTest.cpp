@@ -1,0 +1,203 @@
+#include "backend/BackendLaunchScene.h"
+#include "backend/TitleDataVersionHandler.h"
+#include "backend/initLoginBackend.h"
+#include "core/GameSavedDataManager.h"
+#include "core/SplashSceneLoader.h"
+#include "tests/backend/BackendFixture.h"
+
+using backend_test::BackendTest;
+using backend_test::CacheKeys;
+using backend_test::SetText;
+using engine::PlayerPrefs;
+
+namespace {
+
+class ProgressRunner : public engine::Component {
+  public:
+    void Start() override { StartRoutine(TitleDataVersionHandler::instance->waitForDownloadingData()); }
+};
+
+class StartupTest : public BackendTest {
+  protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        w().RegisterScene(0, "Splash", [](engine::World& world) { BuildBackendLaunchScene(world); });
+        saveManager = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        // Each hand-off notes what the earlier steps had done when it ran.
+        SignInHandOff::loadData_Func = [this](const SignInHandOff::UserData& d) {
+            handedUserData = d;
+            handOff.push_back(Probe("loadData_Func"));
+        };
+        SignInHandOff::loadVirtualCurrency = [this](const SignInHandOff::Balances& b) {
+            handedBalances = b;
+            handOff.push_back(Probe("loadVirtualCurrency"));
+        };
+        SignInHandOff::set_playerName = [this](const std::string& n) {
+            handOff.push_back(Probe("playerName=" + n));
+        };
+        initLoginBackend::playerBackendId.clear();
+        initLoginBackend::countryCode.clear();
+        initLoginBackend::entityId = {};
+    }
+    void TearDown() override {
+        GameSavedDataManager::Instance.reset();
+        BackendTest::TearDown();
+    }
+    std::string Probe(const std::string& step) {
+        TitleDataVersionHandler* cache = TitleDataVersionHandler::instance.get();
+        SplashSceneLoader* loader = engine::FindObjectOfType<SplashSceneLoader>(true);
+        return step + (cache && cache->versionsJson ? " versions" : "") +
+               (loader && loader->startLoadling ? " released" : "");
+    }
+    SplashSceneLoader* Loader() { return engine::FindObjectOfType<SplashSceneLoader>(true); }
+    GameSaveData& Save() { return saveManager->data(); }
+    static platform::LoginResult Result(const std::string& playerId) {
+        platform::LoginResult r;
+        r.playerId = playerId;
+        return r;
+    }
+
+    GameSavedDataManager* saveManager = nullptr;
+};
+
+TEST_F(StartupTest, ANewPlayerIsSignedInAndHandedOnInOrderThenTheNextLaunchReusesEverything) {
+    w().LoadSceneImmediate(0);
+    ASSERT_TRUE(StepUntil([&] { return Loader()->startLoadling; }));
+    const std::string player = initLoginBackend::playerBackendId;
+    ASSERT_EQ(player.size(), 16u);
+    EXPECT_EQ(player, BackendAuthService::BackendId);
+    const std::string guest = "Guest" + player.substr(0, 4);
+    EXPECT_EQ(handOff, (std::vector<std::string>{"loadData_Func versions", "loadVirtualCurrency versions",
+                                                 "playerName=" + guest + " versions released"}));
+    EXPECT_TRUE(handedUserData.empty());
+    EXPECT_FALSE(handedBalances.has_value());
+    EXPECT_EQ(Save().configurationData.Env_Selected, -1);
+    EXPECT_EQ(initLoginBackend::countryCode, "US");  // the embedded service's country for new players
+    EXPECT_TRUE(PlayerPrefs::GetInt("PlayFabLoginRemember") != 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayFabAuthType"), 1);
+    const auto& first = client->sent.front();
+    EXPECT_EQ(first.op, "LoginWithCustomId");
+
+    // The sets arrive and the launch's wait runs through.
+    w().CreateGameObject("Runner")->AddComponent<ProgressRunner>();
+    ASSERT_TRUE(StepUntil([&] { return TitleDataVersionHandler::instance->AllDataDownloadedFromBackend; }));
+    EXPECT_EQ(client->count("GetTitleData"), 16);
+    EXPECT_EQ(PlayerPrefs::GetString("TaskDataJsonV5"), SetText("TasksDataV5"));
+    EXPECT_EQ(client->count("GetPlayerProfile"), 1);
+    ASSERT_TRUE(StepUntil([&] { return !initLoginBackend::entityId.id.empty(); }));
+    const std::string entity = initLoginBackend::entityId.id;
+
+    // The launch scene again (an account switch reloads it): the same device id and player, and
+    // nothing to fetch.
+    client->sent.clear();
+    handOff.clear();
+    initLoginBackend::playerBackendId.clear();
+    w().LoadScene(0);
+    ASSERT_TRUE(StepUntil([&] { return !handOff.empty() && Loader() && Loader()->startLoadling; }));
+    EXPECT_EQ(initLoginBackend::playerBackendId, player);
+    EXPECT_TRUE(client->sent.front().secret == first.secret);
+    w().CreateGameObject("Runner")->AddComponent<ProgressRunner>();
+    ASSERT_TRUE(
+        StepUntil([&] { return TitleDataVersionHandler::instance->AllDataDownloadedFromBackend; }, 30));
+    EXPECT_EQ(client->count("GetTitleData"), 0);
+    EXPECT_EQ(initLoginBackend::entityId.id, entity);
+}
+
+TEST_F(StartupTest, ThePayloadDecidesNameCountryUserDataAndBalances) {
+    engine::GameObject* go = w().CreateGameObject("Cache");
+    TitleDataVersionHandler* cache = go->AddComponent<TitleDataVersionHandler>();
+    engine::GameObject* launch = w().CreateGameObject("SplashSceneLoader");
+    SplashSceneLoader* loader = launch->AddComponent<SplashSceneLoader>();
+    initLoginBackend* login = w().CreateGameObject("initLoginBackend")->AddComponent<initLoginBackend>();
+    login->loader = loader;
+
+    struct Row {
+        const char* name;
+        bool profile;
+        std::string displayName;
+        std::vector<std::string> countries;
+        bool userData;
+        std::string country;
+    };
+    const Row rows[] = {
+        {"no profile, no user data", false, "", {}, false, "Unknown"},
+        {"display name, location without a code", true, "Mira", {""}, true, "Unknown"},
+        {"no display name, a country", true, "", {"AE", "US"}, true, "AE"},
+        {"no locations", true, "", {}, false, "Unknown"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        handOff.clear();
+        handedBalances.reset();
+        Save().configurationData.Env_Selected = 2;
+        Save().userSavedData.playerName = "before";
+        loader->startLoadling = false;
+        platform::LoginResult r = Result("0A1B2C3D4E5F6071");
+        if (row.profile) {
+            platform::PlayerProfile p;
+            p.displayName = row.displayName;
+            for (const auto& c : row.countries) p.locations.push_back({c});
+            r.infoResultPayload.playerProfile = p;
+        }
+        r.infoResultPayload.titleData = {{"SeasonPassUI", "x"}};  // no versions document
+        if (row.userData) r.infoResultPayload.userData = {{"userData", {"{}", 1}}};
+        r.infoResultPayload.userVirtualCurrency = {{"CN", 5}, {"GM", 2}};
+        engine::Debug::ClearCapture();
+        login->OnLoginSuccess(r);
+
+        EXPECT_EQ(initLoginBackend::playerBackendId, "0A1B2C3D4E5F6071");
+        EXPECT_EQ(initLoginBackend::countryCode, row.country);
+        EXPECT_TRUE(cache->versionsJson);
+        EXPECT_TRUE(Logged("ConfigDataKeysV1 is missing or unreadable"));
+        EXPECT_TRUE(loader->startLoadling);
+        EXPECT_EQ(Save().configurationData.Env_Selected, row.userData ? 2 : -1);
+        EXPECT_EQ(handedUserData.size(), row.userData ? 1u : 0u);
+        if (row.userData) {
+            ASSERT_TRUE(handedBalances.has_value());
+            EXPECT_EQ(handedBalances->at("CN"), 5);
+        } else {
+            EXPECT_FALSE(handedBalances.has_value());
+        }
+        if (!row.displayName.empty()) {
+            EXPECT_EQ(Save().userSavedData.playerName.value_or(""), row.displayName);
+            EXPECT_EQ(handOff.size(), 2u);  // kept, not sent back
+        } else {
+            ASSERT_EQ(handOff.size(), 3u);
+            EXPECT_EQ(handOff[2], "playerName=Guest0A1B versions released");
+        }
+        cache->versionsJson = false;
+    }
+}
+
+TEST_F(StartupTest, AFailedSignInShowsTheRetryPanelWhoseButtonReloadsTheLaunch) {
+    backend->settings().forcedErrors["LoginWithCustomId"] = platform::BackendErrorCode::kServiceError;
+    w().LoadSceneImmediate(0);
+    SplashSceneLoader* loader = Loader();
+    ASSERT_TRUE(loader->NoInternetPopUp);
+    EXPECT_FALSE(loader->NoInternetPopUp->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return loader->NoInternetPopUp->activeSelf(); }, 60));
+    EXPECT_FALSE(loader->startLoadling);
+    EXPECT_TRUE(handOff.empty());
+
+    // Offline the button does nothing; online it reloads the launch, which signs in again.
+    platform::Reachability::SetOffline(true);
+    loader->relaodGame();
+    Frames(2);
+    EXPECT_EQ(Loader(), loader);
+    platform::Reachability::SetOffline(false);
+    backend->settings().forcedErrors.clear();
+    loader->relaodGame();
+    Frames(1);
+    ASSERT_TRUE(StepUntil([&] { return Loader() && Loader()->startLoadling; }));
+    EXPECT_NE(Loader(), loader);
+    EXPECT_FALSE(initLoginBackend::playerBackendId.empty());
+
+    // Offline at start: nothing is sent.
+    platform::Reachability::SetOffline(true);
+    client->sent.clear();
+    w().LoadScene(0);
+    Frames(5);
+    EXPECT_TRUE(client->sent.empty());
+}
+
+}  // namespace
