@@ -258,6 +258,7 @@ bool GameManager::IsRunningOnIPad() const {
 void GameManager::Update() {
     // A turned device refits the canvases in the frame it turned.
     if (WideScreen() != previousResolution) checkforWideDisplay();
+    UpdateTimers();
 }
 
 // --- services ---
@@ -363,9 +364,6 @@ void GameManager::updateTexts() {
 }
 void GameManager::setStatValues() {
     SayOnce("GameManager.setStatValues: the player stats are not in this build yet");
-}
-void GameManager::setUpFreeRvCoinGem() {
-    SayOnce("GameManager.setUpFreeRvCoinGem: the free-reward timers are not in this build yet");
 }
 void GameManager::TurnPlayerRewardedBoosterOff() {
     SayOnce("GameManager.TurnPlayerRewardedBoosterOff: the player booster is not in this build yet");
