@@ -196,6 +196,8 @@ bool CommercialAd::HudIsFree() {
 }
 
 void CommercialAd::Update() {
+    // Without data the interval would be 0 and every qualifying action would bring a break.
+    if (!armed_) return;
     if (!canShowCommercial) {
         if (m_StopWatch.ElapsedSeconds() >= AdDuration) {
             canShowCommercial = true;

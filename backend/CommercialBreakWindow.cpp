@@ -36,13 +36,19 @@ void CommercialBreakWindow::StopCountdown() {
 
 engine::Routine CommercialBreakWindow::Countdown() {
     float t = 0;
+    bool first = true;
     while (true) {
-        co_await engine::WaitUntil([] { return CommercialAd::HudIsFree(); });
+        // Engine predicate waits always cost a frame. The first one lets "5s" show for a frame;
+        // later ones wait only while the HUD is busy, so the countdown takes 2 s of HUD time.
+        if (first || !CommercialAd::HudIsFree())
+            co_await engine::WaitUntil([] { return CommercialAd::HudIsFree(); });
+        first = false;
         t += 2 * gameObject().world().deltaTime();
         if (engine::Text* text = timerText.get()) text->text = std::to_string(static_cast<int>(5 - t)) + "s";
         if (engine::Image* f = fillBar.get()) f->set_fillAmount(t * 0.25f);
         co_await engine::NextFrame();
-        if (t >= 4) break;
+        // A hair under 4 counts as done, so float drift never adds a "0s" frame.
+        if (t >= 4 - 1e-3f) break;
     }
     if (engine::Image* f = fillBar.get()) f->set_fillAmount(1);
     a = {};  // this routine is ending; Close must not stop it under itself

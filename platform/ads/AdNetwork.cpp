@@ -12,6 +12,12 @@ AdNetwork*& SharedSlot() {
     return shared;
 }
 
+// Every network made stays until the process ends: answers in flight hold on to it.
+std::vector<std::unique_ptr<AdNetwork>>& Made() {
+    static std::vector<std::unique_ptr<AdNetwork>> made;
+    return made;
+}
+
 double Now() {
     engine::World* w = engine::World::current();
     return w ? w->unscaledTime() : 0;
@@ -182,14 +188,14 @@ AdNetwork::AdNetwork(AdNetworkSettings settings)
 
 AdNetwork& AdNetwork::Shared() {
     // Kept for the process: answers in flight hold on to it.
-    if (!SharedSlot()) SharedSlot() = new AdNetwork();
+    if (!SharedSlot()) SharedSlot() = Made().emplace_back(std::make_unique<AdNetwork>()).get();
     return *SharedSlot();
 }
 
 void AdNetwork::Configure(AdNetworkSettings settings) {
     // The old network's pending answers check its liveness flag and are dropped.
     if (AdNetwork* old = SharedSlot()) *old->alive_ = false;
-    SharedSlot() = new AdNetwork(std::move(settings));
+    SharedSlot() = Made().emplace_back(std::make_unique<AdNetwork>(std::move(settings))).get();
 }
 
 void AdNetwork::Record(nlohmann::ordered_json entry) {
