@@ -34,15 +34,15 @@ CommercialAd* BreakClock() {
 
 void AppOpenAdController::Awake() {
     engine::Ref<AppOpenAdController> self(this);
-    stateToken_ = AdsManager::Network().appStateChanged.Add(this, [self](platform::AppState state) {
+    subscribedTo_ = &AdsManager::Network();
+    stateToken_ = subscribedTo_->appStateChanged.Add(this, [self](platform::AppState state) {
         if (auto* c = self.get()) c->OnAppStateChanged(state);
     });
-    subscribed_ = true;
 }
 
 void AppOpenAdController::OnDestroy() {
-    if (subscribed_) AdsManager::Network().appStateChanged.Remove(stateToken_);
-    subscribed_ = false;
+    if (subscribedTo_) subscribedTo_->appStateChanged.Remove(stateToken_);
+    subscribedTo_ = nullptr;
     if (ad_) ad_->Destroy();
     ad_.reset();
 }

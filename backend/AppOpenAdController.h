@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 
 namespace platform {
+class AdNetwork;
 class SimulatedAd;
 enum class AppState;
 }  // namespace platform
@@ -35,5 +36,5 @@ class AppOpenAdController : public engine::Component {
     void RegisterEventHandlers();
     std::shared_ptr<platform::SimulatedAd> ad_;
     engine::EventToken stateToken_ = 0;
-    bool subscribed_ = false;
+    platform::AdNetwork* subscribedTo_ = nullptr;  // kept for the process by the network
 };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/backend/AdsWorld.h"
@@ -161,6 +166,35 @@ TEST_F(CommercialBreakTest, ARewardedAdvertisementClosedBeforeTheBreakIsArmedDoe
     EXPECT_FALSE(clock->m_StopWatch.IsRunning());
     Seconds(10);
     EXPECT_EQ(Count("Admob:irAd:Request"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped break data: playable intervals, breaks on qualifying actions, one country override.
+TEST(CommercialBreakData, ShippedSetIsPlayable) {
+    const char* env = std::getenv("BRIMVALE_SOURCE_DIR");
+    std::filesystem::path src =
+        env ? std::filesystem::path(env)
+            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    std::ifstream in(src / "data" / "titledata" / "IntersetialAdDataAndroidV1.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto d = CommercialAd::ParseDetails(text.str());
+    ASSERT_TRUE(d);
+    for (float seconds : {d->AdDurationFirstTime, d->AdDurationSecondTime}) {
+        EXPECT_GE(seconds, 180);
+        EXPECT_LE(seconds, 600);
+    }
+    EXPECT_FALSE(d->timeBasedAd);
+    ASSERT_EQ(d->countryBasedTime.size(), 1u);
+    const auto& o = d->countryBasedTime[0];
+    EXPECT_FALSE(o.CountryCode.empty());
+    for (float seconds : {o.AdDurationByCountryFirstTime, o.AdDurationByCountrySecondTime}) {
+        EXPECT_GE(seconds, 180);
+        EXPECT_LE(seconds, 600);
+    }
 }
 
 }  // namespace
