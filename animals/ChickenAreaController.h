@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class ChickenAreaController : public engine::Component {
-  public:
+public:
     // Takes the laying time from the tuning record.
     void ManualStart();
 };

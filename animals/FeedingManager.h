@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class FeedingManager : public engine::Component {
-  public:
+public:
     // Fills every unlocked trough with its saved amount.
     void manualStart();
 };

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class HuntingAreaController : public engine::Component {
-  public:
+public:
     // Restores the lying steaks, then adds the ground's animals.
     void ManualStart();
 };

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class MilkingAreaController : public engine::Component {
-  public:
+public:
     // Counts the animals present and takes the milking times from the tuning record.
     void manualStart();
 };

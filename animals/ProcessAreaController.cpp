@@ -1,6 +1,5 @@
 #include "animals/ProcessAreaController.h"
 
-#include "core/NotBuiltYet.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 
@@ -19,5 +18,4 @@ bool ProcessAreaController::isOperatable() const {
 
 void ProcessAreaController::manualStart() {
     gameObject().SetActive(true);
-    NotBuiltYet("ProcessAreaController: joining the milking area's application-state event");
 }

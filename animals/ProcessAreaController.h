@@ -4,11 +4,11 @@
 #include "engine/Component.h"
 
 class ProcessAreaController : public engine::Component {
-  public:
+public:
     AnimalType animalType = AnimalType::chicken;
 
     // True when the kind's area is unlocked (chicken, sheep, ostrich); false for other kinds.
     bool isOperatable() const;
-    // Shows the area and joins the milking area's application-state event.
+    // Shows the area.
     void manualStart();
 };

@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 
 class DeepLinkManager : public engine::Component {
-  public:
+public:
     static DeepLinkManager* Instance() { return instance_.get(); }
     // Raised when an accepted link has been handled.
     static inline engine::Event<> fromDeepLinkAction;
@@ -14,6 +14,6 @@ class DeepLinkManager : public engine::Component {
 
     void Awake() override;
 
-  private:
+private:
     static engine::Ref<DeepLinkManager> instance_;
 };

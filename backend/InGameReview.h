@@ -3,6 +3,6 @@
 #include "engine/Component.h"
 
 class InGameReview : public engine::Component {
-  public:
+public:
     void ShowInGameRateUs();
 };

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 
 class RemoteConfigHandler : public engine::Component {
-  public:
+public:
     static engine::Ref<RemoteConfigHandler> instance;
     // The remote value "PlayerUpgrades": which player-upgrade table the hub takes ("1", "2", "3").
     static inline std::string ValuePlayerUpgrades;

@@ -6,7 +6,7 @@
 #include "core/Singelton.h"
 
 class RosEvents : public Singelton<RosEvents> {
-  public:
+public:
     static constexpr const char* kDataJson = "RosEventDataJson";
 
     struct RosEventData {

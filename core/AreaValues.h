@@ -6,7 +6,7 @@
 #include "core/mapArea.h"
 
 class AreaValues {
-  public:
+public:
     struct PricesRewards {
         mapArea areaID = mapArea::milkinArea;
         int price = 0;  // coins

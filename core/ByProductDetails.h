@@ -8,7 +8,7 @@
 #include "core/ItemType.h"
 
 class ByProductDetails {
-  public:
+public:
     struct ByProductData {
         ItemType type = ItemType::milkBottle;
         int price = 0;  // coins for one item

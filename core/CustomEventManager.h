@@ -6,7 +6,7 @@
 #include "engine/Event.h"
 
 class CustomEventManager : public engine::Component {
-  public:
+public:
     static inline engine::Event<> wheatBought;
     static inline engine::Event<> upgradeBought;  // after an upgrade is bought by any means
     static inline engine::Event<ItemType> seedOut;

@@ -14,7 +14,7 @@ class GameObject;
 }
 
 class FarmLayout {
-  public:
+public:
     struct Point {
         engine::Vector3 position;
         engine::Vector3 rotation;  // Euler degrees
@@ -35,7 +35,7 @@ class FarmLayout {
     void Place(engine::GameObject& object, const std::string& name) const;
     size_t size() const { return points_.size(); }
 
-  private:
+private:
     std::map<std::string, Point> points_;
     std::string where_;
 };

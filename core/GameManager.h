@@ -77,7 +77,7 @@ class herdTracker;
 class playerHerdControl;
 
 class GameManager : public engine::Component {
-  public:
+public:
     // --- remote data set names (title key, version key, cached JSON key) ---
     static constexpr const char* LEADERBOARD_ID = "GlobalLeaderboard";
     static constexpr const char* PLAYER_XP = "PlayerXp";
@@ -276,7 +276,7 @@ class GameManager : public engine::Component {
     void Update() override;
     void OnDisable() override;
 
-  private:
+private:
     // Makes the hub's call through a link, or logs once that nobody linked it.
     void Link(const std::function<void(GameManager&)>& slot, const char* what);
     void OpenSeedsWindow();

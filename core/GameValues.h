@@ -4,7 +4,7 @@
 #include <vector>
 
 class GameValues {
-  public:
+public:
     // SettingWindow.Languages
     enum class Languages { english = 0, arabic = 1 };
 

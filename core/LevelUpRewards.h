@@ -35,6 +35,6 @@ struct LevelUpReward {
 };
 
 class LevelUpRewards {
-  public:
+public:
     std::vector<LevelUpReward> levelUpRewards;
 };

@@ -7,7 +7,7 @@
 #include "core/BalanceJson.h"
 
 class OrdersList {
-  public:
+public:
     static constexpr const char* Order_Details_DATA_TITLE_KEY = "OrderSystemDetailsV2";
     static constexpr const char* Order_Details_DATA_VERSION = "OrdersDetailsDataVersionV2";
     static constexpr const char* Order_Details_DATA_JSON = "OrdersDetailsDataJsonV2";

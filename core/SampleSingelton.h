@@ -3,7 +3,7 @@
 #include "core/Singelton.h"
 
 class SampleSingelton : public Singelton<SampleSingelton> {
-  public:
+public:
     // Writes its own class name to the log.
     void PrintClassName();
     // Loads the scene named "Splash".

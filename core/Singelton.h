@@ -9,12 +9,12 @@
 
 template <class T>
 class Singelton : public engine::Component {
-  public:
+public:
     static T* Instance() { return m_Instance.get(); }
 
     void Awake() override { KeepOrDestroy(); }
 
-  protected:
+protected:
     // True when this one became the instance; false when it destroyed itself as a duplicate.
     bool KeepOrDestroy() {
         if (T* first = m_Instance.get(); first && first != this) {

@@ -6,7 +6,7 @@
 #include "core/BalanceJson.h"
 
 class StatesData {
-  public:
+public:
     struct stateValues {
         int level = 0;
         float speed = 0;    // walking speed in table units (the player walks at 100 times this)

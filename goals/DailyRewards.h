@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class DailyRewards : public engine::Component {
-  public:
+public:
     // Whether today's login reward is due (game clock), and the play button otherwise.
     void CheckDailyReward();
 };

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 
 class TutorialManager : public engine::Component {
-  public:
+public:
     // The step being played; empty when none.
     engine::Ref<engine::Component> currentTutorial;
 

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class BuyManager : public engine::Component {
-  public:
+public:
     // For every buy handler in order: its record, its unlock check, and what an unlocked area opens.
     void ManualStart();
 };

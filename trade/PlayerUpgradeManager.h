@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class PlayerUpgradeManager : public engine::Component {
-  public:
+public:
     // Kept for its caller at play start; it opens nothing.
     void openSpeedPopUp() {}
 };

@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class SeedsWindow : public Window {
-  public:
+public:
     void Show() override {
         NotBuiltYet("SeedsWindow: seed offers");
         Window::Show();

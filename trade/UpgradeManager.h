@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class UpgradeManager : public engine::Component {
-  public:
+public:
     // Refreshes the hire tabs, sets the helpers up, the ostrich nests and every upgrade's state.
     void manualStart();
 };

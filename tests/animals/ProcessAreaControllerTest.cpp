@@ -8,7 +8,7 @@
 namespace {
 
 class ProcessAreaTest : public hub_test::HubTest {
-  protected:
+protected:
     void SetUp() override {
         HubTest::SetUp();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {

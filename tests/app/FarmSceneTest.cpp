@@ -24,7 +24,7 @@
 namespace {
 
 class FarmSceneTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();

@@ -9,7 +9,7 @@
 namespace {
 
 class RosEventsTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         engine::PlayerPrefs::Use(

@@ -11,7 +11,7 @@ using hub_test::HubTest;
 namespace {
 
 class BalanceAssetsTest : public HubTest {
-  protected:
+protected:
     // Orders with rows whose Min tells their position.
     static std::string OrdersJson() {
         auto rows = [](int n) {

@@ -22,7 +22,7 @@ namespace hub_test {
 
 // A window that notes when the window manager registers it.
 class RecordingWindow : public Assets::Brimvale::Scripts::UI::Window {
-  public:
+public:
     testing_support::Journal* journal = nullptr;
     void Init(Assets::Brimvale::Scripts::UI::UIManager* ui) override {
         Window::Init(ui);
@@ -55,7 +55,7 @@ struct FakeSave {
 };
 
 class HubTest : public testing_support::TestWorld {
-  protected:
+protected:
     void SetUp() override {
         TestWorld::SetUp();
         engine::PlayerPrefs::Use(
