@@ -131,6 +131,28 @@ TEST_F(CommercialBreakTest, ADueBreakWaitsForAnActionAndAFreeHudThenCountsDownAn
     EXPECT_TRUE(clock->m_StopWatch.IsRunning());
 }
 
+TEST_F(CommercialBreakTest, TheClockPausesInTheBackgroundAndResumesAfterTheTutorialOnly) {
+    breakData = kData;
+    BuildFarm();
+    clock->AdDuration = 100;
+    clock->Init();
+    Seconds(5.1);
+    ASSERT_TRUE(clock->m_StopWatch.IsRunning());
+    for (int completed : {0, 1}) {
+        SCOPED_TRACE(completed);
+        if (completed) save->set_tutorialCompleted(1);
+        w().SendApplicationPause(true);
+        Frames(1);
+        EXPECT_FALSE(clock->m_StopWatch.IsRunning());
+        const double held = clock->m_StopWatch.ElapsedSeconds();
+        Seconds(3);
+        EXPECT_EQ(clock->m_StopWatch.ElapsedSeconds(), held);
+        w().SendApplicationPause(false);
+        Frames(1);
+        EXPECT_EQ(clock->m_StopWatch.IsRunning(), completed == 1);
+    }
+}
+
 TEST_F(CommercialBreakTest, ATimeBasedBreakStartsAsSoonAsItIsDue) {
     initLoginBackend::countryCode = "PK";
     breakData = kData;
