@@ -176,7 +176,8 @@ void CommercialAd::StopStopWatch() {
     // run the creation-time 5 s interval.
     if (armed_) m_StopWatch.Restart();
     if (UIManager* ui = UIManager::UI.get())
-        if (auto* window = ui->GetWindow<CommercialBreakWindow>()) window->Close();
+        if (auto* window = ui->GetWindow<CommercialBreakWindow>())
+            if (window->gameObject().activeSelf()) window->Close();
     canShowCommercial = false;
     if (watchAdDelay) StopRoutine(watchAdDelay);
     watchAdDelay = {};

@@ -74,8 +74,18 @@ GameSavedDataManager* Save() {
     return save;
 }
 
+// The game clock's now. Until it has synchronised it is the device's UTC time, as the clock
+// itself answers; asked every frame, so the not-synchronised warning is said once here.
 engine::DateTime Now() {
-    return TimeDifferenceManager::UtcNow();
+    TimeDifferenceManager* clock = TimeDifferenceManager::instance.get();
+    if (clock && clock->isTimeSynced) return clock->GetDateTimeUtcNow();
+    static bool said = false;
+    if (!said) {
+        said = true;
+        engine::Debug::LogWarning(
+            "GameManager: the game clock is not synchronised yet; the timers use device time");
+    }
+    return engine::DateTime::UtcNow();
 }
 
 }  // namespace
