@@ -33,6 +33,28 @@ TEST_F(GameManagerTimersTest, AFreshInstallStampsTheGiftCycleAndCountsDownSixHou
     EXPECT_EQ(hub->freeRvTimer->text, "05:59:59");
 }
 
+TEST_F(GameManagerTimersTest, SpinAndDailySpecialsCountDownWhileTheirStampIsRunning) {
+    Playing();
+    hub->spinTimer = AddText("spinTimer");
+    hub->specialEndsInTimer = AddText("specialEndsInTimer");
+    struct Case {
+        double hoursAgo;
+        const char* spin;     // spinTimer afterwards ("-": left unchanged)
+        const char* special;  // specialEndsInTimer afterwards (12 h rotation)
+    };
+    for (Case c : {Case{1, "04:59:59", "10:59:59"}, Case{7, "-", "04:59:59"}}) {
+        SCOPED_TRACE(c.hoursAgo);
+        hub->spinTimer->text = "-";
+        // Stamped a little over the given hours before the next frame's clock reading.
+        const auto stamp = engine::DateTime::UtcNow().AddHours(-c.hoursAgo).AddSeconds(-0.5).ToBinaryText();
+        save->set_spinRewardTimer(stamp);
+        save->set_dailySpecialTimer(stamp);
+        Frames(1);
+        EXPECT_EQ(hub->spinTimer->text, c.spin);
+        EXPECT_EQ(hub->specialEndsInTimer->text, c.special);
+    }
+}
+
 TEST_F(GameManagerTimersTest, FourGiftsCloseTheCycleUntilItRenewsAtIndexZero) {
     Playing();
     ASSERT_TRUE(StepUntil([this] { return Rewarded().adStatus(); }));
