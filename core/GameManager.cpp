@@ -258,6 +258,7 @@ bool GameManager::IsRunningOnIPad() const {
 void GameManager::Update() {
     // A turned device refits the canvases in the frame it turned.
     if (WideScreen() != previousResolution) checkforWideDisplay();
+    UpdateTimers();
 }
 
 // --- services ---
@@ -342,6 +343,3 @@ engine::Routine GameManager::wait() {
 
 // --- timers ---
 
-void GameManager::setUpFreeRvCoinGem() {
-    SayOnce("GameManager.setUpFreeRvCoinGem: the free-reward timers are not in this build yet");
-}

@@ -271,6 +271,32 @@ public:
     void SetHelperStates();
     // ======== end of experience, levels and player stats ========
 
+    // ===================== timers and rewarded grants (GameManagerTimers.cpp) =====================
+    // The HUD's and store's countdowns and the free-gift cycle, run every frame after the screen
+    // fit; the grants behind the store's and HUD's offer buttons. Times come from the game clock.
+    // setUpFreeRvCoinGem (declared above) is defined there too.
+    static constexpr int kFreeGiftsPerCycle = 4;
+    static constexpr int kDailyCoins = 200;  // coins of the store's daily claim
+    static constexpr int kDailyGems = 5;     // gems of the store's daily claim
+    // The advertisement manager's ShowRewarded (it fills this when it is created); the grants log
+    // and do nothing while it is empty.
+    static inline std::function<void(std::function<void()>)> showRewardedLink;
+    // "hh:mm:ss" of a remainder, each part at least two digits.
+    static std::string FormatCountdown(engine::TimeSpan remainder);
+    void UpdateTimers();
+    void openFreeRVPopUP();
+    void WatchADToClaimFreeRV();
+    void ineumStartForFreeRv();
+    void ClaimDailyCoins();
+    void ClaimDailyGems();
+    void WatchAdForCoin();
+    void WatchAdForGem();
+    void giveRewardCoin();
+    void giveRewardGem();
+    engine::Routine RVAdIenum();
+    engine::Routine RVAdGemIenum();
+    // ================================================================================================
+
     void Awake() override;
     void Start() override;
     void Update() override;
