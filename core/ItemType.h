@@ -1,6 +1,6 @@
 #pragma once
-// The products and items that stacks carry and pools hand out; the numbers are part of the scene
-// data (append only).
+// The products and items of the farm. The numbers are part of the saved and remote formats
+// (append only).
 #include "engine/json/EnumNames.h"
 
 enum class ItemType {
@@ -31,6 +31,8 @@ enum class ItemType {
     wheatFloor = 24,
 };
 
+inline constexpr int kItemTypeCount = 25;
+
 // Value names, for dictionaries keyed by ItemType and for parsing a name or a number.
 inline const engine::EnumNames<ItemType>& JsonEnumNames(ItemType) {
     static const auto names = engine::EnumNames<ItemType>::FromZero(
@@ -40,5 +42,3 @@ inline const engine::EnumNames<ItemType>& JsonEnumNames(ItemType) {
          "olives",     "olivesOil",  "tomatoKethup", "wheatFloor"});
     return names;
 }
-
-inline constexpr int kItemTypeCount = 25;

@@ -1,16 +1,232 @@
 #include "farm/FarmScene.h"
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
+#include "core/InventoryManager.h"
+#include "core/ItemManager.h"
+#include "core/PoolManager.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "farm/CropSaver.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "farm/StackPanel.h"
+#include "farm/gameItem.h"
+#include "farm/playerHerdControl.h"
 
-void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+namespace {
+
+const char* const kItemNames[kItemTypeCount] = {
+    "milkBottle", "coin",       "wheat",        "corn",       "milkCamelDH", "milkGoat",   "cabage",
+    "wool",       "milkCow",    "egg",          "ostrichegg", "coin2",       "chickenEgg", "woolBasket",
+    "none",       "waterMelon", "date",         "cheese",     "singleDate",  "tomato",     "steak",
+    "olives",     "olivesOil",  "tomatoKethup", "wheatFloor"};
+
+// The item kinds that arc into a stack while spinning.
+bool Flips(ItemType t) {
+    return t == ItemType::coin || t == ItemType::coin2;
+}
+
+void LinkHub() {
     HubLinks::cropSaverManualStart = [](GameManager& h) {
         if (auto* c = h.cropSaver.get()) c->manualStart();
     };
+    HubLinks::stackCheckOnInitiation = [](const engine::Ref<StackHandler>& stack) {
+        if (stack) stack->CheckOnInitiation();
+    };
+}
+
+engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const char* name,
+                          engine::Vector3 local, bool active = true) {
+    engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
+    go->transform().set_localPosition(local);
+    if (!active) go->SetActive(false);
+    return go;
+}
+
+// The largest carrying value of the authored player-upgrade tables (every variant).
+int LargestStacking() {
+    const auto file = FarmLayout::DataFolder() / "titledata" / "PlayerUpgradesV1.json";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    int largest = 0;
+    if (doc.is_object())
+        for (const auto& [name, rows] : doc.items()) {
+            if (!rows.is_array()) continue;
+            for (const auto& row : rows)
+                if (row.is_object() && row.contains("stacking") && row["stacking"].is_number())
+                    largest = std::max(largest, row["stacking"].get<int>());
+        }
+    if (largest <= 0) {
+        engine::Debug::LogError("Farm scene: no carrying values in " + file.string() +
+                                "; the player gets 3 crates");
+        largest = 3;
+    }
+    return largest;
+}
+
+std::shared_ptr<engine::AnimatorController> PlayerAnimator() {
+    return engine::AnimatorController::LoadFile((FarmLayout::DataFolder() / "anim" / "Player.json").string());
+}
+
+void BuildPlayer(engine::World& world, const FarmLayout& layout, GameManager& hub, engine::Joystick& stick) {
+    engine::GameObject* player = world.CreateGameObject("Player");
+    layout.Place(*player, "playerStart");
+    player->tag = "Player";
+    auto* body = player->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    body->constraints =
+        engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
+    auto* solid = player->AddComponent<engine::CapsuleCollider>();
+    solid->radius = 0.4f;
+    solid->height = 1.8f;
+    solid->center = {0, 0.9f, 0};
+    auto* volume = player->AddComponent<engine::SphereCollider>();
+    volume->isTrigger = true;
+    volume->radius = 0.8f;
+    volume->center = {0, 0.5f, 0};
+    player->AddComponent<engine::Animator>(PlayerAnimator());
+    auto* herd = player->AddComponent<playerHerdControl>();
+
+    // The crate rig on the back: two columns, one crate per row of two items.
+    engine::GameObject* rig = Child(world, *player, "CrateRig", {0, 1.0f, -0.45f});
+    auto* stack = player->AddComponent<StackHandler>();
+    stack->isPlayer = true;
+    stack->stackType = StackType::general;
+    stack->storingType = ItemType::none;
+    for (int c = 0; c < 2; ++c) {
+        engine::GameObject* column =
+            Child(world, *rig, c == 0 ? "Column0" : "Column1", {c == 0 ? -0.2f : 0.2f, 0, 0});
+        stack->stackList.push_back({&column->transform(), {}});
+    }
+    const int crateCount = (2 * LargestStacking()) / 2;
+    auto* controller = player->AddComponent<PlayerController>();
+    for (int i = 0; i < crateCount; ++i) {
+        engine::GameObject* crate = Child(world, *rig, "Crate", {0, 0.4f * static_cast<float>(i), 0}, false);
+        crate->AddComponent<engine::MeshRenderer>()->meshId = "crate";
+        stack->crates.push_back(crate);
+        controller->crates.push_back(crate);
+    }
+    stack->herdControl = herd;
+
+    controller->swayTransform = &rig->transform();
+    controller->herdController = herd;
+    controller->joystick = &stick;
+    controller->targetAnim = player->GetComponent<engine::Animator>();
+    controller->rakingTool = Child(world, *player, "Rake", {0.4f, 1, 0.3f}, false);
+    controller->Vaccum = Child(world, *player, "Vacuum", {0.4f, 1, 0.3f}, false);
+    controller->wateringCan = Child(world, *player, "WateringCan", {0.4f, 1, 0.3f}, false);
+    controller->harvestingTool = Child(world, *player, "HarvestingTool", {0.4f, 1, 0.3f}, false);
+    controller->seedingSack = Child(world, *player, "SeedingSack", {0.4f, 1, 0.3f}, false);
+    controller->sword = Child(world, *player, "Sword", {0.4f, 1, 0.3f}, false);
+    controller->hammer = Child(world, *player, "Hammer", {0.4f, 1, 0.3f}, false);
+    controller->fullPopup = Child(world, *player, "FullPopup", {0, 2.4f, 0}, false);
+    engine::GameObject* timer = world.CreateGameObject("TaskTimer");
+    timer->SetActive(false);
+    controller->taskTimerObj = timer;
+
+    hub.playerController = controller;
+    hub.playerStackController = stack;
+    hub.playerHerdController = herd;
+}
+
+void BuildJoystick(engine::World& world, GameManager& hub, engine::Joystick*& out) {
+    engine::GameObject* stick = world.CreateGameObject("JoyStick");
+    engine::GameObject* background = world.CreateGameObject("JoystickBackground");
+    background->SetActive(false);
+    out = stick->AddComponent<engine::Joystick>();
+    out->background = background;
+    hub.joyStick = stick;
+    hub.joystickBackground = background;
+}
+
+void BuildStackPanel(engine::World& world) {
+    engine::GameObject* panel = world.CreateGameObject("StackPanel");
+    auto* p = panel->AddComponent<StackPanel>();
+    p->maxOnStack = Child(world, *panel, "MaxOnStack", {}, false);
+    p->otherNumbers = Child(world, *panel, "OtherNumbers", {});
+    p->stackingUi = Child(world, *panel, "StackingIcon", {})->AddComponent<engine::Image>();
+}
+
+void BuildPools(engine::World& world, GameManager& hub) {
+    auto* items = world.CreateGameObject("ItemManager")->AddComponent<ItemManager>();
+    auto* pools = world.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
+    world.CreateGameObject("InventoryManager")->AddComponent<InventoryManager>();
+    engine::GameObject* pooled = world.CreateGameObject("PooledItems");
+    for (int i = 0; i < kItemTypeCount; ++i) {
+        const auto type = static_cast<ItemType>(i);
+        items->itemKeeper->items.push_back({type, ItemTemplatePrefab(type)});
+        PoolManager::ItemPools pool{type, {}};
+        for (int n = 0; n < kPooledItemsPerKind; ++n) {
+            engine::GameObject* go = world.Instantiate(ItemTemplatePrefab(type), &pooled->transform());
+            if (!go) continue;
+            go->SetActive(false);  // pooled objects are authored hidden: hidden means free
+            pool.gameItemList.push_back(go);
+        }
+        pools->itemPools.push_back(std::move(pool));
+    }
+    hub.itemManager = items;
+    hub.poolManager = pools;
+}
+
+}  // namespace
+
+std::string ItemTemplatePrefab(ItemType type) {
+    const int i = static_cast<int>(type);
+    return std::string("Item/") + (i >= 0 && i < kItemTypeCount ? kItemNames[i] : "unknown");
+}
+
+void RegisterItemTemplates(engine::World& world) {
+    for (int i = 0; i < kItemTypeCount; ++i) {
+        const auto type = static_cast<ItemType>(i);
+        world.RegisterPrefab(ItemTemplatePrefab(type), [type, i](engine::World& w) {
+            engine::GameObject* root = w.CreateGameObject(kItemNames[i]);
+            auto* item = root->AddComponent<gameItem>();
+            item->itemtype = type;
+            item->flip = Flips(type);
+            item->itemHeight = Flips(type) ? 0.05f : 0.2f;
+            item->sizeInPlayerStack = engine::Vector3::one() * 0.8f;
+            item->sizeOnOtherStacks = engine::Vector3::one();
+            if (type == ItemType::chickenEgg || type == ItemType::steak) {
+                // Lies on the ground until a carrier touches it.
+                root->tag = type == ItemType::chickenEgg ? "Eggs" : "Steak";
+                auto* box = root->AddComponent<engine::BoxCollider>();
+                box->isTrigger = true;
+                box->size = engine::Vector3::one() * 0.3f;
+            }
+            engine::GameObject* visual = w.CreateGameObject("Visual", &root->transform());
+            visual->AddComponent<engine::MeshRenderer>()->meshId = kItemNames[i];
+            return root;
+        });
+    }
+}
+
+void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    LinkHub();
     // Where the player character stands when the farm begins.
     engine::GameObject* start = world.CreateGameObject("PlayerStartPoint");
     layout.Place(*start, "playerStart");
     hub.cropSaver = world.CreateGameObject("CropSaver")->AddComponent<CropSaver>();
+
+    RegisterItemTemplates(world);
+    BuildPools(world, hub);
+    engine::Joystick* stick = nullptr;
+    BuildJoystick(world, hub, stick);
+    BuildPlayer(world, layout, hub, *stick);
+    BuildStackPanel(world);
 }
