@@ -20,6 +20,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "farm/CropFieldsScene.h"
 #include "farm/CropSaver.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -229,4 +230,5 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildJoystick(world, hub, stick);
     BuildPlayer(world, layout, hub, *stick);
     BuildStackPanel(world);
+    BuildCropFields(world, layout, hub);
 }
