@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 
 class CropSaver : public engine::Component {
-  public:
+public:
     // Kept for its caller at play start; crop areas restore themselves.
     void manualStart() {}
 };
