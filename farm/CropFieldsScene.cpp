@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kPatchColumns = 3, kPatchRows = 2;
 constexpr float kPatchSpacing = 2;  // world units
+constexpr float kVolumeMargin = 3;  // around the patches, so tools come out before the first patch
 
 std::shared_ptr<engine::AnimatorController> Controller(const char* file) {
     return engine::AnimatorController::LoadFile((FarmLayout::DataFolder() / "anim" / file).string());
@@ -77,12 +78,13 @@ void BuildField(engine::World& world, const FarmLayout& layout, GameManager& hub
     volume->tag = spec.volumeTag;
     auto* box = volume->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
-    box->size = {kPatchColumns * kPatchSpacing + 1, 2, kPatchRows * kPatchSpacing + 1};
+    box->size = {kPatchColumns * kPatchSpacing + 2 * kVolumeMargin, 2,
+                 kPatchRows * kPatchSpacing + 2 * kVolumeMargin};
     box->center = {0, 1, 0};
 
     // The storage table beside the field.
     engine::GameObject* tableObj =
-        Child(world, *root, "Table", {kPatchColumns * kPatchSpacing / 2 + 2, 0, 0});
+        Child(world, *root, "Table", {kPatchColumns * kPatchSpacing / 2 + kVolumeMargin + 2, 0, 0});
     auto* table = tableObj->AddComponent<StackHandler>();
     table->stackType = spec.table;
     table->storingType = spec.crop;
