@@ -8,6 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "farm/CropBaseInteraction.h"
 #include "farm/WaterMelonCropPatch.h"
+#include "farm/WheatCropInteraction.h"
+#include "farm/WheatCropPatch.h"
 #include "farm/playerHerdControl.h"
 #include "tests/farm/CropFieldsTestWorld.h"
 
@@ -370,4 +372,38 @@ TEST_F(CropFieldsTest, NewPlayerSeedsWaitsAndHarvestsTheCornFieldAndARestartKeep
     EXPECT_EQ(save->CornCropTable(), 6);
     EXPECT_EQ(engine::PlayerPrefs::GetString(kPatchesKey), stages);
     EXPECT_EQ(engine::PlayerPrefs::GetString(kStageKey), stage);
+}
+
+TEST_F(CropFieldsTest, OwnedWheatFieldHandsOutTheCutterAndFillsTheWheatTable) {
+    Boot();
+    EXPECT_EQ(w().FindObjectOfType<WheatCropInteraction>(), nullptr);  // not owned: not shown
+    save->setAreaUnlockStatue(mapArea::wheatArea1);
+    engine::PlayerPrefs::SetString("WheatField1Stage", "harvest");
+    engine::PlayerPrefs::SetString("WheatField1Patches", Stages(std::vector<std::string>(6, "harvest")));
+    Restart();
+    auto* wheat = w().FindObjectOfType<WheatCropInteraction>();
+    ASSERT_NE(wheat, nullptr);
+    auto* first = dynamic_cast<WheatCropPatch*>(wheat->patches.at(0).get());
+    ASSERT_NE(first, nullptr);
+    StackHandler* wheatTable = first->storageStack.get();
+    EXPECT_EQ(wheatTable->stackType, StackType::WheatCrop);
+    EXPECT_EQ(crops->wheatCropData->currentStage, CropStages::harvest);
+
+    player->speed = 120;
+    PlacePlayer(wheat->transform().position() + engine::Vector3{-5, 0, -1});
+    EXPECT_EQ(crops->currentCrop, PlayerCropInteractor::PlayerCropState::wheat);
+    engine::Input::Get().SetStick({1, 0});
+    bool cutterSeen = false;
+    for (int i = 0; i < 60 * 4; ++i) {
+        Frames(1);
+        cutterSeen = cutterSeen || crops->cutter->activeSelf();
+        EXPECT_FALSE(crops->sickle->activeSelf());
+    }
+    engine::Input::Get().ReleaseStick();
+    Seconds(1);
+    EXPECT_TRUE(cutterSeen);
+    EXPECT_EQ(wheatTable->stackCount, 3);  // one row
+    EXPECT_EQ(missions[ItemType::wheat], 3);
+    EXPECT_EQ(tasks[ItemType::wheat], 3);
+    EXPECT_EQ(save->WheatCropTable(), 3);
 }
