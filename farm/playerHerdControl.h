@@ -11,4 +11,8 @@ class HerdBehavior;
 class playerHerdControl : public engine::Component {
 public:
     std::vector<engine::Ref<HerdBehavior>> herds;  // front first
+
+    // Releases the whole herd: the list is emptied (returning each animal to roaming and the
+    // full-popup check come with the herd work and say so in the log).
+    void detachCamel();
 };
