@@ -1,5 +1,6 @@
 #include "animals/AnimalsScene.h"
 
+#include "animals/AnimalDetailsManager.h"
 #include "animals/ChickenAreaController.h"
 #include "animals/FeedingManager.h"
 #include "animals/HuntingAreaController.h"
@@ -48,6 +49,8 @@ T* MakeAt(engine::World& world, const FarmLayout& layout, const char* point) {
 
 void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     LinkHub();
+    // The tuning record first: every animal reads it when it starts.
+    Make<AnimalDetailsManager>(world, "AnimalDetailsManager");
     hub.huntingAreaController = MakeAt<HuntingAreaController>(world, layout, "HuntingArea");
     hub.feedingManager = Make<FeedingManager>(world, "FeedingManager");
     hub.newChickenController = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
