@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "animals/AnimalsScene.h"
 #include "animals/CropPicker.h"
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
+#include "core/CoreScene.h"
 #include "core/GameSavedDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -183,6 +185,44 @@ TEST_F(DropZoneTest, HelperHandsOverOnlyTheTopOfItsFirstColumn) {
     EXPECT_EQ(trough->FeedCount(), 0);
     EXPECT_EQ(stack->stackCount, 2);
     CropPicker::isHelper = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class FarmTroughTest : public hub_test::HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
+            const FarmLayout layout = FarmLayout::Load();
+            hub = BuildCoreScene(world, layout);
+            BuildAnimalsScene(world, layout, *hub);
+        });
+    }
+};
+
+TEST_F(FarmTroughTest, TheCamelTroughsAreListedAndPlayStartRestoresTheSavedFill) {
+    // The save manager comes from the launch scene and stays.
+    w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+    Frames(1);
+    LoadFarm();
+    Frames(1);
+    ASSERT_NE(GameSavedDataManager::Get(), nullptr);
+    GameSavedDataManager::Get()->setfeedArea(0, 5, false);
+    Seconds(1);
+    ASSERT_TRUE(hub->inGame);
+    FeedingManager* fm = hub->feedingManager.get();
+    ASSERT_EQ(fm->feedingAreas.size(), 1u);
+    ASSERT_EQ(fm->wateringAres.size(), 1u);
+    FeedingArea* corn = fm->feedingAreas[0].get();
+    EXPECT_EQ(corn->crops.size(), 16u);
+    EXPECT_EQ(corn->FeedCount(), 5);
+    EXPECT_EQ(corn->counter->text, "5/16");
+    EXPECT_EQ(fm->getFeedingArea(AnimalType::camel), corn);
+    EXPECT_EQ(fm->getWateringArea(AnimalType::camel), fm->wateringAres[0].get());
+    EXPECT_EQ(fm->GetEmptyFeedingArea(ItemType::corn), corn);
 }
 
 }  // namespace
