@@ -54,7 +54,7 @@
     X(float, TomatoTime)
 
 class AnimalDetailsManager : public engine::Component {
-public:
+  public:
     struct AnimalDetails {
 #define BRIMVALE_DECLARE_MEMBER(type, name) type name = 0;
         BRIMVALE_ANIMAL_DETAILS_MEMBERS(BRIMVALE_DECLARE_MEMBER)

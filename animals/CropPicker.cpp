@@ -63,8 +63,8 @@ void CropPicker::OnTriggerStay(engine::Collider& other) {
         }
     }
     if (!taken) return;
-    taken->moveItem(taken->transform().position(), &transform(), engine::Vector3{}, stack->isPlayer, true, false,
-                    false, nullptr);
+    taken->moveItem(taken->transform().position(), &transform(), engine::Vector3{}, stack->isPlayer, true,
+                    false, false, nullptr);
     NotBuiltYet("TaskSystemManager.UpdateFillTroughsTask");
     auto* save = GameSavedDataManager::Get();
     if (save && save->tutorialCompleted() == 1 && feedArea->animalType == AnimalType::camel &&

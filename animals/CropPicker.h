@@ -14,7 +14,7 @@ class FeedingArea;
 class StackHandler;
 
 class CropPicker : public engine::Component {
-public:
+  public:
     std::vector<ItemType> pickType;  // feed kinds it accepts
     engine::Ref<FeedingArea> feedArea;
     int counter = 0;  // units added this visit, not yet saved
@@ -27,7 +27,7 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     bool Accepts(ItemType t) const;
     void SaveVisit();
 };

@@ -81,7 +81,9 @@ int FeedingArea::FeedCount() const {
     return n;
 }
 
-int FeedingArea::SpaceAvailableCount() const { return static_cast<int>(crops.size()) - FeedCount(); }
+int FeedingArea::SpaceAvailableCount() const {
+    return static_cast<int>(crops.size()) - FeedCount();
+}
 
 void FeedingArea::setAllCrops(int amount) {
     const int n = static_cast<int>(crops.size());

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 
 class FeedingArea : public engine::Component {
-public:
+  public:
     struct FeedWaitngItem {
         engine::Ref<engine::Transform> waitPointTransform;  // forward faces the trough
         bool occupied = false;
@@ -50,6 +50,6 @@ public:
     void RefreshIcons();
     void UpdateCounterText();
 
-private:
+  private:
     static void Show(const engine::Ref<engine::GameObject>& obj, bool on);
 };

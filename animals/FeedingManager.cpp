@@ -49,8 +49,9 @@ FeedingArea* FeedingManager::Nearest(Pred pred) const {
     float bestDistance = 0;
     for (const auto& a : feedingAreas) {
         if (!a || a->isLocked || !a->GetCropWithFreeSpace() || !pred(*a)) continue;
-        const float d = player ? engine::Vector3::Distance(player->transform().position(), a->transform().position())
-                               : 0.0f;
+        const float d =
+            player ? engine::Vector3::Distance(player->transform().position(), a->transform().position())
+                   : 0.0f;
         if (!best || d < bestDistance) {
             best = a.get();
             bestDistance = d;

@@ -11,7 +11,7 @@
 class FeedingArea;
 
 class FeedingManager : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<FeedingArea>> feedingAreas;  // position = save index (append only)
     std::vector<engine::Ref<FeedingArea>> wateringAres;
 
@@ -36,7 +36,7 @@ public:
     // Fills every unlocked trough with its saved amount.
     void manualStart();
 
-private:
+  private:
     template <class Pred>
     FeedingArea* Nearest(Pred pred) const;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 class Grid {
-public:
+  public:
     struct Point {
         int x = 0, y = 0, z = 0;
         auto operator<=>(const Point&) const = default;
@@ -25,7 +25,7 @@ public:
     const std::vector<Point>& freePoints() const { return _freePoints; }
     std::size_t cellCount() const { return _allPoints.size(); }
 
-private:
+  private:
     std::vector<Point> _freePoints;
     std::set<Point> _freePointSet;
     std::set<Point> _allPoints;

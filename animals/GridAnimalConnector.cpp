@@ -9,5 +9,6 @@ void GridAnimalConnector::Awake() {
     const int depth = static_cast<int>(t.lossyScale().z);
     const int startX = static_cast<int>(t.position().x) - width / 2;
     const int startZ = static_cast<int>(t.position().z) - depth / 2;
-    Grid = std::make_shared<::Grid>(::Grid::Point{startX, 0, startZ}, ::Grid::Point{width, 0, depth}, unitSize);
+    Grid =
+        std::make_shared<::Grid>(::Grid::Point{startX, 0, startZ}, ::Grid::Point{width, 0, depth}, unitSize);
 }

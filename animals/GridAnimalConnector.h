@@ -7,8 +7,8 @@
 #include "engine/Component.h"
 
 class GridAnimalConnector : public engine::Component {
-public:
-    int unitSize = 1;  // cell spacing, world units; at least 1
+  public:
+    int unitSize = 1;              // cell spacing, world units; at least 1
     std::shared_ptr<::Grid> Grid;  // shared with the pen's animals
 
     void Awake() override;

@@ -6,12 +6,15 @@
 #include "engine/Component.h"
 
 class HerdBehavior : public engine::Component {
-public:
+  public:
     AnimalType animalType = AnimalType::camel;
     HerdState currentState = HerdState::free;
     bool isFed = true;
     bool isWatered = true;
     bool isLocked = false;
+
+    // Free, fed, watered and unlocked: a herder may take it.
+    bool canHerd() const { return currentState == HerdState::free && isFed && isWatered && !isLocked; }
 
     void Start() override;
 };

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 
 class door : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> doorTransformsLeft, doorTransformsRight;
     bool isPlayer = false;  // serves the player's side
 
@@ -18,6 +18,6 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     void LetPlayerHerdGo(engine::Collider& other);
 };

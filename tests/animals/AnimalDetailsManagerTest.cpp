@@ -14,7 +14,7 @@ namespace {
 using Details = AnimalDetailsManager::AnimalDetails;
 
 class AnimalDetailsTest : public testing_support::TestWorld {
-protected:
+  protected:
     Details Load(const std::string& text) {
         engine::PlayerPrefs::SetString(AnimalDetailsManager::Animals_Details_DATA_JSON, text);
         auto* m = w().CreateGameObject("details")->AddComponent<AnimalDetailsManager>();

@@ -18,7 +18,7 @@
 namespace {
 
 class TroughTest : public hub_test::HubTest {
-protected:
+  protected:
     void SetUp() override {
         HubTest::SetUp();
         LoadFarm();
@@ -128,7 +128,7 @@ TEST_F(TroughTest, ForceFillFreesTheEatersSoTheirMealUsesNothing) {
 }
 
 class DropZoneTest : public TroughTest {
-protected:
+  protected:
     void SetUp() override {
         TroughTest::SetUp();
         trough = Trough(16, 3);
@@ -192,7 +192,7 @@ TEST_F(DropZoneTest, HelperHandsOverOnlyTheTopOfItsFirstColumn) {
 namespace {
 
 class FarmTroughTest : public hub_test::HubTest {
-protected:
+  protected:
     void SetUp() override {
         HubTest::SetUp();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {

@@ -2,10 +2,14 @@
 
 #include <set>
 
+#include "animals/AnimalsScene.h"
 #include "animals/Grid.h"
 #include "animals/GridAnimalConnector.h"
+#include "animals/herdTracker.h"
+#include "core/CoreScene.h"
 #include "engine/GameObject.h"
-#include "tests/support/TestWorld.h"
+#include "engine/World.h"
+#include "tests/core/HubTestSupport.h"
 
 namespace {
 
@@ -40,6 +44,32 @@ TEST_F(GridTest, CellsAreReservedOnceAndGivenBackOnce) {
     g.FreePoint({1, 0, 0});  // not a cell of this grid
     ASSERT_EQ(g.freePoints().size(), 1u);
     EXPECT_EQ(g.freePoints()[0], cell);
+}
+
+}  // namespace
+
+namespace {
+
+class FarmPenTest : public hub_test::HubTest {};
+
+TEST_F(FarmPenTest, EachCamelPenGetsAGridOfItsCellsAndAGate) {
+    w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
+        const FarmLayout layout = FarmLayout::Load();
+        hub = BuildCoreScene(world, layout);
+        BuildAnimalsScene(world, layout, *hub);
+    });
+    LoadFarm();
+    Frames(1);
+    for (const char* pen : {"tutorialGrid", "CamelArea1Grid"}) {
+        SCOPED_TRACE(pen);
+        engine::GameObject* go = w().FindPath(pen);
+        ASSERT_NE(go, nullptr);
+        auto* connector = go->GetComponent<GridAnimalConnector>();
+        ASSERT_TRUE(connector && connector->Grid);
+        EXPECT_EQ(connector->Grid->cellCount(), 48u);  // 8 x 6
+        EXPECT_NE(w().FindPath(std::string(pen) + "Gate"), nullptr);
+    }
+    EXPECT_NE(hub->herdManager.get(), nullptr);
 }
 
 }  // namespace

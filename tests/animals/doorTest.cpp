@@ -10,7 +10,7 @@
 namespace {
 
 class GateTest : public testing_support::TestWorld {
-protected:
+  protected:
     void SetUp() override {
         TestWorld::SetUp();
         engine::GameObject* go = w().CreateGameObject("PenGate");
