@@ -1,0 +1,7 @@
+#include "animals/HerdBehavior.h"
+
+#include "core/NotBuiltYet.h"
+
+void HerdBehavior::Start() {
+    NotBuiltYet("HerdBehavior states");
+}
