@@ -23,6 +23,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
                        "Scene to begin with: splash (the launch) or farm (the farm, with the data sets of data/titledata)")
         ->check(CLI::IsMember({"splash", "farm"}))
         ->capture_default_str();
+    runCmd->add_option("--script", run.script,
+                       "Play by script: wait, stick, walkto, press and snapshot, one a line; the run lasts until it "
+                       "ends, and a bad line stops it with exit code 2")
+        ->check(CLI::ExistingFile);
 
     ParsedCommand result;
     std::vector<std::string> reversed(args.rbegin(), args.rend());

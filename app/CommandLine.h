@@ -14,6 +14,7 @@ struct RunOptions {
     bool log = false;           // keep logging on (and print it to stderr)
     unsigned long seed = 12345;
     std::string scene = "splash";  // "splash" (the launch) or "farm" (the farm scene directly)
+    std::string script;            // scripted play (PlayScript.h); the run lasts until it ends
 };
 
 struct ParsedCommand {
