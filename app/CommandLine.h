@@ -18,9 +18,9 @@ struct RunOptions {
 };
 
 struct ParsedCommand {
-    enum class Kind { Run, Exit } kind = Kind::Exit;
+    enum class Kind { Run, Play, Exit } kind = Kind::Exit;
     int exitCode = 0;           // for Exit
-    RunOptions run;
+    RunOptions run;  // for Run and Play
 };
 
 // Parses argv; help, version and usage errors are printed here and come back as Exit.
