@@ -125,8 +125,7 @@ void TerminalFrame::DrawWindow() {
         for (const auto& w : ui->m_WindowsInUse)
             if (const auto* window = w.get(); window && window->gameObject().activeInHierarchy())
                 open = &window->gameObject();
-    // The HUD is the farm's own window: its buttons stay off the panel.
-    if (!open || (ui->hud.get() == open)) return;
+    if (!open) return;
 
     std::vector<std::string> lines{open->name};
     for (const engine::Text* text : open->GetComponentsInChildren<engine::Text>())
@@ -148,7 +147,8 @@ void TerminalFrame::DrawWindow() {
     for (const auto& l : lines) inner = std::max(inner, static_cast<int>(l.size()));
     inner = std::min(inner, width_ - 4);
     const int h = std::min<int>(static_cast<int>(lines.size()) + 2, height_ - 1);
-    const int left = (width_ - inner - 4) / 2, top = 1 + (height_ - 1 - h) / 2;
+    // At the right edge, clear of the player in the middle.
+    const int left = std::max(0, width_ - inner - 5), top = 1 + (height_ - 1 - h) / 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < inner + 4; ++x) {
             const bool edge_y = y == 0 || y == h - 1, edge_x = x == 0 || x == inner + 3;

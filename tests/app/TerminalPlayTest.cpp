@@ -1,5 +1,5 @@
-// `brimvale play` through a pseudo-terminal: held keys move the player, `q` saves, quits and
-// leaves the terminal as it was; and the frame drawing on its own.
+// `brimvale play` through a pseudo-terminal: held keys move the player, a digit presses a button,
+// `q` saves, quits and leaves the terminal as it was; and the frame drawing on its own.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -21,6 +21,8 @@
 #include "core/SaveManagerLinks.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -42,7 +44,7 @@ std::string ReadFor(int fd, double seconds) {
     return got;
 }
 
-TEST(TerminalPlay, HeldKeysMoveThePlayerAndQSavesAndRestoresTheTerminal) {
+TEST(TerminalPlay, HeldKeysMoveThePlayerADigitPressesAButtonAndQSavesAndRestoresTheTerminal) {
     const fs::path dir = fs::temp_directory_path() / ("brimvale-play-pty-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     int master = -1;
@@ -67,6 +69,9 @@ TEST(TerminalPlay, HeldKeysMoveThePlayerAndQSavesAndRestoresTheTerminal) {
         ASSERT_EQ(write(master, "d", 1), 1);
         screen += ReadFor(master, 0.05);
     }
+    EXPECT_NE(screen.find("[1] MissionBtn"), std::string::npos) << "the HUD window's buttons are numbered";
+    ASSERT_EQ(write(master, "1", 1), 1);  // the mission button
+    screen += ReadFor(master, 1.0);
     ASSERT_EQ(write(master, "q", 1), 1);
     screen += ReadFor(master, 10.0);
     int status = 0;
@@ -81,6 +86,7 @@ TEST(TerminalPlay, HeldKeysMoveThePlayerAndQSavesAndRestoresTheTerminal) {
     const size_t end = screen.find('\n', brace);
     const auto snap = nlohmann::json::parse(screen.substr(brace, end - brace - (screen[end - 1] == '\r')));
     const double start_x = FarmLayout::Load().Get("playerStart").position.x;
+    EXPECT_NE(snap["window"], "GameWindow") << "button 1 opened another window: " << snap.dump();
     EXPECT_GT(snap["player"][0].get<double>(), start_x + 0.05) << "held d moves the player east: " << snap.dump();
     EXPECT_FALSE(fs::is_empty(dir / "data")) << "the progress is saved";
     fs::remove_all(dir);
@@ -120,6 +126,25 @@ TEST_F(TerminalFrameTest, ThePlayerIsInTheMiddleUnderTheHudLineAtAnySize) {
     EXPECT_TRUE(frame.Row(0).starts_with("coins ")) << frame.Row(0);
     EXPECT_NE(frame.Row(0).find("level"), std::string::npos);
     EXPECT_NE(frame.Row(0).find("stack"), std::string::npos);
+}
+
+TEST_F(TerminalFrameTest, TheOpenWindowIsAPanelWhoseNumberedButtonsResolveToShownButtons) {
+    Seconds(1);  // the game opens its HUD
+    app::TerminalFrame frame;
+    frame.Resize(120, 40);
+    frame.Draw(w());
+    std::string all;
+    for (int y = 0; y < frame.height(); ++y) all += frame.Row(y) + "\n";
+    EXPECT_NE(all.find("| GameWindow"), std::string::npos) << "the HUD is the game's open window\n" << all;
+    EXPECT_NE(all.find("[1] "), std::string::npos) << all;
+    EXPECT_EQ(frame.at(60, 20).ch, '@') << "the panel leaves the player in view";
+    for (int n = 1; !frame.ButtonPath(n).empty(); ++n) {
+        const engine::GameObject* button = w().FindPath(frame.ButtonPath(n));
+        ASSERT_NE(button, nullptr) << frame.ButtonPath(n);
+        EXPECT_TRUE(button->activeInHierarchy() && button->GetComponent<engine::Selectable>()->IsInteractable());
+    }
+    EXPECT_EQ(frame.ButtonPath(10), "");
+    EXPECT_EQ(frame.ButtonPath(0), "");
 }
 
 }  // namespace
