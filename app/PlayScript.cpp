@@ -18,7 +18,9 @@
 namespace app {
 namespace {
 
-std::string fmtNum(double v) { return fmt::format("{:.3g}", v); }
+std::string fmtNum(double v) {
+    return fmt::format("{:.3g}", v);
+}
 
 // Whole-token number; "1.5x" or "" is not one.
 bool ParseNumber(const std::string& s, double& out) {
@@ -74,8 +76,8 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
         for (const Shape& s : kShapes)
             if (w[0] == s.word) shape = &s;
         if (!shape) {
-            error = ScriptError{line, "unknown command \"" + w[0] +
-                                          "\" (wait, stick, walkto, press or snapshot)"};
+            error = ScriptError{line,
+                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press or snapshot)"};
             return {};
         }
         if (static_cast<int>(w.size()) - 1 != shape->args) {
@@ -87,8 +89,8 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
         c.line = line;
         auto number = [&](size_t i, double& out, double lo, double hi) {
             if (ParseNumber(w[i], out) && out >= lo && out <= hi) return true;
-            error = ScriptError{line, "\"" + w[i] + "\" is not a number from " + fmtNum(lo) + " to " + fmtNum(hi) +
-                                          ": " + shape->usage};
+            error = ScriptError{line, "\"" + w[i] + "\" is not a number from " + fmtNum(lo) + " to " +
+                                          fmtNum(hi) + ": " + shape->usage};
             return false;
         };
         switch (c.kind) {
@@ -96,7 +98,8 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
                 if (!number(1, c.seconds, 0, 1e6)) return {};
                 break;
             case ScriptCommand::Kind::Stick:
-                if (!number(1, c.x, -1, 1) || !number(2, c.y, -1, 1) || !number(3, c.seconds, 0, 1e6)) return {};
+                if (!number(1, c.x, -1, 1) || !number(2, c.y, -1, 1) || !number(3, c.seconds, 0, 1e6))
+                    return {};
                 break;
             case ScriptCommand::Kind::WalkTo:
             case ScriptCommand::Kind::Press:
@@ -152,8 +155,8 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::World& world) {
                 if (finished) {
                     input.ReleaseStick();
                 } else if (elapsed >= kWalkLimit) {
-                    return Fail(world, "walkto " + c.name + ": still " + fmtNum(distance) + " units away after " +
-                                           fmtNum(kWalkLimit) + " s");
+                    return Fail(world, "walkto " + c.name + ": still " + fmtNum(distance) +
+                                           " units away after " + fmtNum(kWalkLimit) + " s");
                 } else {
                     input.SetStick({static_cast<float>(d.x / distance), static_cast<float>(d.z / distance)});
                 }

@@ -18,7 +18,9 @@ namespace app {
 namespace {
 
 // Rounded to a thousandth so the line reads the same on every machine.
-double Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+double Rounded(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
 
 }  // namespace
 

@@ -23,7 +23,8 @@ constexpr float kColumnsPerUnit = 2.0f;
 
 std::string PathOf(const engine::GameObject& go) {
     std::string path = go.name;
-    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name + "/" + path;
     return path;
 }
 
@@ -35,7 +36,8 @@ bool NamesPlace(const std::string& name) {
 
 bool IsBack(const std::string& name) {
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower.find("close") != std::string::npos || lower.find("back") != std::string::npos;
 }
 
@@ -80,7 +82,9 @@ void TerminalFrame::Draw(const engine::World& world) {
     const PlayerController* player = hub ? hub->playerController.get() : nullptr;
     const engine::Vector3 centre = player ? player->transform().position() : engine::Vector3{};
     const int mid_x = width_ / 2, mid_y = (height_ + 1) / 2;
-    auto column = [&](float x) { return mid_x + static_cast<int>(std::lround((x - centre.x) * kColumnsPerUnit)); };
+    auto column = [&](float x) {
+        return mid_x + static_cast<int>(std::lround((x - centre.x) * kColumnsPerUnit));
+    };
     auto row = [&](float z) { return mid_y - static_cast<int>(std::lround(z - centre.z)); };
 
     // Places and stacks first, the player on top of them.
@@ -106,8 +110,9 @@ void TerminalFrame::Draw(const engine::World& world) {
     if (const GameSavedDataManager* saves = world.FindObjectOfType<GameSavedDataManager>(true)) {
         const int need = hub ? hub->xpRquired : 0;
         const int filled = need > 0 ? std::clamp(saves->xp() * 10 / need, 0, 10) : 0;
-        hud = "coins " + std::to_string(saves->coin()) + " | gems " + std::to_string(saves->gem()) + " | level " +
-              std::to_string(saves->level()) + " [" + std::string(filled, '=') + std::string(10 - filled, ' ') + "]";
+        hud = "coins " + std::to_string(saves->coin()) + " | gems " + std::to_string(saves->gem()) +
+              " | level " + std::to_string(saves->level()) + " [" + std::string(filled, '=') +
+              std::string(10 - filled, ' ') + "]";
     }
     hud += HudLine(world);
     Text(0, 0, hud, Hud, width_);
@@ -137,7 +142,8 @@ void TerminalFrame::DrawWindow() {
         if (!button->IsInteractable() || buttons_.size() >= 9) continue;
         const engine::GameObject& go = button->gameObject();
         std::string label = go.name;
-        if (const engine::Text* t = go.GetComponentInChildren<engine::Text>(); t && !t->text.empty()) label = t->text;
+        if (const engine::Text* t = go.GetComponentInChildren<engine::Text>(); t && !t->text.empty())
+            label = t->text;
         buttons_.push_back(PathOf(go));
         if (back_.empty() && IsBack(go.name)) back_ = buttons_.back();
         lines.push_back("[" + std::to_string(buttons_.size()) + "] " + label);

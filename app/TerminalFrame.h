@@ -1,8 +1,8 @@
 #pragma once
 // What the terminal front end shows, drawn into a grid of cells without touching the terminal:
 // the HUD line on top, the farm from above around the player, and the open window as a panel
-// with its texts and numbered buttons (at most 9) at the right edge. One column is half a world unit across, one row one
-// world unit deep, north (+z) up.
+// with its texts and numbered buttons (at most 9) at the right edge. One column is half a world unit across,
+// one row one world unit deep, north (+z) up.
 #include <string>
 #include <vector>
 

@@ -22,7 +22,9 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnStopSignal(int) { g_stop = 1; }
+void OnStopSignal(int) {
+    g_stop = 1;
+}
 
 // Terminals send no key-up: a direction counts as held until this long after its last repeat.
 constexpr double kHoldSeconds = 0.2;
@@ -71,7 +73,11 @@ class Screen {
             for (int x = 0; x < frame.width(); ++x) {
                 const TerminalFrame::Cell& c = frame.at(x, y);
                 chtype attr = 0;
-                if (c.color != TerminalFrame::Plain) attr = colour_ ? COLOR_PAIR(c.color) : (c.color == TerminalFrame::Hud || c.color == TerminalFrame::Panel ? A_REVERSE : A_BOLD);
+                if (c.color != TerminalFrame::Plain)
+                    attr = colour_
+                               ? COLOR_PAIR(c.color)
+                               : (c.color == TerminalFrame::Hud || c.color == TerminalFrame::Panel ? A_REVERSE
+                                                                                                   : A_BOLD);
                 // The last cell of the screen would scroll it.
                 if (y == frame.height() - 1 && x == frame.width() - 1) break;
                 addch(static_cast<chtype>(static_cast<unsigned char>(c.ch)) | attr);
@@ -95,7 +101,8 @@ int PlayInTerminal(const RunOptions& options, std::ostream& out) {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
-    struct sigaction old_int {}, old_term {}, old_hup {};
+    struct sigaction old_int {
+    }, old_term{}, old_hup{};
     sigaction(SIGINT, &action, &old_int);
     sigaction(SIGTERM, &action, &old_term);
     sigaction(SIGHUP, &action, &old_hup);
@@ -123,11 +130,28 @@ int PlayInTerminal(const RunOptions& options, std::ostream& out) {
             for (int key; (key = getch()) != ERR;) {
                 engine::Vector2 dir;
                 switch (key) {
-                    case KEY_UP: case 'w': case 'W': dir = {0, 1}; break;
-                    case KEY_DOWN: case 's': case 'S': dir = {0, -1}; break;
-                    case KEY_LEFT: case 'a': case 'A': dir = {-1, 0}; break;
-                    case KEY_RIGHT: case 'd': case 'D': dir = {1, 0}; break;
-                    case 'q': case 'Q':
+                    case KEY_UP:
+                    case 'w':
+                    case 'W':
+                        dir = {0, 1};
+                        break;
+                    case KEY_DOWN:
+                    case 's':
+                    case 'S':
+                        dir = {0, -1};
+                        break;
+                    case KEY_LEFT:
+                    case 'a':
+                    case 'A':
+                        dir = {-1, 0};
+                        break;
+                    case KEY_RIGHT:
+                    case 'd':
+                    case 'D':
+                        dir = {1, 0};
+                        break;
+                    case 'q':
+                    case 'Q':
                         FlushSaves(world);
                         last_snapshot = SnapshotJson(world);
                         return false;

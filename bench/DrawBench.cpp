@@ -14,7 +14,8 @@
 
 static void BM_TerminalFrame200x60(benchmark::State& state) {
     engine::Debug::SetEnabled(false);
-    engine::PlayerPrefs::Use(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+    engine::PlayerPrefs::Use(
+        std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
     app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
     engine::World world;
     app::RegisterGameScenes(world);

@@ -19,10 +19,10 @@
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "tests/support/TestWorld.h"
@@ -60,7 +60,8 @@ TEST(PlayScriptParse, BadLinesNameTheirLineAndWhatIsWrong) {
         EXPECT_NE(error->message.find(c.says), std::string::npos) << c.script << " -> " << error->message;
     }
     std::optional<app::ScriptError> error;
-    auto ok = Parse("  # comment\nwait 0.5\n\nstick -1 0.25 2\nwalkto CornField\npress Canvas/Play\nsnapshot\n", error);
+    auto ok = Parse(
+        "  # comment\nwait 0.5\n\nstick -1 0.25 2\nwalkto CornField\npress Canvas/Play\nsnapshot\n", error);
     EXPECT_FALSE(error);
     ASSERT_EQ(ok.size(), 5u);
     EXPECT_EQ(ok[1].kind, app::ScriptCommand::Kind::Stick);
@@ -110,7 +111,9 @@ class PlayScriptFarm : public testing_support::TestWorld {
         for (std::string line; std::getline(lines, line);) snaps.push_back(nlohmann::json::parse(line));
         return status;
     }
-    engine::Vector3 PlayerAt() const { return GameManager::instance->playerController->transform().position(); }
+    engine::Vector3 PlayerAt() const {
+        return GameManager::instance->playerController->transform().position();
+    }
 };
 
 TEST_F(PlayScriptFarm, StickAndWalkToMoveThePlayerAndSnapshotsShowIt) {
@@ -120,8 +123,9 @@ TEST_F(PlayScriptFarm, StickAndWalkToMoveThePlayerAndSnapshotsShowIt) {
     marker->transform().set_position({start.x + 2.5f, 0, start.z + 0.5f});
     std::vector<nlohmann::json> snaps;
     std::optional<app::ScriptError> error;
-    ASSERT_EQ(Play("snapshot\nstick 1 0 2\nwait 0.5\nsnapshot\nwalkto ScriptMarker\nsnapshot\n", snaps, error),
-              app::ScriptRunner::Status::Done)
+    ASSERT_EQ(
+        Play("snapshot\nstick 1 0 2\nwait 0.5\nsnapshot\nwalkto ScriptMarker\nsnapshot\n", snaps, error),
+        app::ScriptRunner::Status::Done)
         << (error ? error->message : "");
     ASSERT_EQ(snaps.size(), 3u);
     for (const char* key : {"coins", "gems", "level", "experience", "carried", "window", "player", "time"})
@@ -212,7 +216,8 @@ class PlayScriptRun : public ::testing::Test {
 };
 
 TEST_F(PlayScriptRun, TheSameScriptAndSeedGiveTheSameSnapshots) {
-    const std::string script = "wait 1\nsnapshot\nstick 0.6 0.8 2\nsnapshot\nstick -1 0 1.5\nwait 2\nsnapshot\n";
+    const std::string script =
+        "wait 1\nsnapshot\nstick 0.6 0.8 2\nsnapshot\nstick -1 0 1.5\nwait 2\nsnapshot\n";
     std::string a, b;
     ASSERT_EQ(Run(script, dir / "a", a), 0) << a;
     ASSERT_EQ(Run(script, dir / "b", b), 0) << b;

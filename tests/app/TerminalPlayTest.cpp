@@ -19,9 +19,9 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
+#include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "tests/support/TestWorld.h"
 
@@ -87,7 +87,8 @@ TEST(TerminalPlay, HeldKeysMoveThePlayerADigitPressesAButtonAndQSavesAndRestores
     const auto snap = nlohmann::json::parse(screen.substr(brace, end - brace - (screen[end - 1] == '\r')));
     const double start_x = FarmLayout::Load().Get("playerStart").position.x;
     EXPECT_NE(snap["window"], "GameWindow") << "button 1 opened another window: " << snap.dump();
-    EXPECT_GT(snap["player"][0].get<double>(), start_x + 0.05) << "held d moves the player east: " << snap.dump();
+    EXPECT_GT(snap["player"][0].get<double>(), start_x + 0.05)
+        << "held d moves the player east: " << snap.dump();
     EXPECT_FALSE(fs::is_empty(dir / "data")) << "the progress is saved";
     fs::remove_all(dir);
 }
@@ -141,7 +142,8 @@ TEST_F(TerminalFrameTest, TheOpenWindowIsAPanelWhoseNumberedButtonsResolveToShow
     for (int n = 1; !frame.ButtonPath(n).empty(); ++n) {
         const engine::GameObject* button = w().FindPath(frame.ButtonPath(n));
         ASSERT_NE(button, nullptr) << frame.ButtonPath(n);
-        EXPECT_TRUE(button->activeInHierarchy() && button->GetComponent<engine::Selectable>()->IsInteractable());
+        EXPECT_TRUE(button->activeInHierarchy() &&
+                    button->GetComponent<engine::Selectable>()->IsInteractable());
     }
     EXPECT_EQ(frame.ButtonPath(10), "");
     EXPECT_EQ(frame.ButtonPath(0), "");
