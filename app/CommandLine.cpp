@@ -23,6 +23,25 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
                        "Scene to begin with: splash (the launch) or farm (the farm, with the data sets of data/titledata)")
         ->check(CLI::IsMember({"splash", "farm"}))
         ->capture_default_str();
+    runCmd->add_option("--script", run.script,
+                       "Play by script: wait, stick, walkto, press and snapshot, one a line; the run lasts until it "
+                       "ends, and a bad line stops it with exit code 2")
+        ->check(CLI::ExistingFile);
+
+    RunOptions play;
+    auto* playCmd = cli.add_subcommand(
+        "play", "Play in the terminal in real time: arrows or WASD walk, digits press the open window's buttons, "
+                "Escape goes back, q saves and quits. Without a terminal it runs headless.");
+    playCmd->add_option("--data-dir", play.dataDir, "Keep the player's data, logs and cache under this folder");
+    playCmd->add_option("--seed", play.seed, "Seed of the game's random stream")->capture_default_str();
+    playCmd->add_option("--scene", play.scene, "Scene to begin with: splash (the launch) or farm")
+        ->check(CLI::IsMember({"splash", "farm"}))
+        ->capture_default_str();
+    playCmd->add_option("--script", play.script, "Play by script instead of the keyboard (see run --script)")
+        ->check(CLI::ExistingFile);
+    playCmd->add_option("--seconds", play.seconds, "Without a terminal: seconds of game time to run")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
 
     ParsedCommand result;
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -46,6 +65,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     if (runCmd->parsed()) {
         result.kind = ParsedCommand::Kind::Run;
         result.run = run;
+    } else if (playCmd->parsed()) {
+        result.kind = ParsedCommand::Kind::Play;
+        result.run = play;
     }
     return result;
 }

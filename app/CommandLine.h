@@ -14,12 +14,13 @@ struct RunOptions {
     bool log = false;           // keep logging on (and print it to stderr)
     unsigned long seed = 12345;
     std::string scene = "splash";  // "splash" (the launch) or "farm" (the farm scene directly)
+    std::string script;            // scripted play (PlayScript.h); the run lasts until it ends
 };
 
 struct ParsedCommand {
-    enum class Kind { Run, Exit } kind = Kind::Exit;
+    enum class Kind { Run, Play, Exit } kind = Kind::Exit;
     int exitCode = 0;           // for Exit
-    RunOptions run;
+    RunOptions run;  // for Run and Play
 };
 
 // Parses argv; help, version and usage errors are printed here and come back as Exit.

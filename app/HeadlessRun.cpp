@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 #include "app/BalancesLine.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
 #include "app/LaunchWatch.h"
+#include "app/PlayScript.h"
 #include "app/RunPlatform.h"
 #include "app/HudLine.h"
 #include "core/FarmLayout.h"
@@ -39,8 +41,22 @@ void WaitForNetworkAnswers(engine::World& world) {
 
 }  // namespace
 
-int RunHeadless(const RunOptions& options, std::ostream& out) {
+int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* hooks) {
     using engine::Debug;
+    // Scripted play: the whole file is checked before the game starts, so a bad line touches
+    // no saved progress.
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        std::ifstream file(options.script);
+        std::optional<ScriptError> bad;
+        std::vector<ScriptCommand> commands = ParseScript(file, bad);
+        if (!file.is_open() || bad) {
+            out << "brimvale: " << options.script << ":" << (bad ? bad->line : 0) << ": "
+                << (bad ? bad->message : "cannot read the script") << "\n";
+            return 2;
+        }
+        script.emplace(std::move(commands), out);
+    }
     engine::AppPaths::Configure(options.dataDir);
     if (!engine::AppPaths::EnsureExist()) {
         out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path() << "\n";
@@ -73,7 +89,19 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     int64_t next_status = fps;
     LaunchWatch launch;
     int exit_code = 0;
-    for (int64_t f = 0; f < total_frames && !world.quitRequested(); ++f) {
+    const bool endless = script || (hooks && hooks->endless);
+    for (int64_t f = 0; (endless || f < total_frames) && !world.quitRequested(); ++f) {
+        if (hooks && hooks->beforeFrame && !hooks->beforeFrame(world)) break;
+        if (script) {
+            const ScriptRunner::Status status = script->BeforeFrame(world);
+            if (status == ScriptRunner::Status::Done) break;
+            if (status == ScriptRunner::Status::Failed) {
+                out << "brimvale: " << options.script << ":" << script->error()->line << ": "
+                    << script->error()->message << "\n";
+                exit_code = 2;
+                break;
+            }
+        }
         WaitForNetworkAnswers(world);
         world.Step(1.0 / fps);
         if (std::optional<int> stopped = launch.AfterFrame(world, out)) {

@@ -1,0 +1,186 @@
+#include "app/PlayScript.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "app/Snapshot.h"
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Ui.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+
+namespace app {
+namespace {
+
+std::string fmtNum(double v) {
+    return fmt::format("{:.3g}", v);
+}
+
+// Whole-token number; "1.5x" or "" is not one.
+bool ParseNumber(const std::string& s, double& out) {
+    std::istringstream in(s);
+    in >> out;
+    return !in.fail() && in.eof() && std::isfinite(out);
+}
+
+struct Shape {
+    const char* word;
+    ScriptCommand::Kind kind;
+    int args;
+    const char* usage;
+};
+constexpr Shape kShapes[] = {
+    {"wait", ScriptCommand::Kind::Wait, 1, "wait SECONDS"},
+    {"stick", ScriptCommand::Kind::Stick, 3, "stick X Y SECONDS"},
+    {"walkto", ScriptCommand::Kind::WalkTo, 1, "walkto NAME"},
+    {"press", ScriptCommand::Kind::Press, 1, "press PATH"},
+    {"snapshot", ScriptCommand::Kind::Snapshot, 0, "snapshot"},
+};
+
+// A path first, then any object of that name, shown ones before hidden ones.
+engine::GameObject* FindNamed(const engine::World& world, const std::string& name) {
+    if (engine::GameObject* go = world.FindPath(name)) return go;
+    engine::GameObject* hidden = nullptr;
+    for (engine::GameObject* go : world.objects()) {
+        if (go->destroyed() || go->name != name) continue;
+        if (go->activeInHierarchy()) return go;
+        if (!hidden) hidden = go;
+    }
+    return hidden;
+}
+
+engine::Transform* PlayerTransform() {
+    GameManager* hub = GameManager::instance.get();
+    PlayerController* player = hub ? hub->playerController.get() : nullptr;
+    return player ? &player->transform() : nullptr;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptError>& error) {
+    std::vector<ScriptCommand> commands;
+    error.reset();
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::istringstream words(text);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty() || w[0][0] == '#') continue;
+        const Shape* shape = nullptr;
+        for (const Shape& s : kShapes)
+            if (w[0] == s.word) shape = &s;
+        if (!shape) {
+            error = ScriptError{line,
+                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press or snapshot)"};
+            return {};
+        }
+        if (static_cast<int>(w.size()) - 1 != shape->args) {
+            error = ScriptError{line, std::string("wrong number of arguments: ") + shape->usage};
+            return {};
+        }
+        ScriptCommand c;
+        c.kind = shape->kind;
+        c.line = line;
+        auto number = [&](size_t i, double& out, double lo, double hi) {
+            if (ParseNumber(w[i], out) && out >= lo && out <= hi) return true;
+            error = ScriptError{line, "\"" + w[i] + "\" is not a number from " + fmtNum(lo) + " to " +
+                                          fmtNum(hi) + ": " + shape->usage};
+            return false;
+        };
+        switch (c.kind) {
+            case ScriptCommand::Kind::Wait:
+                if (!number(1, c.seconds, 0, 1e6)) return {};
+                break;
+            case ScriptCommand::Kind::Stick:
+                if (!number(1, c.x, -1, 1) || !number(2, c.y, -1, 1) || !number(3, c.seconds, 0, 1e6))
+                    return {};
+                break;
+            case ScriptCommand::Kind::WalkTo:
+            case ScriptCommand::Kind::Press:
+                c.name = w[1];
+                break;
+            case ScriptCommand::Kind::Snapshot:
+                break;
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+ScriptRunner::Status ScriptRunner::Fail(engine::World&, std::string message) {
+    engine::Input::Get().ReleaseStick();
+    error_ = ScriptError{commands_[next_].line, std::move(message)};
+    return Status::Failed;
+}
+
+ScriptRunner::Status ScriptRunner::BeforeFrame(engine::World& world) {
+    if (error_) return Status::Failed;
+    // Half a frame of slack so a duration of whole frames ends on its frame.
+    const double slack = world.deltaTime() > 0 ? world.deltaTime() * 0.5 : 1.0 / 120;
+    engine::Input& input = engine::Input::Get();
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_];
+        if (!started_) {
+            started_ = true;
+            start_time_ = world.time();
+        }
+        const double elapsed = world.time() - start_time_;
+        bool finished = true;
+        switch (c.kind) {
+            case ScriptCommand::Kind::Wait:
+                input.ReleaseStick();
+                finished = elapsed + slack >= c.seconds;
+                break;
+            case ScriptCommand::Kind::Stick:
+                finished = elapsed + slack >= c.seconds;
+                if (finished)
+                    input.ReleaseStick();
+                else
+                    input.SetStick({static_cast<float>(c.x), static_cast<float>(c.y)});
+                break;
+            case ScriptCommand::Kind::WalkTo: {
+                engine::GameObject* target = FindNamed(world, c.name);
+                if (!target) return Fail(world, "no scene object \"" + c.name + "\"");
+                engine::Transform* player = PlayerTransform();
+                if (!player) return Fail(world, "walkto " + c.name + ": there is no player in this scene");
+                const engine::Vector3 d = target->transform().position() - player->position();
+                const double distance = std::hypot(d.x, d.z);
+                finished = distance <= kReach;
+                if (finished) {
+                    input.ReleaseStick();
+                } else if (elapsed >= kWalkLimit) {
+                    return Fail(world, "walkto " + c.name + ": still " + fmtNum(distance) +
+                                           " units away after " + fmtNum(kWalkLimit) + " s");
+                } else {
+                    input.SetStick({static_cast<float>(d.x / distance), static_cast<float>(d.z / distance)});
+                }
+                break;
+            }
+            case ScriptCommand::Kind::Press: {
+                engine::GameObject* go = world.FindPath(c.name);
+                if (!go) return Fail(world, "no scene object at \"" + c.name + "\"");
+                const engine::Selectable* widget = go->GetComponent<engine::Selectable>();
+                if (!widget) return Fail(world, "\"" + c.name + "\" is not a button");
+                if (!go->activeInHierarchy() || !widget->IsInteractable())
+                    return Fail(world, "the button \"" + c.name + "\" is not shown");
+                engine::ui::queuePress(c.name);
+                break;
+            }
+            case ScriptCommand::Kind::Snapshot:
+                out_ << SnapshotJson(world) << "\n";
+                break;
+        }
+        if (!finished) return Status::Running;
+        ++next_;
+        started_ = false;
+    }
+    return Status::Done;
+}
+
+}  // namespace app

@@ -1,0 +1,208 @@
+#include "app/TerminalPlay.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+#include "app/HeadlessRun.h"
+#include "app/Snapshot.h"
+#include "app/TerminalFrame.h"
+#include "core/GameSavedDataManager.h"
+#include "engine/Debug.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnStopSignal(int) {
+    g_stop = 1;
+}
+
+// Terminals send no key-up: a direction counts as held until this long after its last repeat.
+constexpr double kHoldSeconds = 0.2;
+
+// The memory-only records written out, as leaving the game does.
+void FlushSaves(engine::World& world) {
+    GameSavedDataManager* saves = world.FindObjectOfType<GameSavedDataManager>(true);
+    if (!saves) return;
+    saves->saveAnimalPref();
+    saves->SaveFeedingAreaPref();
+    saves->SaveTableData();
+    saves->saveBuyPrice();
+    saves->SaveStorageData();
+    saves->saveStoreSpecials();
+    saves->saveLocalData();
+}
+
+class Screen {
+  public:
+    Screen() {
+        initscr();
+        cbreak();
+        noecho();
+        keypad(stdscr, TRUE);
+        nodelay(stdscr, TRUE);
+        set_escdelay(25);
+        curs_set(0);
+        colour_ = std::getenv("NO_COLOR") == nullptr && has_colors();
+        if (colour_) {
+            start_color();
+            use_default_colors();
+            init_pair(TerminalFrame::Player, COLOR_YELLOW, -1);
+            init_pair(TerminalFrame::Stack, COLOR_CYAN, -1);
+            init_pair(TerminalFrame::Place, COLOR_GREEN, -1);
+            init_pair(TerminalFrame::Panel, COLOR_WHITE, COLOR_BLUE);
+            init_pair(TerminalFrame::Hud, COLOR_BLACK, COLOR_WHITE);
+        }
+    }
+    ~Screen() { endwin(); }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    void Show(const TerminalFrame& frame) {
+        for (int y = 0; y < frame.height(); ++y) {
+            move(y, 0);
+            for (int x = 0; x < frame.width(); ++x) {
+                const TerminalFrame::Cell& c = frame.at(x, y);
+                chtype attr = 0;
+                if (c.color != TerminalFrame::Plain)
+                    attr = colour_
+                               ? COLOR_PAIR(c.color)
+                               : (c.color == TerminalFrame::Hud || c.color == TerminalFrame::Panel ? A_REVERSE
+                                                                                                   : A_BOLD);
+                // The last cell of the screen would scroll it.
+                if (y == frame.height() - 1 && x == frame.width() - 1) break;
+                addch(static_cast<chtype>(static_cast<unsigned char>(c.ch)) | attr);
+            }
+        }
+        refresh();
+    }
+
+  private:
+    bool colour_ = false;
+};
+
+}  // namespace
+
+int PlayInTerminal(const RunOptions& options, std::ostream& out) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        out << "brimvale: no terminal; running headless instead\n";
+        return RunHeadless(options, out);
+    }
+    g_stop = 0;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    struct sigaction old_int {
+    }, old_term{}, old_hup{};
+    sigaction(SIGINT, &action, &old_int);
+    sigaction(SIGTERM, &action, &old_term);
+    sigaction(SIGHUP, &action, &old_hup);
+
+    std::ostringstream lines;  // the run's own lines, kept off the screen
+    std::string last_snapshot;
+    int code = 0;
+    {
+        Screen screen;
+        TerminalFrame frame;
+        using Clock = std::chrono::steady_clock;
+        const auto frame_time = std::chrono::microseconds(1000000 / 60);
+        auto next = Clock::now();
+        engine::Vector2 stick;
+        double held_until = -1;
+        FrameHooks hooks;
+        hooks.endless = true;
+        hooks.beforeFrame = [&](engine::World& world) {
+            if (g_stop) {
+                FlushSaves(world);
+                last_snapshot = SnapshotJson(world);
+                return false;
+            }
+            const double now = world.unscaledTime();
+            for (int key; (key = getch()) != ERR;) {
+                engine::Vector2 dir;
+                switch (key) {
+                    case KEY_UP:
+                    case 'w':
+                    case 'W':
+                        dir = {0, 1};
+                        break;
+                    case KEY_DOWN:
+                    case 's':
+                    case 'S':
+                        dir = {0, -1};
+                        break;
+                    case KEY_LEFT:
+                    case 'a':
+                    case 'A':
+                        dir = {-1, 0};
+                        break;
+                    case KEY_RIGHT:
+                    case 'd':
+                    case 'D':
+                        dir = {1, 0};
+                        break;
+                    case 'q':
+                    case 'Q':
+                        FlushSaves(world);
+                        last_snapshot = SnapshotJson(world);
+                        return false;
+                    case 27:
+                        if (!frame.BackPath().empty()) engine::ui::queuePress(frame.BackPath());
+                        break;
+                    default:
+                        if (key >= '1' && key <= '9') {
+                            const std::string path = frame.ButtonPath(key - '0');
+                            if (!path.empty()) engine::ui::queuePress(path);
+                        }
+                        break;
+                }
+                if (dir.x != 0 || dir.y != 0) {
+                    stick = dir;
+                    held_until = now + kHoldSeconds;
+                }
+            }
+            if (options.script.empty()) {
+                if (now < held_until)
+                    engine::Input::Get().SetStick(stick);
+                else
+                    engine::Input::Get().ReleaseStick();
+            }
+            int rows = 0, cols = 0;
+            getmaxyx(stdscr, rows, cols);
+            if (rows != frame.height() || cols != frame.width()) {
+                frame.Resize(cols, rows);
+                clear();
+            }
+            frame.Draw(world);
+            screen.Show(frame);
+            next += frame_time;
+            const auto wall = Clock::now();
+            if (next > wall)
+                std::this_thread::sleep_until(next);
+            else
+                next = wall;  // fell behind: no catching up in a burst
+            return true;
+        };
+        code = RunHeadless(options, lines, &hooks);
+    }
+    sigaction(SIGINT, &old_int, nullptr);
+    sigaction(SIGTERM, &old_term, nullptr);
+    sigaction(SIGHUP, &old_hup, nullptr);
+
+    std::istringstream in(lines.str());
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("brimvale:") || line.starts_with("{")) out << line << "\n";
+    if (!last_snapshot.empty()) out << last_snapshot << "\n";
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,241 @@
+// Scripted play: the parser's errors with their line numbers, the runner driving the farm through
+// the joystick and presses, and `brimvale run --script` being deterministic and leaving saved
+// progress alone on a bad line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/CachedDataSets.h"
+#include "app/GameScenes.h"
+#include "app/HeadlessRun.h"
+#include "app/PlayScript.h"
+#include "core/FarmLayout.h"
+#include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
+#include "core/HubLinks.h"
+#include "core/SaveManagerLinks.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<app::ScriptCommand> Parse(const std::string& text, std::optional<app::ScriptError>& error) {
+    std::istringstream in(text);
+    return app::ParseScript(in, error);
+}
+
+TEST(PlayScriptParse, BadLinesNameTheirLineAndWhatIsWrong) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"wait 1\nwiat 2\n", 2, "unknown command \"wiat\""},
+        {"# plan\n\nstick 1 0\n", 3, "wrong number of arguments: stick X Y SECONDS"},
+        {"snapshot now\n", 1, "wrong number of arguments: snapshot"},
+        {"wait 1\nwait\n", 2, "wrong number of arguments"},
+        {"walkto\n", 1, "walkto NAME"},
+        {"wait 1s\n", 1, "\"1s\" is not a number"},
+        {"stick 2 0 1\n", 1, "\"2\" is not a number from -1 to 1"},
+        {"wait -1\n", 1, "not a number"},
+        {"press A B\n", 1, "press PATH"},
+    };
+    for (const Case& c : cases) {
+        std::optional<app::ScriptError> error;
+        EXPECT_TRUE(Parse(c.script, error).empty()) << c.script;
+        ASSERT_TRUE(error) << c.script;
+        EXPECT_EQ(error->line, c.line) << c.script;
+        EXPECT_NE(error->message.find(c.says), std::string::npos) << c.script << " -> " << error->message;
+    }
+    std::optional<app::ScriptError> error;
+    auto ok = Parse(
+        "  # comment\nwait 0.5\n\nstick -1 0.25 2\nwalkto CornField\npress Canvas/Play\nsnapshot\n", error);
+    EXPECT_FALSE(error);
+    ASSERT_EQ(ok.size(), 5u);
+    EXPECT_EQ(ok[1].kind, app::ScriptCommand::Kind::Stick);
+    EXPECT_EQ(ok[1].line, 4);
+    EXPECT_DOUBLE_EQ(ok[1].x, -1);
+    EXPECT_DOUBLE_EQ(ok[1].y, 0.25);
+    EXPECT_EQ(ok[3].name, "Canvas/Play");
+}
+
+class PlayScriptFarm : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        HubLinks::Reset();
+        SaveManagerLinks::Reset();
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        app::RegisterGameScenes(w());
+        ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
+        w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        w().LoadSceneImmediate(1);
+        Frames(2);
+        ASSERT_NE(GameManager::instance.get(), nullptr);
+        ASSERT_NE(GameManager::instance->playerController.get(), nullptr);
+    }
+    void TearDown() override {
+        HubLinks::Reset();
+        SaveManagerLinks::Reset();
+        TestWorld::TearDown();
+    }
+    // Runs the script frame by frame (at most max_frames); the JSON lines it printed.
+    app::ScriptRunner::Status Play(const std::string& text, std::vector<nlohmann::json>& snaps,
+                                   std::optional<app::ScriptError>& error, int max_frames = 60 * 120) {
+        std::optional<app::ScriptError> bad;
+        auto commands = Parse(text, bad);
+        EXPECT_FALSE(bad) << text;
+        std::ostringstream out;
+        app::ScriptRunner runner(commands, out);
+        auto status = app::ScriptRunner::Status::Running;
+        for (int f = 0; f < max_frames; ++f) {
+            status = runner.BeforeFrame(w());
+            if (status != app::ScriptRunner::Status::Running) break;
+            Frames(1);
+        }
+        error = runner.error();
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) snaps.push_back(nlohmann::json::parse(line));
+        return status;
+    }
+    engine::Vector3 PlayerAt() const {
+        return GameManager::instance->playerController->transform().position();
+    }
+};
+
+TEST_F(PlayScriptFarm, StickAndWalkToMoveThePlayerAndSnapshotsShowIt) {
+    Seconds(1);  // the player settles at its start
+    engine::GameObject* marker = w().CreateGameObject("ScriptMarker");
+    const engine::Vector3 start = PlayerAt();
+    marker->transform().set_position({start.x + 2.5f, 0, start.z + 0.5f});
+    std::vector<nlohmann::json> snaps;
+    std::optional<app::ScriptError> error;
+    ASSERT_EQ(
+        Play("snapshot\nstick 1 0 2\nwait 0.5\nsnapshot\nwalkto ScriptMarker\nsnapshot\n", snaps, error),
+        app::ScriptRunner::Status::Done)
+        << (error ? error->message : "");
+    ASSERT_EQ(snaps.size(), 3u);
+    for (const char* key : {"coins", "gems", "level", "experience", "carried", "window", "player", "time"})
+        EXPECT_TRUE(snaps[0].contains(key)) << key;
+    EXPECT_TRUE(snaps[0]["coins"].is_number());
+    EXPECT_TRUE(snaps[0]["carried"].is_object());
+    const double x0 = snaps[0]["player"][0], x1 = snaps[1]["player"][0];
+    EXPECT_GT(x1, x0 + 0.1) << "the stick to the right moves the player right";
+    EXPECT_NEAR(snaps[1]["player"][2].get<double>(), snaps[0]["player"][2].get<double>(), 0.05);
+    EXPECT_NEAR(snaps[1]["time"].get<double>() - snaps[0]["time"].get<double>(), 2.5, 1.0 / 60 + 1e-6);
+    const engine::Vector3 end = PlayerAt();
+    EXPECT_LE(std::hypot(end.x - marker->transform().position().x, end.z - marker->transform().position().z),
+              app::ScriptRunner::kReach + 0.2);
+    Frames(1);
+    EXPECT_FALSE(engine::Input::Get().stickHeld()) << "the stick is let go once there";
+}
+
+TEST_F(PlayScriptFarm, PressesQueueForTheNextFrameAndMissingOrHiddenTargetsStopTheScript) {
+    engine::GameObject* shown = w().CreateGameObject("ScriptButton");
+    int clicks = 0;
+    shown->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    engine::GameObject* hidden = w().CreateGameObject("HiddenButton");
+    hidden->AddComponent<engine::Button>();
+    hidden->SetActive(false);
+    std::vector<nlohmann::json> snaps;
+    std::optional<app::ScriptError> error;
+    EXPECT_EQ(Play("press ScriptButton\nwait 0.1\n", snaps, error), app::ScriptRunner::Status::Done);
+    EXPECT_EQ(clicks, 1);
+
+    struct Case {
+        const char* script;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"wait 0.1\npress NoSuchButton\n", 2, "no scene object at \"NoSuchButton\""},
+        {"press HiddenButton\n", 1, "the button \"HiddenButton\" is not shown"},
+        {"snapshot\nwalkto NowhereAtAll\n", 2, "no scene object \"NowhereAtAll\""},
+    };
+    for (const Case& c : cases) {
+        snaps.clear();
+        EXPECT_EQ(Play(c.script, snaps, error), app::ScriptRunner::Status::Failed) << c.script;
+        ASSERT_TRUE(error) << c.script;
+        EXPECT_EQ(error->line, c.line);
+        EXPECT_NE(error->message.find(c.says), std::string::npos) << error->message;
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlayScriptFarm, AWalkToThatCannotArriveGivesUpInBoundedTime) {
+    engine::GameObject* far = w().CreateGameObject("FarAway");
+    far->transform().set_position({100000, 0, 0});
+    std::vector<nlohmann::json> snaps;
+    std::optional<app::ScriptError> error;
+    const double t0 = w().time();
+    EXPECT_EQ(Play("walkto FarAway\n", snaps, error, 60 * 200), app::ScriptRunner::Status::Failed);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("still"), std::string::npos) << error->message;
+    EXPECT_LE(w().time() - t0, app::ScriptRunner::kWalkLimit + 0.1);
+    Frames(1);
+    EXPECT_FALSE(engine::Input::Get().stickHeld());
+}
+
+class PlayScriptRun : public ::testing::Test {
+  protected:
+    fs::path dir = fs::temp_directory_path() / ("brimvale-play-script-" + std::to_string(::getpid()));
+    void SetUp() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    int Run(const std::string& script, const fs::path& data, std::string& out) {
+        fs::create_directories(dir);
+        const fs::path file = dir / "play.txt";
+        std::ofstream(file) << script;
+        app::RunOptions opts;
+        opts.dataDir = data.string();
+        opts.scene = "farm";
+        opts.script = file.string();
+        std::ostringstream o;
+        const int rc = app::RunHeadless(opts, o);
+        out = o.str();
+        return rc;
+    }
+    static std::vector<std::string> Snapshots(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("{")) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(PlayScriptRun, TheSameScriptAndSeedGiveTheSameSnapshots) {
+    const std::string script =
+        "wait 1\nsnapshot\nstick 0.6 0.8 2\nsnapshot\nstick -1 0 1.5\nwait 2\nsnapshot\n";
+    std::string a, b;
+    ASSERT_EQ(Run(script, dir / "a", a), 0) << a;
+    ASSERT_EQ(Run(script, dir / "b", b), 0) << b;
+    const auto sa = Snapshots(a), sb = Snapshots(b);
+    ASSERT_EQ(sa.size(), 3u) << a;
+    EXPECT_EQ(sa, sb);
+    EXPECT_NE(sa[0], sa[1]) << "the stick moved the player";
+}
+
+TEST_F(PlayScriptRun, ABadLineExitsWithTwoBeforeAnythingIsSaved) {
+    std::string out;
+    EXPECT_EQ(Run("wait 1\nsnapshot\nstick 1 1\n", dir / "data", out), 2);
+    EXPECT_NE(out.find("play.txt:3: wrong number of arguments"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(dir / "data")) << "no data folder, no save touched";
+    EXPECT_EQ(Snapshots(out).size(), 0u) << "nothing ran";
+
+    EXPECT_EQ(Run("wait 0.5\npress Canvas/NoSuchButton\nsnapshot\n", dir / "data", out), 2);
+    EXPECT_NE(out.find("play.txt:2: no scene object at \"Canvas/NoSuchButton\""), std::string::npos) << out;
+}
+
+}  // namespace
