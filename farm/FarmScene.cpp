@@ -24,6 +24,7 @@
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/StackPanel.h"
+#include "farm/TransferZonesScene.h"
 #include "farm/gameItem.h"
 #include "farm/playerHerdControl.h"
 
@@ -229,4 +230,5 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildJoystick(world, hub, stick);
     BuildPlayer(world, layout, hub, *stick);
     BuildStackPanel(world);
+    BuildTransferZones(world, layout, hub);
 }
