@@ -4,14 +4,6 @@
 #include "engine/tween/Tweens.h"
 #include "farm/Carrier.h"
 
-namespace {
-
-engine::Routine AwaitTween(engine::TweenPtr tween) {
-    co_await engine::WaitUntil([tween] { return !tween || !tween->IsActive(); });
-}
-
-}  // namespace
-
 void GiftBoxController::Start() {
     if (engine::Transform* box = giftBox.get()) {
         groundPosition = box->position();
@@ -61,23 +53,26 @@ engine::Routine GiftBoxController::SpawnSequence() {
     box->set_rotation(engine::Quaternion::identity());
     box->set_position(groundPosition);
 
-    auto& tweens = engine::Tweens::Get();
-    auto seq = tweens.NewSequence();
-    seq->Append(tweens.Rotate(*box, {0, 720, 0}, kSpawnSeconds, engine::RotateMode::FastBeyond360));
-    seq->Join(tweens.Scale(*box, 1.5f, kSpawnSeconds));
-    seq->Join(tweens.MoveY(*box, groundPosition.y + 1, kSpawnSeconds));
-    seq->Append(tweens.MoveY(*box, groundPosition.y, kSettleSeconds)->SetEase(engine::Ease::OutQuart));
-    seq->Join(tweens.Scale(*box, 1, kSettleSeconds));
-    seq->AppendCallback([this] {
-        if (engine::ParticleSystem* dust = dustEffect.get()) dust->Play();
-    });
-    seq->OnComplete([this] {
-        currentSequence.reset();
-        currentState = GiftBoxState::Idle;
-        currentRoutine = StartRoutine(IdleLoop());
-    });
-    currentSequence = seq;
-    co_await AwaitTween(seq);
+    {
+        auto& tweens = engine::Tweens::Get();
+        auto seq = tweens.NewSequence();
+        seq->Append(tweens.Rotate(*box, {0, 720, 0}, kSpawnSeconds, engine::RotateMode::FastBeyond360));
+        seq->Join(tweens.Scale(*box, 1.5f, kSpawnSeconds));
+        seq->Join(tweens.MoveY(*box, groundPosition.y + 1, kSpawnSeconds));
+        seq->Append(tweens.MoveY(*box, groundPosition.y, kSettleSeconds)->SetEase(engine::Ease::OutQuart));
+        seq->Join(tweens.Scale(*box, 1, kSettleSeconds));
+        seq->AppendCallback([this] {
+            if (engine::ParticleSystem* dust = dustEffect.get()) dust->Play();
+        });
+        seq->OnComplete([this] {
+            currentSequence.reset();
+            currentState = GiftBoxState::Idle;
+            currentRoutine = StartRoutine(IdleLoop());
+        });
+        currentSequence = seq;
+    }
+    // The completion clears the reference; a stop kills the sequence along with this routine.
+    co_await engine::WaitUntil([this] { return !currentSequence; });
 }
 
 engine::Routine GiftBoxController::IdleLoop() {
@@ -96,16 +91,18 @@ engine::Routine GiftBoxController::RetreatSequence() {
     engine::Transform* box = giftBox.get();
     if (!box) co_return;
     currentState = GiftBoxState::Retreating;
-    auto& tweens = engine::Tweens::Get();
-    auto seq = tweens.NewSequence();
-    seq->Append(tweens.Rotate(*box, {0, -720, 0}, kRetreatSeconds, engine::RotateMode::FastBeyond360));
-    seq->Join(tweens.MoveY(*box, groundPosition.y - 1, kRetreatSeconds)->SetEase(engine::Ease::InBack));
-    seq->Join(tweens.Scale(*box, 0, kRetreatSeconds));
-    seq->OnComplete([this] {
-        currentSequence.reset();
-        if (engine::Transform* b = giftBox.get()) b->gameObject().SetActive(false);
-        currentState = GiftBoxState::Hidden;
-    });
-    currentSequence = seq;
-    co_await AwaitTween(seq);
+    {
+        auto& tweens = engine::Tweens::Get();
+        auto seq = tweens.NewSequence();
+        seq->Append(tweens.Rotate(*box, {0, -720, 0}, kRetreatSeconds, engine::RotateMode::FastBeyond360));
+        seq->Join(tweens.MoveY(*box, groundPosition.y - 1, kRetreatSeconds)->SetEase(engine::Ease::InBack));
+        seq->Join(tweens.Scale(*box, 0, kRetreatSeconds));
+        seq->OnComplete([this] {
+            currentSequence.reset();
+            if (engine::Transform* b = giftBox.get()) b->gameObject().SetActive(false);
+            currentState = GiftBoxState::Hidden;
+        });
+        currentSequence = seq;
+    }
+    co_await engine::WaitUntil([this] { return !currentSequence; });
 }
