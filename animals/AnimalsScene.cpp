@@ -114,7 +114,8 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     hub.feedingManager = Make<FeedingManager>(world, "FeedingManager");
     hub.newChickenController = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
     hub.milkingAreaController = MakeAt<MilkingAreaController>(world, layout, "MilkingArea");
-    engine::GameObject* entry = world.CreateGameObject("MilkAreaEntry", &hub.milkingAreaController->transform());
+    engine::GameObject* entry =
+        world.CreateGameObject("MilkAreaEntry", &hub.milkingAreaController->transform());
     hub.milkingAreaController->milkAreaEntry = &entry->transform();
     hub.SheeringAreaController = MakeAt<SheepAreaController>(world, layout, "SheepArea");
     engine::GameObject* drop = world.CreateGameObject("DropPoint", &hub.SheeringAreaController->transform());

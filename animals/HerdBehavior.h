@@ -9,7 +9,7 @@
 #include "engine/Transform.h"
 
 class HerdBehavior : public engine::Component {
-public:
+  public:
     // The herding state object: one frame of following herdingPoint.
     struct HerdingBehavior {
         void OnUpdate();
@@ -24,9 +24,7 @@ public:
     engine::Ref<engine::Transform> herdingPoint;
 
     // Free, fed, watered and not locked.
-    bool canHerd() const {
-        return currentState == HerdState::free && isFed && isWatered && !isLocked;
-    }
+    bool canHerd() const { return currentState == HerdState::free && isFed && isWatered && !isLocked; }
     // Follows followPoint at the carrier's pace + 10.
     void SetHerdingBehavior(engine::Transform* followPoint, bool isHerder);
     // Back to roaming, marked fed.

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 
 class HuntBehaviour : public engine::Component {
-public:
+  public:
     bool inProcess = false;  // set while it is being killed
 
     // Exits and clears the running behaviour (none runs yet).

@@ -4,7 +4,7 @@
 #include "engine/Routine.h"
 
 class HuntingAreaController : public engine::Component {
-public:
+  public:
     // Restores the lying steaks, then adds the ground's animals.
     void ManualStart();
     // Waits 30 s, then adds one hunted animal to the ground.

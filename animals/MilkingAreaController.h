@@ -5,7 +5,7 @@
 #include "engine/Transform.h"
 
 class MilkingAreaController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> milkAreaEntry;  // where the herd's guide line ends
 
     // Counts the animals present and takes the milking times from the tuning record.

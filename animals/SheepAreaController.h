@@ -5,6 +5,6 @@
 #include "engine/Transform.h"
 
 class SheepAreaController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> dropPoint;
 };

@@ -1,4 +1,3 @@
-#include "farm/StackHandler.h"
 #include "farm/AnimalDamageInteractor.h"
 
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "farm/AnimationConstants.h"
 #include "farm/FarmLinks.h"
 #include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
 #include "farm/playerHerdControl.h"
 
 void AnimalDamageInteractor::PlayerTrigger(const char* name) {
@@ -41,7 +41,8 @@ void AnimalDamageInteractor::OnTriggerEnter(engine::Collider& other) {
         tweens.Rotate(animal->transform(), place->eulerAngles(), kPlaceSeconds);
         tweens.Move(animal->transform(), place->position(), kPlaceSeconds);
     }
-    if (auto* agent = animal->GetComponent<engine::NavMeshAgent>(); agent && agent->speed != 0) agent->speed = 0;
+    if (auto* agent = animal->GetComponent<engine::NavMeshAgent>(); agent && agent->speed != 0)
+        agent->speed = 0;
     FarmLinks::TakeDamageAndGiveSteak(*animal);
     StartRoutine(waitTimeToKill(animal));
 }

@@ -9,7 +9,7 @@
 #include "engine/Transform.h"
 
 class AnimalDamageInteractor : public engine::Component {
-public:
+  public:
     static constexpr float kPlaceSeconds = 0.5f;  // the caught animal is turned and moved over this
 
     engine::Ref<engine::Transform> animalTransform;  // where the caught animal is placed
@@ -18,7 +18,7 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
 
-private:
+  private:
     engine::Routine waitTimeToKill(engine::Ref<engine::Component> animal);
     static void PlayerTrigger(const char* name);
     static void SetJoystickShown(bool shown);

@@ -1,9 +1,9 @@
-#include "farm/StackHandler.h"
 #include "farm/CamelDetachment.h"
 
 #include "core/GameManager.h"
 #include "farm/Carrier.h"
 #include "farm/FarmSaves.h"
+#include "farm/StackHandler.h"
 #include "farm/playerHerdControl.h"
 
 void CamelDetachment::OnTriggerStay(engine::Collider& other) {

@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 
 class CamelDetachment : public engine::Component {
-public:
+  public:
     bool specialcase = false;
 
     void OnTriggerStay(engine::Collider& other) override;

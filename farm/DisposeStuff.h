@@ -11,7 +11,7 @@
 class StackHandler;
 
 class DisposeStuff : public engine::Component {
-public:
+  public:
     static constexpr float kHelperStaySeconds = 4;
 
     engine::Event<> onDisposeStuf;

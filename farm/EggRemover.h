@@ -8,7 +8,7 @@
 class StackHandler;
 
 class EggRemover : public engine::Component {
-public:
+  public:
     engine::Ref<StackHandler> dropStack;  // the receiving stack
 
     void OnTriggerStay(engine::Collider& other) override;

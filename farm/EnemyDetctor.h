@@ -7,7 +7,7 @@
 #include "engine/physics/LayerMask.h"
 
 class EnemyDetctor : public engine::Component {
-public:
+  public:
     float range = 100;
     float outRange = 120;
     int targetLayer = 0;  // layer mask

@@ -13,7 +13,7 @@
 namespace engine {
 class Component;
 class Transform;
-}
+}  // namespace engine
 
 struct FarmLinks {
     // --- goals ---
@@ -42,20 +42,21 @@ struct FarmLinks {
     static inline std::function<bool()> ftueIsPlaying;                        // TutorialManager.ftueIsPlaying
 
     // --- herd animals (the HerdBehavior component of an animal, found by its type name) ---
-    static inline std::function<bool(engine::Component&)> herdCanHerd;        // HerdBehavior.canHerd
-    static inline std::function<int(engine::Component&)> herdCurrentState;    // 1 = herding
+    static inline std::function<bool(engine::Component&)> herdCanHerd;      // HerdBehavior.canHerd
+    static inline std::function<int(engine::Component&)> herdCurrentState;  // 1 = herding
     static inline std::function<AnimalType(engine::Component&)> herdAnimalType;
     static inline std::function<void(engine::Component&, engine::Transform*, bool)>
-        setHerdingBehavior;                                                   // follow point, isHerder
+        setHerdingBehavior;  // follow point, isHerder
     static inline std::function<void(engine::Component&)> setFreeBehavior;
-    static inline std::function<void(engine::Component&)> herdingStep;        // herdingBehavior.OnUpdate
-    static inline std::function<std::optional<engine::Vector3>()> milkAreaEntry;  // MilkingAreaController
-    static inline std::function<std::optional<engine::Vector3>()> sheepDropPoint; // SheepAreaController
+    static inline std::function<void(engine::Component&)> herdingStep;             // herdingBehavior.OnUpdate
+    static inline std::function<std::optional<engine::Vector3>()> milkAreaEntry;   // MilkingAreaController
+    static inline std::function<std::optional<engine::Vector3>()> sheepDropPoint;  // SheepAreaController
 
     // --- hunted animals (the HuntBehaviour component, found by its type name) ---
     static inline std::function<bool(engine::Component&)> huntInProcess;
     static inline std::function<void(engine::Component&, bool)> setHuntInProcess;
-    static inline std::function<void(engine::Component&)> exitHuntBehavior;   // currentBehavior exited, cleared
+    static inline std::function<void(engine::Component&)>
+        exitHuntBehavior;  // currentBehavior exited, cleared
     static inline std::function<void(engine::Component&)> takeDamageAndGiveSteak;
     // Starts HuntingAreaController.waitForAnimal as a routine of the given component.
     static inline std::function<void(engine::Component&)> startWaitForAnimal;

@@ -13,7 +13,7 @@
 #include "engine/tween/Sequence.h"
 
 class GiftBoxController : public engine::Component {
-public:
+  public:
     enum class GiftBoxState { Hidden = 0, Spawning = 1, Idle = 2, Retreating = 3 };
 
     static constexpr float kSpawnSeconds = 0.8f, kSettleSeconds = 0.5f, kRetreatSeconds = 0.8f;
@@ -35,7 +35,7 @@ public:
     void StartRetreating();
     void StopCurrentTween();
 
-private:
+  private:
     engine::Routine SpawnSequence();
     engine::Routine RetreatSequence();
     engine::Routine IdleLoop();

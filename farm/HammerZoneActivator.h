@@ -5,9 +5,9 @@
 #include "engine/Component.h"
 
 class HammerZoneActivator : public engine::Component {
-public:
+  public:
     static constexpr float kCheckInterval = 1;  // seconds
-    float delayer = 1;  // time of the next check (since the scene loaded), seconds
+    float delayer = 1;                          // time of the next check (since the scene loaded), seconds
 
     void OnTriggerStay(engine::Collider& other) override;
 };

@@ -11,7 +11,7 @@
 class StackHandler;
 
 class ItemPicker : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> itemToPick;  // the visible items
     engine::Ref<StackHandler> pickerStack;                    // the stack behind them
     int counter = 0;

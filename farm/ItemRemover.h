@@ -9,12 +9,12 @@
 class StackHandler;
 
 class ItemRemover : public engine::Component {
-public:
+  public:
     engine::Ref<StackHandler> dropStack;
     bool isplayer = false;  // player mode
 
     void OnTriggerStay(engine::Collider& other) override;
 
-private:
+  private:
     static void MoveAll(StackHandler& from, StackHandler& to, bool disableSphere);
 };

@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 
 class ObjActivateonCollision : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> objToActivate;
     bool activateUI = false;
     bool isPopUp = false;  // no behaviour

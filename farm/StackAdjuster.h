@@ -6,7 +6,7 @@
 class StackHandler;
 
 class StackAdjuster : public engine::Component {
-public:
+  public:
     engine::Ref<StackHandler> pickerStack;
 
     void OnTriggerExit(engine::Collider& other) override;

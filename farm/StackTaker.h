@@ -8,9 +8,9 @@
 class StackHandler;
 
 class StackTaker : public engine::Component {
-public:
-    float pickRate = 0.5f;  // seconds between pulls
-    float crate = 0;        // time of the next pull (since the scene loaded), seconds
+  public:
+    float pickRate = 0.5f;                  // seconds between pulls
+    float crate = 0;                        // time of the next pull (since the scene loaded), seconds
     engine::Ref<StackHandler> pickerStack;  // the receiving stack
 
     void OnTriggerStay(engine::Collider& other) override;

@@ -2,9 +2,9 @@
 #include "core/GameManager.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
-#include "farm/StackHandler.h"
 #include "farm/HammerZoneActivator.h"
 #include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
 #include "farm/SwordZoneActivator.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "farm/FarmLinks.h"
-#include "farm/StackHandler.h"
 #include "farm/FarmSaves.h"
 #include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
 
 namespace {
 constexpr int kHerding = 1;

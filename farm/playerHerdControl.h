@@ -17,10 +17,10 @@ class PlayerController;
 class StackHandler;
 
 class playerHerdControl : public engine::Component {
-public:
+  public:
     static constexpr float kCheckInterval = 0.5f;  // seconds between pick-up checks while staying
 
-    bool isPlayer = false;  // haptic pulses, full popup, guide line
+    bool isPlayer = false;                              // haptic pulses, full popup, guide line
     std::vector<engine::Ref<engine::Component>> herds;  // HerdBehavior components, front first
     int maxHeadCount = 0;
     std::vector<engine::Ref<engine::Transform>> herdPoints;  // follow points, in order behind
@@ -46,7 +46,7 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     void Update() override;
 
-private:
+  private:
     void PickUp(engine::Collider& other);
     bool Joinable(engine::Component& animal) const;
     engine::Transform* Point(size_t index) const;

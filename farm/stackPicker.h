@@ -9,9 +9,9 @@
 class StackHandler;
 
 class stackPicker : public engine::Component {
-public:
-    float pickInterval = 0.1f;  // seconds between items
-    float _nextPickTime = 0;    // time since the scene loaded, seconds
+  public:
+    float pickInterval = 0.1f;            // seconds between items
+    float _nextPickTime = 0;              // time since the scene loaded, seconds
     ItemType stackType = ItemType::none;  // the kind this table hands out
     engine::Ref<StackHandler> pickerStack;
     int counter = 0;  // room left in the current visitor

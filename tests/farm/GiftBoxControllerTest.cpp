@@ -8,7 +8,7 @@ namespace {
 using State = GiftBoxController::GiftBoxState;
 
 class GiftBoxControllerTest : public farm_test::ZoneTestWorld {
-protected:
+  protected:
     void SetUp() override {
         ZoneTestWorld::SetUp();
         gift = engine::FindObjectOfType<GiftBoxController>();

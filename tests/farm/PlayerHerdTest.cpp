@@ -11,7 +11,7 @@ namespace {
 
 // A herd animal as the animals folder's would answer the herd (found by its class name).
 class HerdBehavior : public engine::Component {
-public:
+  public:
     AnimalType animalType = AnimalType::camel;
     int currentState = 0;
     bool isFed = true, isWatered = true, isLocked = false;
@@ -24,7 +24,7 @@ HerdBehavior& As(engine::Component& c) {
 }
 
 class PlayerHerdTest : public farm_test::ZoneTestWorld {
-protected:
+  protected:
     void SetUp() override {
         ZoneTestWorld::SetUp();
         FarmLinks::herdCanHerd = [](engine::Component& c) {
@@ -69,7 +69,8 @@ protected:
 
 TEST_F(PlayerHerdTest, FillsToOneAboveTheHeadLimitAndShowsTheFullPopup) {
     // The scene gives a follow point for the largest herding value, plus one.
-    EXPECT_EQ(static_cast<int>(herd->herdPoints.size()), LargestTableValue("PlayerUpgradesV1", "herding") + 1);
+    EXPECT_EQ(static_cast<int>(herd->herdPoints.size()),
+              LargestTableValue("PlayerUpgradesV1", "herding") + 1);
     std::vector<HerdBehavior*> animals;
     for (int i = 0; i < 4; ++i) animals.push_back(Animal("Camel" + std::to_string(i)));
     for (int i = 0; i < 2; ++i) Touch(animals[static_cast<size_t>(i)]);
@@ -141,7 +142,7 @@ TEST_F(PlayerHerdTest, HandOverReportsTheKindAndDetachZoneFreesEveryAnimalAtOnce
 }
 
 class PlayerHerdGuideLineTest : public PlayerHerdTest {
-protected:
+  protected:
     PlayerHerdGuideLineTest() { tutorialCompleted = 1; }
 };
 

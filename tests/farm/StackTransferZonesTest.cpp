@@ -17,7 +17,7 @@ class DatesHelper : public engine::Component {};  // found by class name, as the
 class Helper : public engine::Component {};
 
 class StackTransferZonesTest : public farm_test::ZoneTestWorld {
-protected:
+  protected:
     void SetUp() override {
         ZoneTestWorld::SetUp();
         playerStack->maxPickAmount = 2;  // the player has room for 4
@@ -141,7 +141,8 @@ TEST_F(StackTransferZonesTest, ItemPickerTakesTheFirstVisibleObjectsUpToRoomAndS
         PutPlayer(kSpot);
         Frames(3);
         EXPECT_EQ(playerStack->stackCount, c.carried + c.expectTaken);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(lying[static_cast<size_t>(i)]->activeSelf(), i >= c.expectTaken) << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lying[static_cast<size_t>(i)]->activeSelf(), i >= c.expectTaken) << i;
         EXPECT_EQ(table->stackCount, c.tableItems - c.expectTaken);
         EXPECT_FALSE(Logged("nothing to pop"));
         PutPlayer(kAway);

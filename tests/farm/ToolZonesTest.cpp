@@ -10,7 +10,7 @@ namespace {
 
 // A hunted animal as the animals folder's would answer the sword (found by its class name).
 class HuntBehaviour : public engine::Component {
-public:
+  public:
     bool inProcess = false;
     int steaks = 0;
 };
@@ -18,15 +18,19 @@ public:
 class HerdedAnimal : public engine::Component {};
 
 class ToolZonesTest : public farm_test::ZoneTestWorld {
-protected:
+  protected:
     void SetUp() override {
         ZoneTestWorld::SetUp();
-        FarmLinks::huntInProcess = [](engine::Component& c) { return static_cast<HuntBehaviour&>(c).inProcess; };
+        FarmLinks::huntInProcess = [](engine::Component& c) {
+            return static_cast<HuntBehaviour&>(c).inProcess;
+        };
         FarmLinks::setHuntInProcess = [](engine::Component& c, bool on) {
             static_cast<HuntBehaviour&>(c).inProcess = on;
         };
         FarmLinks::exitHuntBehavior = [](engine::Component&) {};
-        FarmLinks::takeDamageAndGiveSteak = [](engine::Component& c) { ++static_cast<HuntBehaviour&>(c).steaks; };
+        FarmLinks::takeDamageAndGiveSteak = [](engine::Component& c) {
+            ++static_cast<HuntBehaviour&>(c).steaks;
+        };
         FarmLinks::startWaitForAnimal = [this](engine::Component&) { ++respawns; };
         reach = player->GetComponentInChildren<AnimalDamageInteractor>();
         ASSERT_NE(reach, nullptr);

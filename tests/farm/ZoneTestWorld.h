@@ -12,7 +12,7 @@
 namespace farm_test {
 
 class ZoneTestWorld : public FarmTestWorld {
-protected:
+  protected:
     void SetUp() override {
         FarmTestWorld::SetUp();
         player = hub->playerController.get();
