@@ -177,11 +177,18 @@ TEST_F(StackTransferZonesTest, DustbinEmptiesAStillPlayerAtOnceAndAHelperAfterFo
     PutPlayer(at);
     Seconds(0.3);
     EXPECT_EQ(playerStack->stackCount, 3);
+    auto cratesShown = [this] {
+        int n = 0;
+        for (const auto& c : playerStack->crates) n += c->activeSelf() ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(cratesShown(), 0);
     engine::Input::Get().ReleaseStick();
     Frames(1);
     OneFixedStep();
     EXPECT_EQ(playerStack->stackCount, 0);
     EXPECT_EQ(raised, 1);
+    EXPECT_EQ(cratesShown(), 0);  // the scene's listener refreshes the crates
     PutPlayer(kAway);
 
     engine::GameObject* helper = MakeVisitor("HelperCarrier");
