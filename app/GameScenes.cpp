@@ -1,7 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "animals/AnimalsScene.h"
-#include "backend/BackendLaunchScene.h"
+#include "app/FarmContent.h"
+#include "app/SplashScene.h"
 #include "backend/BackendScene.h"
 #include "core/CoreScene.h"
 #include "core/FarmLayout.h"
@@ -18,21 +19,6 @@
 #include "trade/TradeScene.h"
 
 namespace app {
-namespace {
-
-// Stands in the launch scene until the launch sequence is built: it only shows the runtime lives.
-class LaunchHeartbeat : public engine::Component {
-public:
-    void Start() override { engine::Debug::Log("Launch scene is alive."); }
-};
-
-void BuildSplash(engine::World& world) {
-    engine::GameObject* root = world.CreateGameObject("Splash");
-    root->AddComponent<LaunchHeartbeat>();
-    BuildBackendLaunchScene(world);
-}
-
-}  // namespace
 
 void BuildFarm(engine::World& world) {
     const FarmLayout layout = FarmLayout::Load();
@@ -49,10 +35,11 @@ void BuildFarm(engine::World& world) {
     BuildTradeScene(world, layout, *hub);
     BuildHelpersScene(world, layout, *hub);
     BuildGoalsScene(world, layout, *hub);
+    BuildFarmContent(world);
 }
 
 void RegisterGameScenes(engine::World& world) {
-    world.RegisterScene(0, "Splash", BuildSplash);
+    world.RegisterScene(0, "Splash", BuildSplashScene);
     world.RegisterScene(1, "GamePlay", BuildFarm);
 }
 

@@ -4,19 +4,40 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "app/BalancesLine.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
+#include "app/LaunchWatch.h"
+#include "app/RunPlatform.h"
+#include "app/HudLine.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
+#include "core/LaunchSettings.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/net/HttpClient.h"
 #include "core/GameSavedDataManager.h"
 
 namespace app {
+namespace {
+
+// Game time in a headless run is virtual and runs far ahead of the wall clock; a real network
+// answer (the game-server requests over loopback) is waited for before the next frame, so it
+// arrives in the same frame however loaded the machine is. Bounded by the client's own time-out.
+void WaitForNetworkAnswers(engine::World& world) {
+    platform::HttpClient* http = world.FindSystem<platform::HttpClient>();
+    if (!http) return;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (http->inFlight() > 0 && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
 
 int RunHeadless(const RunOptions& options, std::ostream& out) {
     using engine::Debug;
@@ -26,12 +47,15 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
         return 1;
     }
     Debug::SetLogFile((engine::AppPaths::stateDir() / "brimvale.log").string());
+    Debug::SetEnabled(true);  // until the launch switches the game's log off
     Debug::SetForced(options.log);
     Debug::SetConsole(options.log);
     engine::Random::InitState(options.seed);
     engine::PlayerPrefs::OpenDeviceStores();
+    LaunchSettings::Current();
 
     auto wall_start = std::chrono::steady_clock::now();
+    RunPlatform services;
     engine::World world;
     RegisterGameScenes(world);
     const bool farm = options.scene == "farm";
@@ -47,13 +71,21 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
     const int fps = 60;
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
     int64_t next_status = fps;
+    LaunchWatch launch;
+    int exit_code = 0;
     for (int64_t f = 0; f < total_frames && !world.quitRequested(); ++f) {
+        WaitForNetworkAnswers(world);
         world.Step(1.0 / fps);
+        if (std::optional<int> stopped = launch.AfterFrame(world, out)) {
+            exit_code = *stopped;
+            break;
+        }
         if (world.frameCount() >= next_status) {
             next_status += fps;
-            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines\n", world.time(),
+            out << fmt::format("[{:>5.0f} s] frame {} | scene {} | {} objects | {} routines{}{}\n", world.time(),
                                world.frameCount(), world.activeSceneName(), world.objects().size(),
-                               world.live_routines());
+                               world.live_routines(), HudLine(world),
+                               BalancesLine(GameManager::instance.get()));
         }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
@@ -61,7 +93,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out) {
                        world.frameCount(), wall, world.activeSceneName());
     if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
     Debug::SetLogFile("");
-    return 0;
+    return exit_code;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backend/AdsScene.h"
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
 #include "backend/InGameReview.h"
@@ -48,10 +49,12 @@ void EnsureBackendServices(engine::World& world) {
     ensure.operator()<RemoteConfigHandler>("RemoteConfigHandler");
     ensure.operator()<DeepLinkManager>("DeepLinkManager");
     ensure.operator()<RosEvents>("RosEvents");
+    EnsureAdsManager(world);
 }
 
 void BuildBackendScene(engine::World& world, const FarmLayout&, GameManager& hub) {
     LinkHub();
     hub.gameObject().AddComponent<CommercialAd>();
+    BuildAdsWindows(world, world.FindPath("Canvas"));
     hub.rateUs = world.CreateGameObject("InGameReview")->AddComponent<InGameReview>();
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The save manager's operations that the start-up sign-in hands its result to: the merge of the
 // backend user data (loadData_Func), the backend balances (loadVirtualCurrency) and the name
-// setter that also sends the display name (playerName). The save manager does not carry them
-// yet; until it does, each default does nothing and says so in one warning. Whoever builds them
-// points these at the save manager (tests point them at recorders).
+// setter that also sends the display name (playerName). The defaults call the save manager's
+// own operations (with an error line when there is none); tests point them at recorders.
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,6 +20,7 @@ class SignInHandOff {
     static std::function<void(const Balances&)> loadVirtualCurrency;
     static std::function<void(const std::string&)> set_playerName;
 
-    // Puts the defaults back.
+    // Puts the defaults back, and connects the save manager to the backend client and the
+    // sign-in service.
     static void Reset();
 };

@@ -1,15 +1,23 @@
 #pragma once
-// The owner of the achievements. Only the progress hook that the save manager calls exists so
-// far.
+// The owner of the achievements. Only the progress hook that the save manager calls and what
+// the HUD badge asks exist so far.
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 class AchievementManager : public engine::Component {
 public:
     static engine::Ref<AchievementManager> instance;
     static AchievementManager* Get() { return instance.get(); }
+
+    // An achievement level was reached / claimed; the HUD badge refreshes.
+    static inline engine::Event<> OnAchievementCompleted;
+    static inline engine::Event<> OnAchievementClaimed;
+
+    // Achievements with an unclaimed level whose target is reached. Nothing is counted yet: 0.
+    int GetCompleteAchievementCount();
 
     // Progress by title; counts nothing.
     void ProgressAchievement(const std::string& title, int progress, int countAssignment);

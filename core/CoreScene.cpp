@@ -1,5 +1,6 @@
 #include "core/CoreScene.h"
 
+#include "core/CoreXpScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 
@@ -9,5 +10,7 @@ GameManager* BuildCoreScene(engine::World& world, const FarmLayout& layout) {
 
     engine::GameObject* hubObject = world.CreateGameObject("GameManager");
     layout.Place(*hubObject, "hub");
-    return hubObject->AddComponent<GameManager>();
+    GameManager* hub = hubObject->AddComponent<GameManager>();
+    BuildCoreXpScene(world, *hub);
+    return hub;
 }

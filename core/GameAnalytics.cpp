@@ -52,6 +52,34 @@ void GameAnalytics::NewDesignEvent(const std::string& eventName, float eventValu
     Record({0, "design", eventName, eventValue});
 }
 
+void GameAnalytics::NewAdEvent(AdAction action, AdType type, const std::string& network,
+                               const std::string& placement) {
+    Record({0, "ad", std::string(AdActionName(action)) + ":" + AdTypeName(type) + ":" + network + ":" + placement, {}});
+}
+
+const char* GameAnalytics::AdActionName(AdAction action) {
+    switch (action) {
+        case AdAction::Request: return "Request";
+        case AdAction::Loaded: return "Loaded";
+        case AdAction::Show: return "Show";
+        case AdAction::FailedShow: return "FailedShow";
+        case AdAction::RewardReceived: return "RewardReceived";
+        case AdAction::Clicked: return "Clicked";
+    }
+    return "?";
+}
+
+const char* GameAnalytics::AdTypeName(AdType type) {
+    switch (type) {
+        case AdType::RewardedVideo: return "RewardedVideo";
+        case AdType::OfferWall: return "OfferWall";
+        case AdType::Interstitial: return "Interstitial";
+        case AdType::AppOpen: return "AppOpen";
+        case AdType::Banner: return "Banner";
+    }
+    return "?";
+}
+
 const std::vector<GameAnalytics::Entry>& GameAnalytics::journal() {
     return state().journal;
 }

@@ -13,7 +13,7 @@ class GameAnalytics {
 public:
     struct Entry {
         double time = 0;   // real seconds since start of the current world, 0 without one
-        std::string kind;  // "design"
+        std::string kind;  // "design" or "ad"
         std::string name;
         std::optional<float> value;
     };
@@ -24,6 +24,13 @@ public:
 
     static void NewDesignEvent(const std::string& eventName);
     static void NewDesignEvent(const std::string& eventName, float eventValue);
+
+    enum class AdAction { Request, Loaded, Show, FailedShow, RewardReceived, Clicked };
+    enum class AdType { RewardedVideo, OfferWall, Interstitial, AppOpen, Banner };
+    // Kept with the name "{action}:{type}:{network}:{placement}".
+    static void NewAdEvent(AdAction action, AdType type, const std::string& network, const std::string& placement);
+    static const char* AdActionName(AdAction action);
+    static const char* AdTypeName(AdType type);
 
     static const std::vector<Entry>& journal();
     // Appends each event as a JSON line to path; an empty path keeps the journal in memory only.

@@ -258,6 +258,7 @@ bool GameManager::IsRunningOnIPad() const {
 void GameManager::Update() {
     // A turned device refits the canvases in the frame it turned.
     if (WideScreen() != previousResolution) checkforWideDisplay();
+    UpdateTimers();
 }
 
 // --- services ---
@@ -340,33 +341,5 @@ engine::Routine GameManager::wait() {
     co_await engine::WaitSeconds(45.0);
 }
 
-// --- experience, stats and timers ---
+// --- timers ---
 
-int GameManager::calculateXpRequired(int level) const {
-    const auto& rows = XpRequired.xpData;
-    if (rows.empty()) {
-        engine::Debug::LogError("GameManager: the experience table is empty; no level can be finished");
-        return 0;
-    }
-    if (level < 0) level = 0;
-    if (level >= static_cast<int>(rows.size())) {
-        engine::Debug::LogWarningf("GameManager: level {} is past the experience table; its last row is used",
-                                   level);
-        return rows.back().xp;
-    }
-    return rows[static_cast<size_t>(level)].xp;
-}
-
-void GameManager::updateTexts() {
-    // Every call is noted: the save manager refreshes the HUD after each currency change.
-    engine::Debug::Log("GameManager.updateTexts: the HUD is not built yet");
-}
-void GameManager::setStatValues() {
-    SayOnce("GameManager.setStatValues: the player stats are not in this build yet");
-}
-void GameManager::setUpFreeRvCoinGem() {
-    SayOnce("GameManager.setUpFreeRvCoinGem: the free-reward timers are not in this build yet");
-}
-void GameManager::TurnPlayerRewardedBoosterOff() {
-    SayOnce("GameManager.TurnPlayerRewardedBoosterOff: the player booster is not in this build yet");
-}

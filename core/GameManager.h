@@ -237,13 +237,65 @@ public:
     void RewardClaimWithSkipIts(int) {}
     engine::Routine wait();  // 45 s, nothing else
 
-    // --- experience, stats and timers (their own issue builds these) ---
-    // The experience needed to finish level; past the table's end the last row, with a log line.
-    int calculateXpRequired(int level) const;
-    void updateTexts();
-    void setStatValues();
+    // --- timers (their own issue builds these) ---
     void setUpFreeRvCoinGem();
+
+    // ======== experience, levels and player stats (GameManagerXp.cpp) ========
+    // Balances, seeds, level and experience come from the save manager; the player's upgrade
+    // levels are always the first character's (hadi), whatever character shows.
+    //
+    // HUD refresh: the level text, the coin, gem and seed texts and the experience bars.
+    void updateTexts();
+    // Display text of a count: "999", "1K", "1.3K", "1000K", "1M" (one optional decimal, half away
+    // from zero, the game's one number format).
+    static std::string FormatNumber(double number);
+    // Experience that finishes level. Past the table's end the last row's, with a log line; 0 for
+    // an empty table.
+    int calculateXpRequired(int level) const;
+    // Awards xp experience: at most one level-up per call, the carry-over kept as experience.
+    // isGameEffect true leaves the experience fly effect to the caller. 0 or less saves nothing.
+    void GivePlayerXP(int xp, bool isGameEffect);
+    // Tweens every experience bar to XpFillRatio in 1 s; each completion sets the exact ratio.
+    void UpdateXpFiller();
+    // Saved experience / xpRquired, within 0..1; 0 while the requirement is 0 or less.
+    float XpFillRatio() const;
+    // The level-up routine: 1 s, then once per frame until the HUD is the opened window and no
+    // reward popup or reveal camera is up, then the level's reward and the level-up window.
+    engine::Routine ActivatewithWait();
+    void SendLevelUpAnalyticsEvent() {}  // sends nothing
+    // Walking speed, stack capacity and herd size from the upgrade table and the two boosters.
+    void setStatValues();
+    // Hides the player booster pad once the three player levels are all at the top (5).
     void TurnPlayerRewardedBoosterOff();
+    // HelperManager.SetHelpersStates.
+    void SetHelperStates();
+    // ======== end of experience, levels and player stats ========
+
+    // ===================== timers and rewarded grants (GameManagerTimers.cpp) =====================
+    // The HUD's and store's countdowns and the free-gift cycle, run every frame after the screen
+    // fit; the grants behind the store's and HUD's offer buttons. Times come from the game clock.
+    // setUpFreeRvCoinGem (declared above) is defined there too.
+    static constexpr int kFreeGiftsPerCycle = 4;
+    static constexpr int kDailyCoins = 200;  // coins of the store's daily claim
+    static constexpr int kDailyGems = 5;     // gems of the store's daily claim
+    // The advertisement manager's ShowRewarded (it fills this when it is created); the grants log
+    // and do nothing while it is empty.
+    static inline std::function<void(std::function<void()>)> showRewardedLink;
+    // "hh:mm:ss" of a remainder, each part at least two digits.
+    static std::string FormatCountdown(engine::TimeSpan remainder);
+    void UpdateTimers();
+    void openFreeRVPopUP();
+    void WatchADToClaimFreeRV();
+    void ineumStartForFreeRv();
+    void ClaimDailyCoins();
+    void ClaimDailyGems();
+    void WatchAdForCoin();
+    void WatchAdForGem();
+    void giveRewardCoin();
+    void giveRewardGem();
+    engine::Routine RVAdIenum();
+    engine::Routine RVAdGemIenum();
+    // ================================================================================================
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #include "core/GameSavedDataManager.h"
 
 #include "core/AchievementManager.h"
+#include "core/BindSaveManagerLinks.h"
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
 #include "core/TimeDifferenceManager.h"
@@ -19,6 +20,7 @@ void GameSavedDataManager::Awake() {
         return;
     }
     Instance = this;
+    BindSaveManagerLinks();
     engine::DontDestroyOnLoad(&gameObject());
     if (!saveData) {
         GameSaveData* holder = GetComponent<GameSaveData>();

@@ -10,6 +10,8 @@
 // Kept across scene loads; a second manager destroys its own object and the first keeps its
 // records. Main thread only.
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +22,14 @@
 #include "core/TutorialID.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Secret.h"
 #include "engine/json/Json.h"
+#include "platform/backend/BackendTypes.h"
+
+namespace platform {
+class BackendClient;
+}
 
 class GameSavedDataManager : public engine::Component {
 public:
@@ -474,7 +483,7 @@ public:
     // Drops every listed booster of the given one's kind; writes the user record only with save.
     void RemoveBooster(const Booster& booster, bool save);
 
-    // --- backend mirror, least form until the mirror is built ---
+    // --- profile sends and the single-record save of the backend mirror (see the block below) ---
     // Sends the "PlayerXp" statistic (experience).
     void UpdateLeaderboard(int xp);
     // Sends the display name.
@@ -517,4 +526,74 @@ private:
     AnimalData& Animal(int index, AnimalType type);
     FeedAreaData& Feed(int areaIndex);
     cropData& Crop(int cropIndex, int groupIndex);
+    // ===================== backend mirror, sign-in merge and currency queue =====================
+    // GameSavedDataManagerBackend.cpp, GameSavedDataManagerCurrency.cpp. Every send tests the
+    // device's reachability first; answers arrive on the main thread.
+public:
+    using UserDataMap = std::map<std::string, platform::UserDataRecord>;
+    using Balances = std::map<std::string, int>;  // currency code -> balance
+
+    // What the mirror needs of the sign-in layer above the core, which installs it (a function's
+    // static, so installing it from another library's start-up is safe). A missing member skips
+    // its step and says so in a log line.
+    struct BackendLinks {
+        // The client holding the session of the last sign-in (not owned). Null: nothing is sent.
+        std::function<platform::BackendClient*()> client;
+        // Account reset, called before the wipe: returns what hands the new sign-in kind and
+        // ticket to the sign-in service after it (with whatever else it keeps for the next
+        // sign-in).
+        std::function<std::function<void()>(int auth, const engine::Secret& authToken)> keepSignIn;
+        std::function<void()> resetPlayStats;  // the analytics play statistics
+        std::function<void()> hideBanner;      // the advertisement banner
+    };
+    static BackendLinks& Links();
+
+    // Records 0, 3, 5, 4, 9, 2, 7, 8, 11, 13 in one request, then UpdateVC. Only while online and
+    // no batch is in flight; otherwise nothing (a request is dropped, not queued).
+    void SaveAllDataToCloud();
+    // Sends the queued records as one request; its answer, whatever the reachability by then,
+    // ends the batch.
+    void updateSavingQueue();
+    // The sign-in merge: per record the newer of the backend and device copies (equal stamps keep
+    // the device), else the defaults. An empty or unreadable text counts as absent. nullopt: no
+    // result at all.
+    void loadData_Func(const std::optional<UserDataMap>& result);
+    // The sign-in currency load: the backend "CN" follows the device coins through the queue; on
+    // a device without "currencyData" the device takes the backend balances (memory only).
+    void loadVirtualCurrency(const std::optional<Balances>& balances);
+    // The account reset: blanks and deletes every record and preference, fresh records, resets the
+    // play statistics, hides the banner, hands auth and authToken (never logged) to the sign-in
+    // service, reloads the launch scene.
+    void ResetData(int auth, const engine::Secret& authToken);
+
+    // Currency reconciliation after a batch: fetches the backend balances and sends the
+    // differences of "CN" and "GM" to the device balances, which never change here.
+    void UpdateVC();
+    void OnGettingVirtualCurrency(const Balances& inventory);
+    // One direct request, not queued; answers are ignored.
+    void AddUpdateVC(const std::string& vcName, int amount);
+    void SubtractUpdateVC(const std::string& vcName, int amount);
+    // Records one change of a backend balance: 0 does nothing; stamps the currency record
+    // (subtractVirtualData also writes it); "CN" goes through the ordered queue, any other code
+    // straight to the backend.
+    void addVirtualData(const std::string& virtualName, int amount);
+    void subtractVirtualData(const std::string& virtualName, int amount);
+    // The coin queue: one request at a time for its head, resent after a refusal (pause 1 s,
+    // doubling up to 60 s; none while offline) until accepted.
+    void UpdateQueue();
+    void virtualSuccess(const platform::ModifyCurrencyResult& result);
+    void OnAddCoinFail(const platform::BackendError& error);
+
+    // Seconds before the next resend of a refused coin change.
+    double coinResendDelay() const { return coin_resend_delay_; }
+
+private:
+    platform::BackendClient* BackendOrSay(const char* what);
+    static const char* Unsent();
+    template <class R>
+    int MergeRecord(const char* name, const std::string& deviceText, const UserDataMap* result, R& record);
+    engine::Routine ResendHeadLater(double delaySeconds);
+
+    double coin_resend_delay_ = 1.0;
+    bool coin_resend_waiting_ = false;
 };

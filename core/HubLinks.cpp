@@ -1,5 +1,7 @@
 #include "core/HubLinks.h"
 
+#include "core/HubXpLinks.h"
+
 void HubLinks::Reset() {
     takeCommercialAd = nullptr;
     valuePlayerUpgrades = nullptr;
@@ -28,4 +30,5 @@ void HubLinks::Reset() {
     tutorialHasCurrentStep = nullptr;
     commercialAdInit = nullptr;
     rateUsShow = nullptr;
+    HubXpLinks::Reset();
 }

@@ -2,12 +2,15 @@
 
 #include "backend/BackendAccountLinking.h"
 #include "backend/Example.h"
+#include "backend/LeaderboardWindow.h"
 #include "backend/ProfileWindow.h"
 #include "backend/SettingWindow.h"
 #include "core/AdjustLocalizedText.h"
 #include "core/CameraFollow.h"
 #include "core/CoinsVfx.h"
 #include "core/DiamondsVfx.h"
+#include "core/FarmLayout.h"
+#include "core/FirstWindowAtPlay.h"
 #include "core/FireworksVfx.h"
 #include "core/GameLocalization.h"
 #include "core/GameWindow.h"
@@ -21,15 +24,24 @@
 #include "core/ZoomInOut.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "goals/AchievementWindow.h"
+#include "goals/MissionsWindow.h"
+#include "goals/SeasonPassWindow.h"
+#include "goals/UIHoleController.h"
 #include "trade/BarnOrdersWindow.h"
+#include "trade/InventoryWindow.h"
+#include "trade/StoreWindow.h"
+#include "trade/UpgradeWindow.h"
 #include "trade/SpeedUpgradeWindow.h"
 
 using namespace Assets::Brimvale::Scripts::UI;
@@ -89,6 +101,200 @@ engine::AudioSource* AddSource(World& w, GameObject* parent, const std::string& 
     return s;
 }
 
+
+// An interface animator with the one bool "animate".
+std::shared_ptr<engine::AnimatorController> AnimateController() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "HudButton";
+    engine::AnimatorParameter animate;
+    animate.name = "animate";
+    animate.type = engine::AnimatorParameterType::Bool;
+    c->parameters.push_back(animate);
+    engine::AnimatorLayer layer;
+    layer.name = "Base";
+    engine::AnimatorState idle;
+    idle.name = "Idle";
+    idle.loop = true;
+    layer.states.push_back(idle);
+    c->layers.push_back(layer);
+    c->Validate();
+    return c;
+}
+
+engine::Text* AddText(World& w, const std::string& name, GameObject* parent, const std::string& text = "") {
+    auto* t = UiObject(w, name, parent)->AddComponent<engine::Text>();
+    t->text = text;
+    t->isRightToLeftText = true;
+    return t;
+}
+
+AdjustLocalizedText* AddLocalizedText(World& w, const std::string& name, GameObject* parent) {
+    engine::Text* t = AddText(w, name, parent);
+    auto* look = t->gameObject().AddComponent<AdjustLocalizedText>();
+    look->englishTextSettings = Look("font_en", 32);
+    look->arabicTextSettings = Look("font_ar", 30);
+    return look;
+}
+
+engine::Image* AddImage(World& w, const std::string& name, GameObject* parent, const std::string& sprite) {
+    auto* image = UiObject(w, name, parent)->AddComponent<engine::Image>();
+    image->spriteId = sprite;
+    return image;
+}
+
+// A HUD button that runs one of the HUD's operations.
+engine::Button* AddHudButton(World& w, const std::string& name, GameObject* parent, GameWindow* hud,
+                             void (GameWindow::*action)()) {
+    GameObject* go = UiObject(w, name, parent);
+    go->AddComponent<engine::Image>()->spriteId = name;
+    auto* button = go->AddComponent<engine::Button>();
+    if (action) button->onClick.AddListener(hud, [hud, action] { (hud->*action)(); });
+    return button;
+}
+
+// The HUD's content: stack panel, crop buttons, badges and window buttons, eagle timer, shop
+// tutorial, task box and title card, and the world points the area finder pans to.
+void BuildHud(World& w, GameObject* popup, GameWindow* hud) {
+    hud->farmNameText.push_back(AddText(w, "FarmNameText", popup));
+    hud->farmNameText.push_back(AddText(w, "FarmNameTextProfile", &hud->ProfileImage->gameObject()));
+
+    std::vector<engine::Ref<engine::Button>> buttons;
+    auto button = [&](const std::string& name, void (GameWindow::*action)()) {
+        engine::Button* b = AddHudButton(w, name, popup, hud, action);
+        buttons.emplace_back(b);
+        return b;
+    };
+    GameObject* missionBtn = &button("MissionBtn", &GameWindow::OnPressingMissionBtn)->gameObject();
+    GameObject* missionBadge = UiObject(w, "MissionBadge", missionBtn);
+    hud->missonCompletedCount = AddText(w, "Count", missionBadge);
+    missionBadge->SetActive(false);
+
+    GameObject* achievementBtn = &button("AchievementBtn", &GameWindow::OnPressingAchievementBtn)->gameObject();
+    GameObject* achievementDot = UiObject(w, "AchievementRedDot", achievementBtn);
+    hud->achievementsCountRedDot = achievementDot;
+    hud->achievementCompletedCount = AddText(w, "Count", achievementDot);
+    achievementDot->SetActive(false);
+
+    button("InventoryBtn", &GameWindow::OpenInventoryWindow);
+    button("ProfileBtn", &GameWindow::OpenProfileWindow);
+    engine::Button* store = AddHudButton(w, "StoreBtn", popup, hud, &GameWindow::OpenStore);
+    hud->storeBtnAnim = store->gameObject().AddComponent<engine::Animator>(AnimateController());
+    GameObject* storeDot = UiObject(w, "StoreRedDot", &store->gameObject());
+    storeDot->SetActive(false);
+    hud->storeRedDot = storeDot;
+    hud->shop = store->gameObject().GetComponent<engine::RectTransform>();
+    button("BarnBtn", &GameWindow::OpenBarn);
+    engine::Button* pass = button("SeasonPassBtn", &GameWindow::OpenSeasonPassWindow);
+    hud->seasonPassBtnAnim = pass->gameObject().AddComponent<engine::Animator>(AnimateController());
+    GameObject* passDot = UiObject(w, "RamadanRedDot", &pass->gameObject());
+    passDot->SetActive(false);
+    hud->ramadanRedDot = passDot;
+    button("SettingBtn", &GameWindow::OpenSettingWindow);
+    button("LeaderboardBtn", &GameWindow::OnPressingLeaderboardBtn);
+    hud->rewardedTokenBtn = button("RewardedTokenBtn", &GameWindow::OnPressingRewardedTokenBtn);
+
+    // --- crop action buttons (shown by the crop triggers, at most one) ---
+    GameObject* seed = UiObject(w, "SeedBtn", popup);
+    hud->seedingImage = seed->AddComponent<engine::Image>();
+    seed->AddComponent<engine::Button>();
+    hud->seedBtn = seed;
+    hud->waterBtn = &AddHudButton(w, "WaterBtn", popup, hud, nullptr)->gameObject();
+    hud->harvestBtn = &AddHudButton(w, "HarvestBtn", popup, hud, nullptr)->gameObject();
+    hud->pickBtn = &AddHudButton(w, "PickBtn", popup, hud, nullptr)->gameObject();
+    for (auto* b : {hud->seedBtn.get(), hud->waterBtn.get(), hud->harvestBtn.get(), hud->pickBtn.get()})
+        b->SetActive(false);
+    hud->seedingSprites = {"seed_corn", "seed_wheat", "seed_cabage", "seed_waterMelon", "seed_tomato"};
+
+    // --- carried-stack panel: a row for every kind a carrier can hold ---
+    GameObject* panel = UiObject(w, "StackingUi", popup);
+    panel->AddComponent<engine::Image>()->spriteId = "stack_icon";
+    hud->stackingUi = panel;
+    hud->fillerStack = AddImage(w, "FillerStack", panel, "stack_fill");
+    hud->fillerStack->type = engine::ImageType::Filled;
+    hud->totalCountText = AddText(w, "TotalCountText", panel);
+    GameObject* full = UiObject(w, "MaxOnStack", panel);
+    full->SetActive(false);
+    hud->maxOnStack = full;
+    hud->otherNumbers = UiObject(w, "OtherNumbers", panel);
+    for (int i = 0; i < kItemTypeCount; ++i) {
+        const auto type = static_cast<ItemType>(i);
+        if (type == ItemType::none || type == ItemType::coin || type == ItemType::coin2) continue;
+        const std::string name(*JsonEnumNames(type).Name(type));
+        GameObject* row = UiObject(w, "Row_" + name, panel);
+        row->AddComponent<engine::Image>()->spriteId = "item_" + name;
+        AddText(w, "Count", row);
+        row->SetActive(false);
+        hud->uiEntries.push_back({type, row});
+    }
+    panel->SetActive(false);
+
+    // --- eagle booster ---
+    GameObject* eagle = UiObject(w, "EagleIcon", popup);
+    eagle->AddComponent<engine::Image>()->spriteId = "eagle_icon";
+    hud->eagleTimerFillBar = AddImage(w, "EagleTimerFillBar", eagle, "eagle_bar");
+    hud->eagleTimerFillBar->type = engine::ImageType::Filled;
+    hud->eagleRemainingTime = AddText(w, "EagleRemainingTime", eagle);
+    eagle->SetActive(false);
+    hud->eagleIcon = eagle;
+
+    // --- shop tutorial ---
+    GameObject* hole = UiObject(w, "OverLayObject", popup);
+    hole->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.75f);
+    hud->OverLayObject = hole->AddComponent<UIHoleController>();
+    hole->SetActive(false);
+    GameObject* hand = &AddImage(w, "HandPointer", popup, "hand_pointer")->gameObject();
+    hand->SetActive(false);
+    hud->handPointer = hand;
+    hud->blockers = buttons;
+
+    // --- task box and title card ---
+    GameObject* box = UiObject(w, "TaskBox", popup);
+    box->AddComponent<engine::Image>()->spriteId = "task_box";
+    hud->taskBox = box;
+    hud->taskDescriptionText = AddLocalizedText(w, "TaskDescriptionText", box);
+    GameObject* fillerArea = UiObject(w, "FillerArea", box);
+    hud->fillerArea = fillerArea;
+    hud->taskFiller = AddImage(w, "TaskFiller", fillerArea, "task_fill");
+    hud->taskFiller->type = engine::ImageType::Filled;
+    hud->taskCounterText = AddText(w, "TaskCounterText", fillerArea);
+    AddHudButton(w, "FindAreaBtn", box, hud, &GameWindow::ShowArea);
+    AddHudButton(w, "ShowMeBtn", box, hud, &GameWindow::ShowTutorialArea);
+
+    GameObject* title = UiObject(w, "TitleObject", popup);
+    hud->titleObject = title;
+    GameObject* rest = UiObject(w, "DummyTitlePos", title);
+    rest->transform().set_localPosition({0, 400, 0});
+    hud->dummyTitlePos = &rest->transform();
+    hud->taskSystemBg = AddImage(w, "TaskSystemBg", title, "title_card");
+    hud->taskSystemBg->transform().set_localPosition({0, 400, 0});
+    hud->titleText = AddLocalizedText(w, "TitleText", &hud->taskSystemBg->gameObject());
+    hud->tickImage = AddImage(w, "TickImage", &hud->taskSystemBg->gameObject(), "tick_pending");
+    hud->taskSystemBgSprite = {"title_card", "title_card_done"};
+    hud->taskSystemtickSprite = {"tick_pending", "tick_done"};
+    title->SetActive(false);
+
+    // --- world: the avatar zone and the places the area finder pans to ---
+    const FarmLayout layout = FarmLayout::Load();
+    GameObject* zone = w.CreateGameObject("PlayerProfileZoneSprite");
+    if (layout.Has("playerProfileZone")) layout.Place(*zone, "playerProfileZone");
+    hud->zoneSprite = zone->AddComponent<engine::SpriteRenderer>();
+    auto point = [&](const char* name) -> engine::Transform* {
+        GameObject* go = w.CreateGameObject(name);
+        layout.Place(*go, name);
+        return &go->transform();
+    };
+    hud->dropBottleForCheseTransform = point("CheeseMachineInput");
+    hud->dropoliveForOilTransform = point("OliveOilPressInput");
+    hud->droptomatoForKetchupTransform = point("KetchupMachineInput");
+    hud->dropwheatForFlourTransform = point("FlourMillInput");
+    hud->packDatesTransform = point("DatePackingMachine");
+    hud->cornCropTransform = point("CornField");
+    hud->wheatCropTransform = point("WheatField");
+    hud->cabageCropTransform = point("CabageField");
+    hud->waterMelonCropTransform = point("WaterMelonField");
+    hud->tomatoCropTransform = point("TomatoField");
+}
+
 }  // namespace
 
 InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) {
@@ -99,6 +305,7 @@ InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) 
     GameObject* manager = w.CreateGameObject("UIManager");
     UIManager* ui = manager->AddComponent<UIManager>();
     manager->AddComponent<BackendAccountLinking>();
+    manager->AddComponent<FirstWindowAtPlay>();
     shell.uiManager = ui;
 
     GameObject* canvas = w.CreateGameObject("Canvas");
@@ -113,6 +320,7 @@ InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) 
     auto* gameWindow = AddWindow<GameWindow>(w, hud, "GameWindow", &hudPopup);
     gameWindow->m_Popup = &hudPopup->transform();  // the HUD keeps the popup the scene gives it
     gameWindow->ProfileImage = UiObject(w, "ProfileImage", hudPopup)->AddComponent<engine::Image>();
+    BuildHud(w, hudPopup, gameWindow);
 
     GameObject* settingsPopup = nullptr;
     auto* settings = AddWindow<SettingWindow>(w, canvas, "SettingWindow", &settingsPopup);
@@ -127,6 +335,14 @@ InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) 
     AddWindow<SpeedUpgradeWindow>(w, canvas, "SpeedUpgradeWindow");
     AddWindow<BarnOrdersWindow>(w, canvas, "BarnOrdersWindow");
     AddWindow<ObjectiveWindow>(w, canvas, "ObjectiveWindow");
+    // The windows the HUD's buttons open.
+    AddWindow<MissionsWindow>(w, canvas, "MissionsWindow");
+    AddWindow<AchievementWindow>(w, canvas, "AchievementWindow");
+    AddWindow<InventoryWindow>(w, canvas, "InventoryWindow");
+    AddWindow<StoreWindow>(w, canvas, "StoreWindow");
+    AddWindow<UpgradeWindow>(w, canvas, "UpgradeWindow");
+    AddWindow<SeasonPassWindow>(w, canvas, "SeasonPassWindow");
+    AddWindow<LeaderboardWindow>(w, canvas, "LeaderboardWindow");
     AddWindow<Windows::WelcomeWindow>(w, canvas, "WelcomeWindow");
 
     GameObject* overlay = UiObject(w, "DepthOverlay", canvas);

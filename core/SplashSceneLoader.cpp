@@ -1,20 +1,317 @@
 #include "core/SplashSceneLoader.h"
 
-#include "engine/Debug.h"
-#include "engine/World.h"
-#include "platform/Reachability.h"
+#include <cmath>
+#include <nlohmann/json.hpp>
 
-void SplashSceneLoader::relaodGame() {
-    if (platform::Reachability::internetReachability() == platform::NetworkReachability::NotReachable) return;
-    engine::World::current()->LoadScene(0);
+#include "core/GameDataApi.h"
+#include "core/GameLocalization.h"
+#include "core/LaunchSettings.h"
+#include "core/ScreenFit.h"
+#include "core/SplashLinks.h"
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Screen.h"
+#include "platform/Reachability.h"
+#include "platform/content/ContentPacks.h"
+
+namespace {
+
+void NotLinkedOnce(bool& said, const char* what) {
+    if (said) return;
+    said = true;
+    engine::Debug::LogWarning(std::string(what) + " is not built yet; the launch goes on without it");
+}
+
+bool HasInternet() {
+    return platform::Reachability::internetReachability() != platform::NetworkReachability::NotReachable;
+}
+
+}  // namespace
+
+std::string SplashSceneLoader::WholePercent(float fraction) {
+    // Cut off the fraction, but not below a whole number that summed frame times miss by a hair.
+    return std::to_string(static_cast<int>(std::floor(fraction * 100.0f + 1e-3f))) + " %";
+}
+
+void SplashSceneLoader::SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->text = s;
 }
 
 void SplashSceneLoader::Start() {
-    static bool said = false;
-    if (!said) {
-        said = true;
-        engine::Debug::LogWarning(
-            "SplashSceneLoader: the launch sequence is not built yet; the launch does not move on to the "
-            "farm");
+    ShowHints();
+    engine::World& world = gameObject().world();
+    world.set_targetFrameRate(60);
+    checkforWideDisplay();
+    engine::Debug::SetEnabled(false);
+    world.set_timeScale(1);
+    StartRoutine(loadScreen());
+    StartRoutine(loadAddressables());
+    if (!HasInternet()) {
+        if (NoInternetPopUp) NoInternetPopUp->SetActive(true);
+        world.set_timeScale(0);
     }
+}
+
+void SplashSceneLoader::OnDestroy() {
+    // A launch left behind (reload, farm scene) stops its copy; the next launch resumes it.
+    if (download_) download_->Release();
+    download_.reset();
+}
+
+void SplashSceneLoader::ShowHints() {
+    const int i = engine::Random::Range(0, 20);
+    if (i >= static_cast<int>(hints.size())) {
+        engine::Debug::LogError("Launch hint " + std::to_string(i) + " is not authored");
+        return;
+    }
+    const std::string key = hints[static_cast<size_t>(i)];
+    GameLocalization* loc = GameLocalization::instance.get();
+    if (loc && !loc->currentLocalTable) {
+        // The string table arrives a frame after the localization starts: show the hint then.
+        StartRoutine(ShowHintWhenLoaded(key));
+        return;
+    }
+    if (hintTextField) hintTextField->AdjustText(loc ? loc->GetLocalizedString(key) : std::string());
+}
+
+engine::Routine SplashSceneLoader::ShowHintWhenLoaded(std::string key) {
+    co_await engine::WaitUntil([] {
+        GameLocalization* loc = GameLocalization::instance.get();
+        return !loc || loc->currentLocalTable;
+    });
+    GameLocalization* loc = GameLocalization::instance.get();
+    if (hintTextField) hintTextField->AdjustText(loc ? loc->GetLocalizedString(key) : std::string());
+}
+
+void SplashSceneLoader::checkforWideDisplay() {
+    screenfit::FitCanvases(canvasScaler);
+}
+
+bool SplashSceneLoader::IsRunningOnIPad() const {
+    const engine::Screen& s = engine::Screen::Get();
+    return screenfit::IsWideScreen(s.width(), s.height());
+}
+
+engine::Routine SplashSceneLoader::loadScreen() {
+    co_await engine::NextFrame();
+    if (Splash) Splash->SetActive(true);
+    StartRoutine(LoadScene());
+    FetchGameDataStringAndShortLink();
+    static bool said = false;
+    if (SplashLinks::notificationPermission)
+        SplashLinks::notificationPermission();
+    else
+        NotLinkedOnce(said, "PushNotifications.notificationPermission");
+}
+
+engine::Routine SplashSceneLoader::loadAddressables() {
+    assetDownloaded = false;
+    normalLoad = false;
+    platform::ContentPacks& packs = platform::ContentPacks::Get();
+    // The answer may outlive this routine (the launch can be reloaded): it writes to shared state.
+    struct SizeAnswer {
+        bool done = false;
+        int64_t size = 0;
+    };
+    auto answer = std::make_shared<SizeAnswer>();
+    packs.InitializeAsync(nullptr);
+    packs.GetDownloadSizeAsync(assetToDownload, [answer](int64_t size) {
+        answer->size = size;
+        answer->done = true;
+    });
+    // A raw pointer: this compiler may destroy a co_await temporary twice, which must not own.
+    const SizeAnswer* asked = answer.get();
+    co_await engine::WaitUntil([asked] { return asked->done; });
+    if (answer->size <= 0) {
+        assetDownloaded = true;
+        normalLoad = true;
+        co_return;
+    }
+    download_ = packs.DownloadDependenciesAsync(assetToDownload);
+    engine::Ref<SplashSceneLoader> self(this);
+    download_->Completed = [self](platform::DownloadHandle& h) {
+        h.Release();
+        SplashSceneLoader* me = self.get();
+        if (!me) return;
+        me->download_.reset();
+        // A failed copy leaves the launch waiting for the content, as it never arrived.
+        if (h.Status() != platform::AsyncOperationStatus::Succeeded) return;
+        me->SetText(me->downloadingTxt, "Loading");
+        me->assetDownloaded = true;
+        me->normalLoad = true;
+    };
+    std::shared_ptr<platform::DownloadHandle> handle = download_;
+    while (handle->PercentComplete() < 0.9f && !handle->IsDone()) {
+        x = handle->PercentComplete();
+        const std::string pct = WholePercent(x);
+        if (x > 0.2f) SetText(loadingText, pct);
+        SetText(downloadingTxt, "DOWNLOADING  " + pct);
+        co_await engine::WaitSeconds(0.1);
+    }
+}
+
+engine::Routine SplashSceneLoader::LoadScene() {
+    if (loadingText) loadingText->color = engine::Color::white();
+    x = 0;
+    while (!normalLoad) {
+        if (x > 1) x = 1;
+        if (x > 0.2f) {
+            if (LoadingBar) LoadingBar->set_fillAmount(x);
+            SetText(loadingText, WholePercent(x));
+        }
+        co_await engine::WaitSeconds(0.02);
+    }
+    co_await engine::WaitSeconds(3.84);
+    co_await engine::WaitUntil([this] { return startLoadling; });
+    static bool saidStats = false;
+    if (SplashLinks::getUserStatsData)
+        SplashLinks::getUserStatsData();
+    else
+        NotLinkedOnce(saidStats, "PlayerAnalyticsStats.GetUserStatsData");
+    co_await engine::WaitUntil([this] { return trackingPermissionBool; });
+    co_await engine::WaitUntil([this] { return waitforVersionCheck; });
+    co_await engine::WaitUntil([this] { return assetDownloaded; });
+    if (SplashLinks::waitForDownloadingData && SplashLinks::allDataDownloadedFromBackend) {
+        StartRoutine(SplashLinks::waitForDownloadingData());
+        co_await engine::WaitUntil([] { return SplashLinks::allDataDownloadedFromBackend(); });
+    } else {
+        // Without the remote-data cache no data set can arrive: the launch holds here.
+        engine::Debug::LogError("The remote data cache is not in the launch scene; the launch cannot go on");
+        co_await engine::WaitUntil([] { return false; });
+    }
+    std::shared_ptr<engine::AsyncOperation> op = gameObject().world().LoadSceneAsync(1);
+    const float fill = LoadingBar ? LoadingBar->fillAmount() : 0.0f;
+    if (loadingText) loadingText->color = engine::Color::white();
+    while (!op->isDone()) {
+        float p = op->progress();
+        if (p > 0.25f) {
+            p = engine::Mathf::Clamp01(p);
+            if (LoadingBar) LoadingBar->set_fillAmount(fill + (1 - fill) * p);
+            SetText(downloadingTxt, "Loading  " + WholePercent(p));
+            SetText(loadingText, WholePercent(p));
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void SplashSceneLoader::FetchGameDataStringAndShortLink() {
+    engine::Ref<SplashSceneLoader> self(this);
+    auto done = [self](const std::optional<std::string>& text) {
+        if (SplashSceneLoader* me = self.get()) me->OnGameDataReceived(text);
+    };
+    const std::string& bundleId = LaunchSettings::Current().bundleId;
+    if (SplashLinks::fetchGameVersion) {
+        SplashLinks::fetchGameVersion(bundleId, done);
+        return;
+    }
+    if (GameDataApi* api = GameDataApi::Instance()) api->FetchGameVersion(bundleId, done);
+}
+
+void SplashSceneLoader::OnGameDataReceived(const std::optional<std::string>& text) {
+    if (testing) {
+        waitforVersionCheck = true;
+        return;
+    }
+    auto pass = [this] {
+        waitforVersionCheck = true;
+        if (forceUpdatePopUp) forceUpdatePopUp->SetActive(false);
+    };
+    if (!text) {
+        pass();
+        return;
+    }
+    jsonDataString = *text;
+    nlohmann::json doc = nlohmann::json::parse(jsonDataString, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        // An unreadable answer is a failed check, and a failed check never blocks the launch.
+        engine::Debug::LogError("The game server's version answer is not a JSON object");
+        pass();
+        return;
+    }
+    GameData data;
+    auto text_of = [&doc](const char* key, std::string& into) {
+        auto it = doc.find(key);
+        if (it != doc.end() && it->is_string()) into = it->get<std::string>();
+    };
+    auto bool_of = [&doc](const char* key, bool& into) {
+        auto it = doc.find(key);
+        if (it != doc.end() && it->is_boolean()) into = it->get<bool>();
+    };
+    text_of("bundleId", data.bundleId);
+    text_of("latestVersion", data.latestVersion);
+    text_of("latestVersionIos", data.latestVersionIos);
+    text_of("nextReleaseVersionAndroid", data.nextReleaseVersionAndroid);
+    text_of("nextReleaseVersionIos", data.nextReleaseVersionIos);
+    bool_of("latestVozeriEnabledAndroid", data.latestVozeriEnabledAndroid);
+    bool_of("nextLatestVozeriEnabledAndroid", data.nextLatestVozeriEnabledAndroid);
+    bool_of("latestVozeriEnabledIos", data.latestVozeriEnabledIos);
+    bool_of("nextLatestVozeriEnabledIos", data.nextLatestVozeriEnabledIos);
+    const std::string& version = LaunchSettings::Current().applicationVersion;
+    if (version != data.latestVersion && version != data.nextReleaseVersionAndroid) {
+        if (forceUpdatePopUp) forceUpdatePopUp->SetActive(true);
+        return;
+    }
+    pass();
+}
+
+void SplashSceneLoader::OnUpdateButton() {
+    OpenUrl(LaunchSettings::Current().storePageUrl + LaunchSettings::Current().bundleId);
+}
+
+void SplashSceneLoader::relaodGame() {
+    if (HasInternet()) gameObject().world().LoadScene(0);
+}
+
+void SplashSceneLoader::OpenCommunityLink() {
+    OpenUrl(LaunchSettings::Current().communityUrl);
+}
+void SplashSceneLoader::openPrivacyPolicy() {
+    OpenUrl(privacyLink);
+}
+void SplashSceneLoader::openTerms() {
+    OpenUrl(termsLink);
+}
+
+void SplashSceneLoader::CustomStart() {
+    if (Privacy) Privacy->SetActive(false);
+    if (Splash) Splash->SetActive(true);
+    StartRoutine(LoadScene());
+    FetchGameDataStringAndShortLink();
+    if (SplashLinks::notificationPermission) SplashLinks::notificationPermission();
+}
+
+void SplashSceneLoader::ComputeSplash() {
+    if (!splashRect || screenSize.y <= 0) return;
+    const engine::Screen& s = engine::Screen::Get();
+    const float screenAspect = static_cast<float>(s.width()) / static_cast<float>(s.height());
+    const float refAspect = screenSize.x / screenSize.y;
+    if (screenAspect == refAspect) return;
+    splashRect->set_localScale(splashRect->localScale() * (refAspect / screenAspect));
+}
+
+void SplashSceneLoader::ShowRetryPanel(const std::string& message) {
+    engine::Debug::LogError("The launch cannot go on: " + message);
+    SetText(noInternetMessageText, message);
+    message_given_ = true;
+    panel_up_ = true;
+    if (NoInternetPopUp) NoInternetPopUp->SetActive(true);
+}
+
+void SplashSceneLoader::Update() {
+    // The panel serves two cases: when it comes up, its message says which one holds, unless the
+    // caller gave its own.
+    const bool shown = NoInternetPopUp && NoInternetPopUp->activeSelf();
+    if (shown && !panel_up_ && !message_given_)
+        SetText(noInternetMessageText, HasInternet() ? kRetryMessage : kNoInternetMessage);
+    panel_up_ = shown;
+}
+
+void SplashSceneLoader::OpenUrl(const std::string& url) {
+    if (SplashLinks::openUrl) {
+        SplashLinks::openUrl(url);
+        return;
+    }
+    engine::Debug::LogWarning("Opening links is not built yet: " + url + " was not opened");
 }

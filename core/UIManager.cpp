@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "goals/TaskSystemManager.h"
 #include "helpers/HelperManager.h"
 #include "trade/BarnOrdersWindow.h"

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "core/InventoryManager.h"
+#include "farm/FarmHudLinks.h"
 #include "core/ItemManager.h"
 #include "core/PoolManager.h"
 #include "engine/Debug.h"
@@ -230,5 +231,6 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildJoystick(world, hub, stick);
     BuildPlayer(world, layout, hub, *stick);
     BuildStackPanel(world);
+    LinkPlayerRig(world, hub);
     BuildTransferZones(world, layout, hub);
 }

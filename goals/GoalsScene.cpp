@@ -4,6 +4,8 @@
 #include "core/HubLinks.h"
 #include "engine/GameObject.h"
 #include "goals/DailyRewards.h"
+#include "goals/GoalsXpScene.h"
+#include "goals/MissionsScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 
@@ -21,7 +23,9 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     HubLinks::taskSystemAddDataInQueue = [](GameManager&) {
         if (auto* c = TaskSystemManager::instance.get()) c->AddDataInQueue();
     };
+    BuildMissions(world, hub);
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();
     hub.tutorialManager = world.CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
     world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
+    BuildGoalsXpScene(world, hub);
 }

@@ -7,11 +7,13 @@
 //                "forcedErrors": {"LinkApple": 1184}},
 //    "social": {"latencySeconds": 0.1, "answers": [{"answer": "user", "user": "fb-1"}]},
 //    "gamesService": {"latencySeconds": 0.1, "answers": [...]}, "apple": {"answers": [...]},
-//    "gameServer": {"bundleId": "...", "latestVersion": "...", ...}}
+//    "gameServer": {"bundleId": "...", "latestVersion": "...", ...},
+//    "ads": {...} (see AdNetworkSettings)}
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/identity/AppleSignIn.h"
 #include "platform/identity/GamesService.h"
@@ -29,6 +31,7 @@ struct PlatformSettings {
     GamesServiceSettings gamesService;
     AppleSignInSettings apple;
     GameServerSettings gameServer;
+    AdNetworkSettings ads;  // applied with AdNetwork::Configure
 
     static PlatformSettings FromJson(const nlohmann::json& j);
     // A missing file gives the defaults; an unreadable one the defaults with a log line.

@@ -5,3 +5,7 @@
 void BuyManager::ManualStart() {
     NotBuiltYet("BuyManager.ManualStart");
 }
+
+void BuyManager::CheckNextUnlockables() {
+    NotBuiltYet("BuyManager.CheckNextUnlockables");
+}

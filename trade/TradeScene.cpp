@@ -9,6 +9,7 @@
 #include "trade/BuyManager.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
+#include "trade/TradeXpScene.h"
 #include "trade/UpgradeManager.h"
 
 namespace {
@@ -50,4 +51,5 @@ void BuildTradeScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     hub.playerUpgradeManager =
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
+    BuildTradeXpScene(world, hub);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "engine/ui/Text.h"
 #include "core/TypeConversion.h"
 #include "tests/core/AccessorsTestSupport.h"
 
@@ -20,7 +21,10 @@ using SavedText = GameSavedDataManager::SavedText;
 class AccessorsBehaviourTest : public core_test::AccessorsTest {};
 
 TEST_F(AccessorsBehaviourTest, ExperienceGainCountsWholeMultiplesSendsTheTotalAndRefreshesTheHud) {
-    GameManager::instance = w().CreateGameObject("Hub")->AddComponent<GameManager>();
+    GameManager* hub = w().CreateGameObject("Hub")->AddComponent<GameManager>();
+    GameManager::instance = hub;
+    // The HUD refresh rewrites the level text.
+    hub->LevelText = w().CreateGameObject("LevelText")->AddComponent<engine::Text>();
     struct Case {
         float multiplier;
         int value;
@@ -33,18 +37,20 @@ TEST_F(AccessorsBehaviourTest, ExperienceGainCountsWholeMultiplesSendsTheTotalAn
         m->set_XpMultiplier(c.multiplier);
         NextMinute();
         engine::Debug::ClearCapture();
+        hub->LevelText->text = "stale";
         m->set_xp(c.value);
         const int total = 100 + c.gained;  // no lower bound
         EXPECT_EQ(m->xp(), total);
         EXPECT_TRUE(Logged("\"PlayerXp\" " + std::to_string(total)));
         EXPECT_EQ(StoredAt("userData", "/xp"), total);
         EXPECT_EQ(StoredAt("userData", "/SaveTime"), NowStamp());
-        EXPECT_TRUE(Logged("GameManager.updateTexts"));
+        EXPECT_EQ(hub->LevelText->text, "0") << "the HUD was refreshed";
     }
     engine::Debug::ClearCapture();
+    hub->LevelText->text = "stale";
     m->set_resetXP(0);
     EXPECT_FALSE(Logged("PlayerXp"));
-    EXPECT_FALSE(Logged("updateTexts"));
+    EXPECT_EQ(hub->LevelText->text, "stale") << "no HUD refresh";
 }
 
 TEST_F(AccessorsBehaviourTest, PlayerNameIsSentAndReachesTheStoreWithTheNextUserWrite) {

@@ -13,6 +13,7 @@
 #include "core/TimeDifferenceManager.h"
 #include "engine/GameObject.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Text.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/CoreTestWorld.h"
 
@@ -72,12 +73,12 @@ TEST_F(GameSavedDataManagerTest, CoinSetterAddsWritesAndReports) {
 }
 
 TEST_F(GameSavedDataManagerTest, HudRefreshOnlyWhileTheHubExists) {
-    engine::Debug::ClearCapture();
-    manager->set_coin(1);
-    EXPECT_FALSE(Logged("updateTexts"));
-    GameManager::instance = w().CreateGameObject("Hub")->AddComponent<GameManager>();
-    manager->set_gem(1);
-    EXPECT_TRUE(Logged("GameManager.updateTexts"));
+    manager->set_coin(1);  // no hub: nothing to refresh, and no crash
+    GameManager* hub = w().CreateGameObject("Hub")->AddComponent<GameManager>();
+    hub->gemText.push_back(w().CreateGameObject("GemText")->AddComponent<engine::Text>());
+    ASSERT_EQ(GameManager::instance.get(), hub);
+    manager->set_gem(2);
+    EXPECT_EQ(hub->gemText[0]->text, "2");
 }
 
 TEST_F(GameSavedDataManagerTest, MemoryOnlyChangesWaitForTheirFlush) {

@@ -1,0 +1,30 @@
+#include "app/RunPlatform.h"
+
+#include "app/SplashScene.h"
+#include "backend/BackendFacilities.h"
+#include "core/FarmLayout.h"
+#include "engine/AppPaths.h"
+#include "platform/PlatformSettings.h"
+#include "platform/Reachability.h"
+#include "platform/backend/EmbeddedBackend.h"
+
+namespace app {
+
+RunPlatform::RunPlatform() {
+    platform::PlatformSettings s =
+        platform::PlatformSettings::FromFile(engine::AppPaths::dataDir() / "platform-settings.json");
+    platform::Reachability::SetOffline(s.offline);
+    // The default title-data folder is the game's own, wherever the run starts.
+    if (s.backend.titleDataDir == "data/titledata")
+        s.backend.titleDataDir = FarmLayout::DataFolder() / "titledata";
+    backend_ = std::make_unique<platform::EmbeddedBackend>(s.backend);
+    BackendFacilities::Use({backend_.get()});
+    UseGameServer(s.gameServerBaseUrl, s.gameServer);
+}
+
+RunPlatform::~RunPlatform() {
+    BackendFacilities::Clear();
+    platform::Reachability::SetOffline(false);
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// The achievements window, opened from the HUD. Only the window itself is in place; its content comes
+// with its own work.
+#include "core/NotBuiltYet.h"
+#include "core/Window.h"
+
+namespace Assets::Brimvale::Scripts::UI {
+
+class AchievementWindow : public Window {
+  public:
+    void Show() override {
+        NotBuiltYet("AchievementWindow content");
+        Window::Show();
+    }
+};
+
+}  // namespace Assets::Brimvale::Scripts::UI

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "app/CachedDataSets.h"
+#include "app/GameScenes.h"
+#include "app/HudLine.h"
+#include "core/FarmLayout.h"
+#include "core/GameWindow.h"
+#include "core/HubLinks.h"
+#include "core/HudLinks.h"
+#include "core/SaveManagerLinks.h"
+#include "core/UIManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Assets::Brimvale::Scripts::UI::GameWindow;
+using Assets::Brimvale::Scripts::UI::UIManager;
+
+class HudLineTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        HubLinks::Reset();
+        HudLinks::Reset();
+        SaveManagerLinks::Reset();
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        app::RegisterGameScenes(w());
+    }
+    void TearDown() override {
+        HubLinks::Reset();
+        HudLinks::Reset();
+        TestWorld::TearDown();
+    }
+};
+
+TEST_F(HudLineTest, TheStatusLineCarriesTheStackTextAndTheTaskBoxOnceTheFarmRuns) {
+    w().LoadSceneImmediate(0);
+    Frames(1);
+    EXPECT_EQ(app::HudLine(w()), "");
+
+    app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
+    w().LoadSceneImmediate(1);
+    Seconds(1.5);  // play has begun: the HUD is open
+    auto* hud = UIManager::UI->GetWindow<GameWindow>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(UIManager::UI->CheckScreenActiveState<GameWindow>());
+    EXPECT_EQ(app::HudLine(w()), " | stack - | task -");
+
+    HudLinks::stackContents = [](const engine::Ref<StackHandler>&) {
+        return HudLinks::StackView{{{ItemType::wheat, ItemType::wheat}}, 6};
+    };
+    hud->UpdateStackUI();
+    hud->TaskSystemData("Sell 5 milk bottles", true, "2/5", 0.4f);
+    EXPECT_EQ(app::HudLine(w()), " | stack 2/12 | task Sell 5 milk bottles 2/5");
+    hud->TaskSystemData("Buy the barn", false, "", 0);
+    EXPECT_EQ(app::HudLine(w()), " | stack 2/12 | task Buy the barn");
+}
+
+}  // namespace

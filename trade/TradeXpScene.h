@@ -1,0 +1,8 @@
+#pragma once
+// Trade's part of the hub's level-up and player-stat flow: area re-checks, the two player
+// boosters, the level-up window with its reward screen, and the chicken upgrade popup.
+#include "engine/World.h"
+
+class GameManager;
+
+void BuildTradeXpScene(engine::World& world, GameManager& hub);
