@@ -15,6 +15,7 @@ class ZoneTestWorld : public FarmTestWorld {
   protected:
     void SetUp() override {
         FarmTestWorld::SetUp();
+        Seconds(1);  // past play start, which sets the player's stats from the tables
         player = hub->playerController.get();
         playerStack = hub->playerStackController.get();
         herd = hub->playerHerdController.get();
