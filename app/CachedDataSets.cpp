@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backend/RosEvents.h"
+#include "core/AnimalDetailsManager.h"
 #include "core/GameManager.h"
 #include "core/OrdersList.h"
 #include "engine/Debug.h"
@@ -21,6 +22,8 @@ int CacheDataSetsFromFolder(const std::filesystem::path& folder) {
         {GameManager::XpReward_DATA_TITLE_KEY, GameManager::XpReward_DATA_JSON},
         {OrdersList::Order_Details_DATA_TITLE_KEY, OrdersList::Order_Details_DATA_JSON},
         {"RosEventDataNewVersion", RosEvents::kDataJson},
+        {AnimalDetailsManager::Animals_Details_DATA_TITLE_KEY,
+         AnimalDetailsManager::Animals_Details_DATA_JSON},
     };
     int cached = 0;
     for (const auto& [title, jsonKey] : sets) {

@@ -1,16 +1,22 @@
 #pragma once
-// The level-up reward window. Only the window itself is in place (the commercial break waits
-// while it is open); its content comes with its own work.
+// The popup that frames the level-up reward screen and holds it for the hub's level-up routine
+// (the commercial break also waits while it is open). The share button and the profile picture
+// come with the level-up window's own work.
 #include "core/NotBuiltYet.h"
 #include "core/Window.h"
+#include "engine/Object.h"
+
+class LevelCompleteAnim;  // the reward screen (trade)
 
 namespace Assets::Brimvale::Scripts::UI {
 
 class LevelUpWindow : public Window {
-  public:
+public:
+    engine::Ref<LevelCompleteAnim> levelUpFunctions;
+
     void Show() override {
-        NotBuiltYet("LevelUpWindow content");
         Window::Show();
+        NotBuiltYet("LevelUpWindow: share button and profile picture");
     }
 };
 

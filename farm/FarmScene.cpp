@@ -21,6 +21,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "farm/CropFieldsScene.h"
 #include "farm/CropSaver.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -232,5 +233,6 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildPlayer(world, layout, hub, *stick);
     BuildStackPanel(world);
     LinkPlayerRig(world, hub);
+    BuildCropFields(world, layout, hub);
     BuildTransferZones(world, layout, hub);
 }

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "goals/ClaimRewardWindow.h"
+#include "core/ClaimRewardWindow.h"
 #include "goals/TutorialManager.h"
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;

@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "trade/LevelUpWindow.h"
+#include "core/LevelUpWindow.h"
 
 void LevelCompleteAnim::GiveAllRewards() {
     GameManager* hub = GameManager::instance.get();

@@ -14,7 +14,8 @@
 #include "trade/ChickenUpgradeWindow.h"
 #include "trade/EagleBooster.h"
 #include "trade/LevelCompleteAnim.h"
-#include "trade/LevelUpWindow.h"
+#include "core/LevelUpWindow.h"
+#include "trade/LevelCompleteAnim.h"
 #include "trade/UpgradePlayerBooster.h"
 
 namespace {

@@ -17,9 +17,10 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "goals/ClaimRewardWindow.h"
+#include "core/ClaimRewardWindow.h"
 #include "tests/support/TestWorld.h"
-#include "trade/LevelUpWindow.h"
+#include "core/LevelUpWindow.h"
+#include "trade/LevelCompleteAnim.h"
 
 namespace {
 
