@@ -1,7 +1,27 @@
 #include "animals/HerdBehavior.h"
 
+#include "core/GameManager.h"
 #include "core/NotBuiltYet.h"
+#include "engine/nav/NavMeshAgent.h"
 
-void HerdBehavior::Start() {
-    NotBuiltYet("HerdBehavior states");
+void HerdBehavior::HerdingBehavior::OnUpdate() {
+    NotBuiltYet("HerdingBehavior.OnUpdate (following the herd point)");
+}
+
+void HerdBehavior::SetHerdingBehavior(engine::Transform* followPoint, bool isHerder) {
+    herdingPoint = followPoint;
+    if (isHerder) {
+        const auto* agent = GetComponent<engine::NavMeshAgent>();
+        herdingSpeed = (agent ? agent->speed : 0) + 10;
+    } else if (GameManager* hub = GameManager::instance.get()) {
+        herdingSpeed = hub->gameValues->playerMovementSpeed + 10;
+    }
+    currentState = HerdState::herding;
+}
+
+void HerdBehavior::SetFreeBehavior() {
+    currentState = HerdState::free;
+    herdingPoint.reset();
+    isFed = true;
+    NotBuiltYet("HerdBehavior.SetFreeBehavior (roaming)");
 }

@@ -1,20 +1,32 @@
 #pragma once
-// One herd animal. Only what the gates and troughs read is in place yet; its roaming, herding,
-// milking and feeding states come with the herd work and say so once when the animal starts.
+// One herd animal. Only what the player's herd uses is in place: its kind, its state, whether
+// it can be herded, and switching between following a herd point and roaming. Roaming, feeding,
+// milking and the following step itself come with the animals' own work and say so in the log.
 #include "animals/HerdState.h"
 #include "core/AnimalType.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 
 class HerdBehavior : public engine::Component {
   public:
+    // The herding state object: one frame of following herdingPoint.
+    struct HerdingBehavior {
+        void OnUpdate();
+    };
+
     AnimalType animalType = AnimalType::camel;
     HerdState currentState = HerdState::free;
-    bool isFed = true;
-    bool isWatered = true;
-    bool isLocked = false;
+    HerdingBehavior herdingBehavior;
+    float herdingSpeed = 5;  // following speed, world units per second
+    bool isFed = true, isWatered = true;
+    bool isLocked = true;  // its pen is not bought yet
+    engine::Ref<engine::Transform> herdingPoint;
 
-    // Free, fed, watered and unlocked: a herder may take it.
+    // Free, fed, watered and not locked.
     bool canHerd() const { return currentState == HerdState::free && isFed && isWatered && !isLocked; }
-
-    void Start() override;
+    // Follows followPoint at the carrier's pace + 10.
+    void SetHerdingBehavior(engine::Transform* followPoint, bool isHerder);
+    // Back to roaming, marked fed.
+    void SetFreeBehavior();
 };

@@ -26,6 +26,7 @@
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/StackPanel.h"
+#include "farm/TransferZonesScene.h"
 #include "farm/gameItem.h"
 #include "farm/playerHerdControl.h"
 
@@ -233,4 +234,5 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildStackPanel(world);
     LinkPlayerRig(world, hub);
     BuildCropFields(world, layout, hub);
+    BuildTransferZones(world, layout, hub);
 }

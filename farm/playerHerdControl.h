@@ -1,18 +1,54 @@
 #pragma once
-// The ordered herd that follows a carrier. Only the herd list that the carrying gates read is in
-// place; following, joining and handing over come with the herd work.
+// The ordered herd that follows a carrier. The player (or a helper) walks into free, fed and
+// watered animals; they line up behind at herdPoints, are handed over from the front
+// (retrieveHerd) and released all at once (detachCamel).
+//
+// The player's herd takes an animal while it holds at most maxHeadCount, so it fills to
+// maxHeadCount + 1; the scene gives at least that many follow points. Herd animals live in the
+// animals folder: the herd holds their HerdBehavior components (found by class name) and works
+// them through FarmLinks.
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
 
-class HerdBehavior;
+class PlayerController;
+class StackHandler;
 
 class playerHerdControl : public engine::Component {
-public:
-    std::vector<engine::Ref<HerdBehavior>> herds;  // front first
+  public:
+    static constexpr float kCheckInterval = 0.5f;  // seconds between pick-up checks while staying
 
-    // Releases the whole herd: the list is emptied (returning each animal to roaming and the
-    // full-popup check come with the herd work and say so in the log).
+    bool isPlayer = false;                              // haptic pulses, full popup, guide line
+    std::vector<engine::Ref<engine::Component>> herds;  // HerdBehavior components, front first
+    int maxHeadCount = 0;
+    std::vector<engine::Ref<engine::Transform>> herdPoints;  // follow points, in order behind
+    bool isherder = false;                                   // a herder helper's herd: no trigger pick-ups
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<StackHandler> playerStack;
+    float _perfomanceDelayer = 0;  // time of the next check (since the scene loaded), seconds
+
+    // Not farming and not in crop mode.
+    bool canHerd() const;
+    void HerdAnimal(engine::Component& animal);
+    // The helper's form of adding: same checks and follow point, no pulse, re-assignment or popup.
+    void herdForHerder(engine::Component& animal);
+    // Animal i follows herdPoints[i] and (re)starts herding.
+    void UpdateHerds();
+    // Removes and returns the front animal; nullptr for an empty herd.
+    engine::Component* retrieveHerd();
     void detachCamel();
+    void CheckIfCapacityIsFull(bool fake);
+    void SetLineRenderer(bool active);
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void Update() override;
+
+  private:
+    void PickUp(engine::Collider& other);
+    bool Joinable(engine::Component& animal) const;
+    engine::Transform* Point(size_t index) const;
+    void Pulse() const;
 };

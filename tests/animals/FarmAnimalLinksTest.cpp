@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "animals/AnimalsScene.h"
+#include "animals/HerdBehavior.h"
+#include "animals/HuntBehaviour.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "farm/AnimalDamageInteractor.h"
+#include "farm/playerHerdControl.h"
+#include "tests/farm/FarmTestWorld.h"
+
+namespace {
+
+// The farm's herd and sword working the animals folder's own components through its links.
+class FarmAnimalLinksTest : public farm_test::FarmTestWorld {
+  protected:
+    void SetUp() override {
+        FarmTestWorld::SetUp();
+        BuildAnimalsScene(w(), FarmLayout::Load(), *hub);
+        player = hub->playerController.get();
+        herd = hub->playerHerdController.get();
+        herd->maxHeadCount = 2;
+        Frames(2);
+    }
+    template <class T>
+    T* Animal(const char* name) {
+        engine::GameObject* go = w().CreateGameObject(name);
+        go->transform().set_position({60, 0, -60});
+        go->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        go->AddComponent<engine::BoxCollider>()->size = {0.5f, 1, 0.5f};
+        return go->AddComponent<T>();
+    }
+    PlayerController* player = nullptr;
+    playerHerdControl* herd = nullptr;
+};
+
+TEST_F(FarmAnimalLinksTest, HerdTakesFollowsAndReleasesARealHerdAnimal) {
+    auto* locked = Animal<HerdBehavior>("LockedCamel");
+    auto* camel = Animal<HerdBehavior>("Camel");
+    camel->isLocked = false;
+    for (HerdBehavior* a : {locked, camel}) a->transform().set_position(player->transform().position());
+    Seconds(0.1);
+    ASSERT_EQ(herd->herds.size(), 1u);
+    EXPECT_EQ(camel->currentState, HerdState::herding);
+    EXPECT_EQ(camel->herdingPoint.get(), herd->herdPoints[0].get());
+    EXPECT_EQ(locked->currentState, HerdState::free);
+
+    camel->isFed = false;
+    herd->detachCamel();
+    EXPECT_EQ(camel->currentState, HerdState::free);
+    EXPECT_TRUE(camel->isFed);
+    EXPECT_FALSE(camel->herdingPoint);
+}
+
+TEST_F(FarmAnimalLinksTest, SwordKillsARealHuntedAnimalAndStartsTheRespawnWait) {
+    auto* deer = Animal<HuntBehaviour>("Deer");
+    deer->transform().set_position(
+        player->GetComponentInChildren<AnimalDamageInteractor>()->transform().position());
+    Frames(3);
+    EXPECT_TRUE(deer->inProcess);
+    Seconds(3.6);
+    EXPECT_FALSE(deer->gameObject().activeSelf());
+    EXPECT_FALSE(Logged("HuntingAreaController.waitForAnimal"));
+    Seconds(30);
+    EXPECT_TRUE(Logged("HuntingAreaController.waitForAnimal"));
+}
+
+}  // namespace
