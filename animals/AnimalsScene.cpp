@@ -147,7 +147,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     LinkHub();
     LinkFarm();
     // The tuning record first: every animal reads it when it starts.
-    Make<AnimalDetailsManager>(world, "AnimalDetailsManager");
+    if (!world.FindObjectOfType<AnimalDetailsManager>(true)) Make<AnimalDetailsManager>(world, "AnimalDetailsManager");
     hub.huntingAreaController = MakeAt<HuntingAreaController>(world, layout, "HuntingArea");
     hub.feedingManager = Make<FeedingManager>(world, "FeedingManager");
     // Save indices are list positions: append new troughs at the end only.
@@ -199,8 +199,9 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
         world.CreateGameObject("MilkAreaEntry", &hub.milkingAreaController->transform());
     hub.milkingAreaController->milkAreaEntry = &entry->transform();
     hub.SheeringAreaController = MakeAt<SheepAreaController>(world, layout, "SheepArea");
-    engine::GameObject* drop = world.CreateGameObject("DropPoint", &hub.SheeringAreaController->transform());
-    hub.SheeringAreaController->dropPoint = &drop->transform();
+    engine::GameObject* sheepDrop =
+        world.CreateGameObject("DropPoint", &hub.SheeringAreaController->transform());
+    hub.SheeringAreaController->dropPoint = &sheepDrop->transform();
 
     // Egg and wool process areas stay hidden until play start finds their kind's area unlocked.
     const std::pair<AnimalType, const char*> processes[] = {{AnimalType::chicken, "ChickenEggProcessArea"},

@@ -202,7 +202,9 @@ void BuildPlayerCropTools(engine::World& world, GameManager& hub) {
 
 void BuildCropFields(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     // The tuning record the grow times come from, read when the scene is made.
-    if (!AnimalDetailsManager::instance)
+    // One tuning record for the scene, whichever builder makes it first (callbacks are held
+    // during the build, so the instance field is not set yet).
+    if (!world.FindObjectOfType<AnimalDetailsManager>(true))
         world.CreateGameObject("AnimalDetailsManager")->AddComponent<AnimalDetailsManager>();
 
     BuildField(

@@ -14,6 +14,7 @@ TEST_F(HerdTrackerTest, NoCamelIsAvailableWhileEachIsHungryHerdedOrLocked) {
     auto add = [&](AnimalType kind) {
         auto* h = w().CreateGameObject("animal")->AddComponent<HerdBehavior>();
         h->animalType = kind;
+        h->isLocked = false;  // animals start locked until their pen is bought
         tracker->allHerds.push_back(h);
         return h;
     };
