@@ -185,7 +185,8 @@ TEST(FarmRunTest, RunCanStartStraightInTheFarm) {
     EXPECT_EQ(app::RunHeadless(cmd.run, run), 0);
     EXPECT_NE(run.str().find("scene GamePlay"), std::string::npos) << run.str();
     EXPECT_NE(run.str().find("farm: play started"), std::string::npos) << run.str();
-    EXPECT_NE(run.str().find("| level 0 | coins 0 | gems 0 | seeds 0\n"), std::string::npos)
+    // A new game starts the tutorial, which pays 100 coins and 5 gems.
+    EXPECT_NE(run.str().find("| level 0 | coins 100 | gems 5 | seeds 0\n"), std::string::npos)
         << "the status line reads the HUD texts once play runs: " << run.str();
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.db"));
     std::filesystem::remove_all(dir);
