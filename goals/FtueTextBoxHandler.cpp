@@ -6,10 +6,14 @@
 
 const char* FtueTextBoxHandler::AnimationName(ftueAnimation mood) {
     switch (mood) {
-        case ftueAnimation::Happy: return "Happy";
-        case ftueAnimation::simple: return "simple";
-        case ftueAnimation::confused: return "confused";
-        case ftueAnimation::surprised: return "surprised";
+        case ftueAnimation::Happy:
+            return "Happy";
+        case ftueAnimation::simple:
+            return "simple";
+        case ftueAnimation::confused:
+            return "confused";
+        case ftueAnimation::surprised:
+            return "surprised";
     }
     return "simple";
 }

@@ -7,12 +7,12 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/HubLinks.h"
+#include "core/NotBuiltYet.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "core/NotBuiltYet.h"
 #include "farm/FarmLinks.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -161,9 +161,11 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
         step->m_TutorialWindow = tutorialWindow;
         tutorial->newTutorialTask.emplace_back(step);
     }
-    tutorial->chickenEggTutorial = AddStandIn(tutorialObject, "ChickenEggTutorial", TutorialStepStandIn::Ends::ChickenEgg);
+    tutorial->chickenEggTutorial =
+        AddStandIn(tutorialObject, "ChickenEggTutorial", TutorialStepStandIn::Ends::ChickenEgg);
     tutorial->datesTutorial = AddStandIn(tutorialObject, "DatesTutorial", TutorialStepStandIn::Ends::Dates);
-    tutorial->BarnSkinTutorial = AddStandIn(tutorialObject, "BarnSkinTutorial", TutorialStepStandIn::Ends::BarnSkin);
+    tutorial->BarnSkinTutorial =
+        AddStandIn(tutorialObject, "BarnSkinTutorial", TutorialStepStandIn::Ends::BarnSkin);
     tutorial->stackUpgradeTutorial =
         AddStandIn(tutorialObject, "StackUpgradeTutorial", TutorialStepStandIn::Ends::StackUpgrade);
     LinkGuideLine(tutorial);

@@ -11,12 +11,12 @@ struct TutorialLinks {
     static inline Call loadBanner, showBanner;  // AdsManager.LoadBanner / ShowBanner
     // Copies the break's first-time (true) or later duration into its AdDuration.
     static inline std::function<void(bool firstTime)> setCommercialAdDuration;
-    static inline Call initializeCommercialAds;      // GameManager.InitializeCommercialADS
-    static inline Call missionManagerInit;           // MissionManager.Init with the window manager
-    static inline Call checkTabsStatus;              // HelperManager.CheckTabsStatus
-    static inline Call turnPlayerRewardedBoosterOff; // GameManager.TurnPlayerRewardedBoosterOff
-    static inline Call turnHelperBoosterOff;         // HelperManager.TurnHelperBoosterOff
-    static inline Call milkingHelperHotspot;         // HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot
+    static inline Call initializeCommercialAds;       // GameManager.InitializeCommercialADS
+    static inline Call missionManagerInit;            // MissionManager.Init with the window manager
+    static inline Call checkTabsStatus;               // HelperManager.CheckTabsStatus
+    static inline Call turnPlayerRewardedBoosterOff;  // GameManager.TurnPlayerRewardedBoosterOff
+    static inline Call turnHelperBoosterOff;          // HelperManager.TurnHelperBoosterOff
+    static inline Call milkingHelperHotspot;  // HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot
     static inline Call showArrowWithTask, newStateTaskSystem, growCornFootSteps;  // TaskSystemManager
     // True while the season pass's end date lies after the server-corrected UTC now.
     static inline std::function<bool()> seasonRunning;

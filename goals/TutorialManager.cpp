@@ -142,7 +142,8 @@ void TutorialManager::NextTutorial() {
         Run(TutorialLinks::showBanner, "AdsManager.ShowBanner");
     }
     const int count = save->TutorialsPlayedCount();
-    const bool complete = count == static_cast<int>(newTutorialTask.size());
+    // A count past the end (never expected) still ends the tutorial rather than leave it stuck.
+    const bool complete = count >= static_cast<int>(newTutorialTask.size());
     save->set_tutorialCompleted(complete ? 1 : 0);
     EnableAndDisableThings();
     SetActive(seedSeller, count > 7 || complete);
@@ -292,7 +293,9 @@ void TutorialManager::AssignCamelAreaGridToTutorialCamels() {
     }
 }
 
-void TutorialManager::EnableandDisableCropCornCollider() { SetActive(cropCornCollider, Completed()); }
+void TutorialManager::EnableandDisableCropCornCollider() {
+    SetActive(cropCornCollider, Completed());
+}
 
 void TutorialManager::TurnOffSeasonPass() {
     bool running = true;

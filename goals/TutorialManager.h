@@ -8,16 +8,16 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "goals/TutorialTask.h"
 
 class GridAnimalConnector;
-class TutorialTask;
 
 class TutorialManager : public engine::Component {
   public:
     // --- scene settings ---
-    engine::Ref<GridAnimalConnector> tutorialGrid;    // roaming grid of the tutorial pen
-    engine::Ref<GridAnimalConnector> CamelArea1Grid;  // roaming grid of the first camel area
-    engine::Ref<engine::GameObject> cropCornCollider; // active only after the tutorial
+    engine::Ref<GridAnimalConnector> tutorialGrid;              // roaming grid of the tutorial pen
+    engine::Ref<GridAnimalConnector> CamelArea1Grid;            // roaming grid of the first camel area
+    engine::Ref<engine::GameObject> cropCornCollider;           // active only after the tutorial
     engine::Ref<engine::GameObject> camelNewPositionAFterFtue;  // where the camels stand afterwards
     engine::Ref<engine::GameObject> chickenAreaUnlockPoint;
     engine::Ref<engine::GameObject> wholeTaskSystem;  // hidden while chicken-egg or dates plays
@@ -27,13 +27,13 @@ class TutorialManager : public engine::Component {
     engine::Ref<engine::GameObject> seedSeller;
     engine::Ref<engine::GameObject> lineRendrer;  // the guide line's object
     engine::Ref<engine::GameObject> cutScene, otherObjects;
-    engine::Ref<engine::GameObject> tutorialCameraRef;  // the reveal camera
+    engine::Ref<engine::GameObject> tutorialCameraRef;       // the reveal camera
     std::vector<engine::Ref<TutorialTask>> newTutorialTask;  // main steps in play order
     engine::Ref<TutorialTask> chickenEggTutorial, datesTutorial, BarnSkinTutorial, stackUpgradeTutorial;
 
     // --- held by code ---
-    bool taskCompleted = false;  // a welcome reward is pending
-    engine::Ref<TutorialTask> currentTutorial;  // the main step being played; empty until one is
+    bool taskCompleted = false;                           // a welcome reward is pending
+    engine::Ref<TutorialTask> currentTutorial;            // the main step being played; empty until one is
     std::deque<engine::Ref<TutorialTask>> tutorialQueue;  // main steps still to play
     bool ftueIsPlaying = false;  // a side tutorial or a task guide owns the guide line
 

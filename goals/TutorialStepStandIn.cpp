@@ -22,9 +22,17 @@ engine::Routine TutorialStepStandIn::UpdateRoutine() {
                 save->set_TutorialsPlayedCount(save->TutorialsPlayedCount() + 1);
             manager->NextTutorial();
             break;
-        case Ends::ChickenEgg: manager->ExitChickenEggTutorial(); break;
-        case Ends::Dates: manager->ExitDatesTutorial(); break;
-        case Ends::BarnSkin: manager->ExitBarnSkinTutorial(); break;
-        case Ends::StackUpgrade: manager->ExitStackUpgradeTutorial(); break;
+        case Ends::ChickenEgg:
+            manager->ExitChickenEggTutorial();
+            break;
+        case Ends::Dates:
+            manager->ExitDatesTutorial();
+            break;
+        case Ends::BarnSkin:
+            manager->ExitBarnSkinTutorial();
+            break;
+        case Ends::StackUpgrade:
+            manager->ExitStackUpgradeTutorial();
+            break;
     }
 }

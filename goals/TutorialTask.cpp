@@ -12,7 +12,9 @@
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
-void TutorialTask::Init(TutorialManager* manager) { tutorialManager = manager; }
+void TutorialTask::Init(TutorialManager* manager) {
+    tutorialManager = manager;
+}
 
 TutorialManager* TutorialTask::Manager() const {
     if (tutorialManager) return tutorialManager.get();

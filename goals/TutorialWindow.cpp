@@ -23,10 +23,16 @@ void TutorialWindow::ShowHud(bool shown) {
     if (ui && ui->hud) ui->hud->SetActive(shown);
 }
 
-void TutorialWindow::OnEnable() { ShowHud(false); }
-void TutorialWindow::OnDisable() { ShowHud(true); }
+void TutorialWindow::OnEnable() {
+    ShowHud(false);
+}
+void TutorialWindow::OnDisable() {
+    ShowHud(true);
+}
 
-void TutorialWindow::TapToContinueShowText(bool show) { SetShown(tapToContinueShowText, show); }
+void TutorialWindow::TapToContinueShowText(bool show) {
+    SetShown(tapToContinueShowText, show);
+}
 
 void TutorialWindow::ToggleDialogue(bool state, const std::string& message) {
     SetShown(sheikhObj, state);
@@ -35,7 +41,9 @@ void TutorialWindow::ToggleDialogue(bool state, const std::string& message) {
     dialogueText->AdjustText(localization ? localization->GetLocalizedString(message) : message);
 }
 
-void TutorialWindow::ToggleHandIndicator(bool state) { SetShown(handIndicator, state); }
+void TutorialWindow::ToggleHandIndicator(bool state) {
+    SetShown(handIndicator, state);
+}
 
 void TutorialWindow::ToggleShop() {
     UIManager* ui = UI ? UI.get() : UIManager::UI.get();
@@ -63,7 +71,8 @@ void TutorialWindow::ShowInventoryIcon() {
     SetShown(blackScreen, true);
     if (!inventoryButton) return;
     inventoryButton->gameObject().SetActive(true);
-    if (auto* button = inventoryButton->gameObject().GetComponent<engine::Button>()) button->interactable = true;
+    if (auto* button = inventoryButton->gameObject().GetComponent<engine::Button>())
+        button->interactable = true;
     oldParent = inventoryButton->parent();
     if (blackScreen) inventoryButton->SetParent(&blackScreen->transform());
 }

@@ -13,7 +13,7 @@
 class UIHoleController : public engine::Component {
   public:
     engine::Ref<engine::RectTransform> targetRect;  // left uncovered
-    engine::Ref<engine::Image> holeMaterial;  // the overlay image; its material draws the hole
+    engine::Ref<engine::Image> holeMaterial;        // the overlay image; its material draws the hole
     engine::Ref<engine::GameObject> canvas;
     float edgeFade = 0.03f;  // fraction of the screen
 
@@ -26,8 +26,9 @@ class UIHoleController : public engine::Component {
         // Bottom-left, top-left, top-right, bottom-right.
         const auto corners = targetRect->GetScreenCorners();
         const engine::Screen& screen = engine::Screen::Get();
-        holeMaterial->material.SetVector("_HoleRect", HoleRect(corners[0], corners[2], static_cast<float>(screen.width()),
-                                                      static_cast<float>(screen.height())));
+        holeMaterial->material.SetVector("_HoleRect",
+                                         HoleRect(corners[0], corners[2], static_cast<float>(screen.width()),
+                                                  static_cast<float>(screen.height())));
         holeMaterial->material.SetFloat("_EdgeFade", edgeFade);
     }
 

@@ -31,13 +31,15 @@ TEST(GuideLineTest, CornersAreResampledAtMostHalfAUnitApart) {
         {{{0, 0, 0}, {1.2f, 0, 0}}, {{0, 0, 0}, {0.4f, 0, 0}, {0.8f, 0, 0}, {1.2f, 0, 0}}},
         {{{2, 0, 2}, {2, 0, 2}}, {{2, 0, 2}}},  // equal corners: one point
         // An inner corner occurs twice.
-        {{{0, 0, 0}, {0, 0, 0.5f}, {0.5f, 0, 0.5f}}, {{0, 0, 0}, {0, 0, 0.5f}, {0, 0, 0.5f}, {0.5f, 0, 0.5f}}},
+        {{{0, 0, 0}, {0, 0, 0.5f}, {0.5f, 0, 0.5f}},
+         {{0, 0, 0}, {0, 0, 0.5f}, {0, 0, 0.5f}, {0.5f, 0, 0.5f}}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         const std::vector<Vector3> points = GeneratePaths::Resample(cases[i].corners);
         ASSERT_EQ(points.size(), cases[i].points.size());
-        for (size_t k = 0; k < points.size(); ++k) EXPECT_LT(Vector3::Distance(points[k], cases[i].points[k]), 1e-5f);
+        for (size_t k = 0; k < points.size(); ++k)
+            EXPECT_LT(Vector3::Distance(points[k], cases[i].points[k]), 1e-5f);
     }
 }
 

@@ -36,7 +36,8 @@ class RecordingStep : public TutorialTask {
     engine::Routine UpdateRoutine() override { co_return; }
     // The end of a main step: count + 1, then the next.
     void Finish() {
-        GameSavedDataManager::Get()->set_TutorialsPlayedCount(GameSavedDataManager::Get()->TutorialsPlayedCount() + 1);
+        GameSavedDataManager::Get()->set_TutorialsPlayedCount(
+            GameSavedDataManager::Get()->TutorialsPlayedCount() + 1);
         Manager()->NextTutorial();
     }
 };
@@ -51,7 +52,9 @@ class TutorialManagerTest : public core_test::CoreTestWorld {
         TutorialLinks::Reset();
         TutorialLinks::loadBanner = [] { Note("loadBanner"); };
         TutorialLinks::showBanner = [] { Note("showBanner"); };
-        TutorialLinks::setCommercialAdDuration = [](bool first) { Note(first ? "duration:first" : "duration:second"); };
+        TutorialLinks::setCommercialAdDuration = [](bool first) {
+            Note(first ? "duration:first" : "duration:second");
+        };
         TutorialLinks::initializeCommercialAds = [] { Note("initializeCommercialAds"); };
         TutorialLinks::missionManagerInit = [] { Note("missionInit"); };
         TutorialLinks::checkTabsStatus = [] { Note("checkTabs"); };
@@ -176,9 +179,9 @@ TEST_F(TutorialManagerTest, LastStepHandsOverInOrder) {
         steps[kSteps - 1]->Finish();
 
         std::vector<std::string> expected = c.before;
-        for (const char* line : {"rebind:Camel0", "rebind:Camel1", "exit:S7", "showArrow", "newStateTaskSystem",
-                                 "missionInit", "checkTabs", "duration:first", "initializeCommercialAds",
-                                 "camel:Camel0", "camel:Camel1"})
+        for (const char* line :
+             {"rebind:Camel0", "rebind:Camel1", "exit:S7", "showArrow", "newStateTaskSystem", "missionInit",
+              "checkTabs", "duration:first", "initializeCommercialAds", "camel:Camel0", "camel:Camel1"})
             expected.push_back(line);
         EXPECT_EQ(lines, expected);
         EXPECT_EQ(save->tutorialCompleted(), 1);
@@ -196,11 +199,13 @@ TEST_F(TutorialManagerTest, LaunchAfterCompletionQueuesNothingAndArmsTheBreakFor
     save->set_tutorialCompleted(1);
     Build();
     EXPECT_TRUE(manager->tutorialQueue.empty());
-    for (const auto& camel : manager->camels) EXPECT_EQ(camel->transform().position(), engine::Vector3(5, 0, 9));
+    for (const auto& camel : manager->camels)
+        EXPECT_EQ(camel->transform().position(), engine::Vector3(5, 0, 9));
     EXPECT_EQ(Animals(*manager->CamelArea1Grid), (std::vector<std::string>{"Camel0", "Camel1"}));
     lines.clear();
     manager->StartTutorial();
-    EXPECT_EQ(lines, (std::vector<std::string>{"loadBanner", "showBanner", "duration:second", "initializeCommercialAds"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"loadBanner", "showBanner", "duration:second",
+                                               "initializeCommercialAds"}));
     EXPECT_FALSE(manager->currentTutorial);
 }
 
@@ -212,9 +217,10 @@ TEST_F(TutorialManagerTest, CountAtTheEndWithoutTheFlagCompletesTheTutorial) {
     EXPECT_EQ(save->tutorialCompleted(), 1);
     EXPECT_TRUE(button->activeSelf());
     EXPECT_TRUE(seller->activeSelf());
-    EXPECT_EQ(lines, (std::vector<std::string>{"rebind:Camel0", "rebind:Camel1", "showArrow", "newStateTaskSystem",
-                                               "missionInit", "checkTabs", "duration:first",
-                                               "initializeCommercialAds", "camel:Camel0", "camel:Camel1"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"rebind:Camel0", "rebind:Camel1", "showArrow", "newStateTaskSystem",
+                                        "missionInit", "checkTabs", "duration:first",
+                                        "initializeCommercialAds", "camel:Camel0", "camel:Camel1"}));
 }
 
 TEST_F(TutorialManagerTest, BothPendingSideTutorialsAreEnteredAndTheirExitsRecord) {
@@ -243,7 +249,8 @@ TEST_F(TutorialManagerTest, BothPendingSideTutorialsAreEnteredAndTheirExitsRecor
     // Played: the next launch enters neither.
     lines.clear();
     manager->StartTutorial();
-    EXPECT_EQ(lines, (std::vector<std::string>{"loadBanner", "showBanner", "duration:second", "initializeCommercialAds"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"loadBanner", "showBanner", "duration:second",
+                                               "initializeCommercialAds"}));
 }
 
 TEST_F(TutorialManagerTest, SkipCountsOpensTheGiftAndEntersTheNextStep) {
