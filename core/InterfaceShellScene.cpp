@@ -239,8 +239,10 @@ void BuildHud(World& w, GameObject* popup, GameWindow* hud) {
 
     // --- shop tutorial ---
     GameObject* hole = UiObject(w, "OverLayObject", popup);
-    hole->AddComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.75f);
+    engine::Image* holeImage = hole->AddComponent<engine::Image>();
+    holeImage->color = engine::Color(0, 0, 0, 0.75f);
     hud->OverLayObject = hole->AddComponent<UIHoleController>();
+    hud->OverLayObject->holeMaterial = holeImage;
     hole->SetActive(false);
     GameObject* hand = &AddImage(w, "HandPointer", popup, "hand_pointer")->gameObject();
     hand->SetActive(false);

@@ -1,13 +1,127 @@
 #include "goals/GoalsScene.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/GameManager.h"
+#include "core/GameWindow.h"
 #include "core/HubLinks.h"
+#include "core/NotBuiltYet.h"
+#include "core/UIManager.h"
 #include "engine/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "farm/FarmLinks.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
 #include "goals/DailyRewards.h"
+#include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
 #include "goals/MissionsScene.h"
 #include "goals/TaskSystemManager.h"
+#include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
+#include "goals/TutorialStepStandIn.h"
+#include "goals/TutorialWindow.h"
+#include "goals/WelcomeRewardWindow.h"
+#include "helpers/HelperManager.h"
+#include "trade/PlayerUpgradeWindow.h"
+
+using Assets::Brimvale::Scripts::UI::GameWindow;
+using Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow;
+using Assets::Brimvale::Scripts::UI::UIManager;
+
+namespace {
+
+// The main steps in play order. Index 0 is never entered; the camel-milking step sits at 1 and
+// the first camel area's purchase is the last.
+const std::vector<std::string> kMainSteps = {"Placeholder",  "MilkCamels", "MilkStacking",   "OrderDelivery",
+                                             "CollectCoins", "BuySeeds",   "CropHarvesting", "UnlockBarn"};
+
+TutorialStepStandIn* AddStandIn(engine::GameObject* parent, const std::string& name,
+                                TutorialStepStandIn::Ends ends) {
+    engine::GameObject* go = parent->world().CreateGameObject(name);
+    go->transform().SetParent(&parent->transform());
+    auto* step = go->AddComponent<TutorialStepStandIn>();
+    step->stepName = name;
+    step->ends = ends;
+    return step;
+}
+
+template <class T>
+T* AddWindow(engine::World& world, engine::GameObject* canvas, const std::string& name) {
+    engine::GameObject* go = world.CreateGameObject(name);
+    go->AddComponent<engine::RectTransform>();
+    if (canvas) go->transform().SetParent(&canvas->transform());
+    T* window = go->AddComponent<T>();
+    go->SetActive(false);
+    return window;
+}
+
+void LinkTutorial(GameManager& hub) {
+    TutorialLinks::Reset();
+    TutorialLinks::initializeCommercialAds = [] {
+        if (GameManager* h = GameManager::instance.get()) h->InitializeCommercialADS();
+    };
+    TutorialLinks::turnPlayerRewardedBoosterOff = [] {
+        if (GameManager* h = GameManager::instance.get()) h->TurnPlayerRewardedBoosterOff();
+    };
+    TutorialLinks::missionManagerInit = [] {
+        GameManager* h = GameManager::instance.get();
+        if (h && HubLinks::missionManagerInit)
+            HubLinks::missionManagerInit(*h);
+        else
+            NotBuiltYet("MissionManager.Init");
+    };
+    TutorialLinks::checkTabsStatus = [&hub] {
+        if (HelperManager* helpers = hub.helperManager.get())
+            helpers->CheckTabsStatus();
+        else
+            NotBuiltYet("HelperManager.CheckTabsStatus");
+    };
+    TutorialLinks::showArrowWithTask = [] {
+        if (auto* tasks = TaskSystemManager::instance.get()) tasks->ShowArrowWithTask();
+    };
+    TutorialLinks::newStateTaskSystem = [] {
+        if (auto* tasks = TaskSystemManager::instance.get()) tasks->NewStateTaskSystem();
+    };
+    TutorialLinks::growCornFootSteps = [] {
+        if (auto* tasks = TaskSystemManager::instance.get()) tasks->GrowCornFootSteps();
+    };
+    TutorialLinks::playerUpgradeWindowActive = [] {
+        UIManager* ui = UIManager::UI.get();
+        if (!ui) return false;
+        auto* window = ui->GetWindow<PlayerUpgradeWindow>();
+        return window && window->gameObject().activeInHierarchy();
+    };
+    TutorialLinks::openWelcomeRewardWindow = [] {
+        if (UIManager* ui = UIManager::UI.get()) ui->OpenWindow<WelcomeRewardWindow>();
+    };
+    TutorialLinks::openGameWindow = [] {
+        if (UIManager* ui = UIManager::UI.get()) ui->OpenWindow<GameWindow>();
+    };
+}
+
+void LinkGuideLine(TutorialManager* manager) {
+    engine::Ref<TutorialManager> tutorial(manager);
+    FarmLinks::guideLineShown = [tutorial] {
+        const TutorialManager* t = tutorial.get();
+        return t && t->lineRendrer && t->lineRendrer->activeSelf();
+    };
+    FarmLinks::setGuideLineShown = [tutorial](bool shown) {
+        if (TutorialManager* t = tutorial.get(); t && t->lineRendrer) t->lineRendrer->SetActive(shown);
+    };
+    FarmLinks::calculateGuidePath = [] {
+        if (GeneratePaths* paths = GeneratePaths::instance.get()) paths->CalaculatePath();
+    };
+    FarmLinks::setGuideTarget = [](engine::Vector3 target) {
+        if (GeneratePaths* paths = GeneratePaths::instance.get()) paths->finalPosition = target;
+    };
+}
+
+}  // namespace
 
 void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) {
     HubLinks::dailyRewardsCheck = [](GameManager& h) {
@@ -24,8 +138,40 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
         if (auto* c = TaskSystemManager::instance.get()) c->AddDataInQueue();
     };
     BuildMissions(world, hub);
+    LinkTutorial(hub);
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();
-    hub.tutorialManager = world.CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
+
+    // The tutorial's windows sit on the interface canvas.
+    engine::Canvas* canvasComponent = world.FindObjectOfType<engine::Canvas>(true);
+    engine::GameObject* canvas = canvasComponent ? &canvasComponent->gameObject() : nullptr;
+    auto* tutorialWindow = AddWindow<TutorialWindow>(world, canvas, "TutorialWindow");
+    AddWindow<WelcomeRewardWindow>(world, canvas, "WelcomeRewardWindow");
+    AddWindow<PlayerUpgradeWindow>(world, canvas, "PlayerUpgradeWindow");
+
+    // The guide line: its object stays hidden until a step shows it.
+    engine::GameObject* line = world.CreateGameObject("GuideLine");
+    line->AddComponent<engine::LineRenderer>();
+    auto* paths = line->AddComponent<GeneratePaths>();
+    if (hub.playerController) paths->initialPosition = &hub.playerController->transform();
+
+    engine::GameObject* tutorialObject = world.CreateGameObject("TutorialManager");
+    auto* tutorial = tutorialObject->AddComponent<TutorialManager>();
+    hub.tutorialManager = tutorial;
+    tutorial->lineRendrer = line;
+    for (const std::string& name : kMainSteps) {
+        TutorialStepStandIn* step = AddStandIn(tutorialObject, name, TutorialStepStandIn::Ends::MainStep);
+        step->m_TutorialWindow = tutorialWindow;
+        tutorial->newTutorialTask.emplace_back(step);
+    }
+    tutorial->chickenEggTutorial =
+        AddStandIn(tutorialObject, "ChickenEggTutorial", TutorialStepStandIn::Ends::ChickenEgg);
+    tutorial->datesTutorial = AddStandIn(tutorialObject, "DatesTutorial", TutorialStepStandIn::Ends::Dates);
+    tutorial->BarnSkinTutorial =
+        AddStandIn(tutorialObject, "BarnSkinTutorial", TutorialStepStandIn::Ends::BarnSkin);
+    tutorial->stackUpgradeTutorial =
+        AddStandIn(tutorialObject, "StackUpgradeTutorial", TutorialStepStandIn::Ends::StackUpgrade);
+    LinkGuideLine(tutorial);
+
     world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
     BuildGoalsXpScene(world, hub);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The owner of the guided task list. Only the single instance and the calls the window manager
 // and the hub make are in place, and they do nothing yet: the task list comes with the goals.
+#include "core/NotBuiltYet.h"
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
@@ -16,4 +17,8 @@ public:
     }
     // Queues the guided tasks from the saved task counter onward and starts them.
     void AddDataInQueue();
+    // The task arrow, the panel's state and the corn guide after the tutorial.
+    void ShowArrowWithTask() { NotBuiltYet("TaskSystemManager.ShowArrowWithTask"); }
+    void NewStateTaskSystem() { NotBuiltYet("TaskSystemManager.NewStateTaskSystem"); }
+    void GrowCornFootSteps() { NotBuiltYet("TaskSystemManager.GrowCornFootSteps"); }
 };

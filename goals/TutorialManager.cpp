@@ -1,7 +1,317 @@
 #include "goals/TutorialManager.h"
 
+#include <algorithm>
+
+#include "animals/GridAnimalConnector.h"
+#include "core/GameSavedDataManager.h"
 #include "core/NotBuiltYet.h"
+#include "core/SoundManager.h"
+#include "core/UIManager.h"
+#include "core/mapArea.h"
+#include "engine/Debug.h"
+#include "engine/store/PlayerPrefs.h"
+#include "goals/TutorialLinks.h"
+#include "goals/TutorialTask.h"
+#include "goals/TutorialWindow.h"
+
+using Assets::Brimvale::Scripts::UI::UIManager;
+
+namespace {
+
+void Run(const TutorialLinks::Call& call, const char* name) {
+    if (call)
+        call();
+    else
+        NotBuiltYet(name);
+}
+
+GameSavedDataManager* Save() {
+    GameSavedDataManager* save = GameSavedDataManager::Get();
+    if (!save) engine::Debug::LogError("TutorialManager: no save manager");
+    return save;
+}
+
+bool Completed() {
+    GameSavedDataManager* save = Save();
+    return save && save->tutorialCompleted() == 1;
+}
+
+int PlayedCount() {
+    GameSavedDataManager* save = Save();
+    return save ? save->TutorialsPlayedCount() : 0;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+// Coins and gems of a fresh game and of the cut-scene skip.
+void PayStartGift() {
+    if (GameSavedDataManager* save = Save()) {
+        save->set_coin(100);
+        save->set_gem(5);
+    }
+}
+
+}  // namespace
+
+void TutorialManager::Awake() {
+    if (!Completed() || !camelNewPositionAFterFtue) return;
+    for (const auto& camel : camels)
+        if (camel) camel->transform().set_position(camelNewPositionAFterFtue->transform().position());
+}
+
+void TutorialManager::Start() {
+    EnableAndDisableThings();
+    if (Completed()) return;
+    const int from = PlayedCount();
+    for (int i = std::max(from, 0); i < static_cast<int>(newTutorialTask.size()); ++i) {
+        const engine::Ref<TutorialTask>& step = newTutorialTask[static_cast<size_t>(i)];
+        if (!step) {
+            engine::Debug::LogErrorf("TutorialManager: main step {} is missing", i);
+            continue;
+        }
+        step->Init(this);
+        tutorialQueue.push_back(step);
+    }
+}
+
+engine::Ref<TutorialTask> TutorialManager::TakeNext() {
+    if (tutorialQueue.empty()) return {};
+    engine::Ref<TutorialTask> next = tutorialQueue.front();
+    tutorialQueue.pop_front();
+    return next;
+}
+
+void TutorialManager::EnterCurrent() {
+    if (currentTutorial)
+        currentTutorial->Enter();
+    else
+        engine::Debug::LogError("TutorialManager: no main step left to enter");
+}
+
+void TutorialManager::ArmBannerAndBreak(bool firstTime) {
+    if (!firstTime) {
+        Run(TutorialLinks::loadBanner, "AdsManager.LoadBanner");
+        Run(TutorialLinks::showBanner, "AdsManager.ShowBanner");
+    }
+    if (TutorialLinks::setCommercialAdDuration)
+        TutorialLinks::setCommercialAdDuration(firstTime);
+    else
+        NotBuiltYet("CommercialAd.AdDuration");
+    Run(TutorialLinks::initializeCommercialAds, "GameManager.InitializeCommercialADS");
+}
 
 void TutorialManager::StartTutorial() {
-    NotBuiltYet("TutorialManager.StartTutorial");
+    GameSavedDataManager* save = Save();
+    if (!save) return;
+    if (save->GetAreaUnlockStatus(mapArea::chickenArea1) == 1 && save->ChickenAreaUnlocked() == 1 &&
+        save->ChickenEggTutorialPlayed() == 0)
+        PlayChickenEggTutorial();
+    if (save->GetAreaUnlockStatus(mapArea::datesArea1) == 1 && save->ChickenAreaUnlocked() == 1 &&
+        save->DatesTutorialPlayed() == 0)
+        PlayDatesTutorial();
+    if (save->tutorialCompleted() == 1) {
+        ArmBannerAndBreak(false);
+        return;
+    }
+    // Stopped between the last step's count increment and its NextTutorial: nothing is left to
+    // play, so the tutorial is complete.
+    if (save->TutorialsPlayedCount() >= static_cast<int>(newTutorialTask.size())) {
+        save->set_tutorialCompleted(1);
+        EnableAndDisableThings();
+        if (seedSeller) seedSeller->SetActive(true);
+        HandOver();
+        return;
+    }
+    currentTutorial = TakeNext();
+    if (save->TutorialsPlayedCount() == 0) {
+        PayStartGift();
+        save->set_TutorialsPlayedCount(1);
+        currentTutorial = TakeNext();
+    }
+    EnterCurrent();
+    EnableAndDisableThings();
+}
+
+void TutorialManager::NextTutorial() {
+    GameSavedDataManager* save = Save();
+    if (!save) return;
+    if (save->tutorialCompleted() == 1) {
+        Run(TutorialLinks::loadBanner, "AdsManager.LoadBanner");
+        Run(TutorialLinks::showBanner, "AdsManager.ShowBanner");
+    }
+    const int count = save->TutorialsPlayedCount();
+    // A count past the end (never expected) still ends the tutorial rather than leave it stuck.
+    const bool complete = count >= static_cast<int>(newTutorialTask.size());
+    save->set_tutorialCompleted(complete ? 1 : 0);
+    EnableAndDisableThings();
+    SetActive(seedSeller, count > 7 || complete);
+    if (currentTutorial) currentTutorial->Exit();
+    if (!complete) {
+        currentTutorial = TakeNext();
+        EnterCurrent();
+        return;
+    }
+    HandOver();
+}
+
+void TutorialManager::HandOver() {
+    Run(TutorialLinks::showArrowWithTask, "TaskSystemManager.ShowArrowWithTask");
+    Run(TutorialLinks::newStateTaskSystem, "TaskSystemManager.NewStateTaskSystem");
+    Run(TutorialLinks::missionManagerInit, "MissionManager.Init");
+    Run(TutorialLinks::checkTabsStatus, "HelperManager.CheckTabsStatus");
+    ArmBannerAndBreak(true);
+    for (const auto& camel : camels) {
+        if (!camel) continue;
+        if (TutorialLinks::camelAfterTutorial)
+            TutorialLinks::camelAfterTutorial(*camel);
+        else
+            NotBuiltYet("HerdBehavior.ForceOnInit / SetBehavior");
+    }
+}
+
+void TutorialManager::SkipFunctionality() {
+    if (UIManager* ui = UIManager::UI.get()) {
+        if (TutorialWindow* window = ui->GetWindow<TutorialWindow>()) {
+            window->TapToContinueShowText(false);
+            SetActive(window->skipButton, false);
+            SetActive(window->ftueScrollOverlay, false);
+            SetActive(window->ftueScroll, false);
+            window->ClearMessageCards();
+        }
+    } else {
+        NotBuiltYet("UIManager.GetWindow(TutorialWindow)");
+    }
+    Run(TutorialLinks::openWelcomeRewardWindow, "UIManager.OpenWindow(WelcomeRewardWindow)");
+    SetActive(cutScene, false);
+    SetActive(otherObjects, true);
+    GameSavedDataManager* save = Save();
+    if (!save) return;
+    save->set_TutorialsPlayedCount(save->TutorialsPlayedCount() + 1);
+    if (currentTutorial) currentTutorial->Exit();
+    currentTutorial = TakeNext();
+    EnterCurrent();
+    PayStartGift();
+}
+
+void TutorialManager::PlayChickenEggTutorial() {
+    if (chickenEggTutorial) chickenEggTutorial->Enter();
+    SetActive(wholeTaskSystem, false);
+}
+
+void TutorialManager::PlayDatesTutorial() {
+    if (datesTutorial) datesTutorial->Enter();
+    SetActive(wholeTaskSystem, false);
+}
+
+void TutorialManager::EnterBarnSkinTutorial() {
+    if (BarnSkinTutorial) BarnSkinTutorial->Enter();
+}
+
+void TutorialManager::EnterStackUpgradeTutorial() {
+    if (stackUpgradeTutorial) stackUpgradeTutorial->Enter();
+}
+
+void TutorialManager::ExitChickenEggTutorial() {
+    if (GameSavedDataManager* save = Save()) {
+        save->set_ChickenEggTutorialPlayed(1);
+        save->set_ChickenAreaUnlocked(0);
+    }
+    if (chickenEggTutorial) chickenEggTutorial->Exit();
+    SetActive(wholeTaskSystem, true);
+    Run(TutorialLinks::checkTabsStatus, "HelperManager.CheckTabsStatus");
+    Run(TutorialLinks::growCornFootSteps, "TaskSystemManager.GrowCornFootSteps");
+}
+
+void TutorialManager::ExitDatesTutorial() {
+    if (GameSavedDataManager* save = Save()) {
+        save->set_DatesTutorialPlayed(1);
+        save->set_ChickenAreaUnlocked(0);
+    }
+    if (datesTutorial) datesTutorial->Exit();
+    SetActive(wholeTaskSystem, true);
+    Run(TutorialLinks::checkTabsStatus, "HelperManager.CheckTabsStatus");
+}
+
+void TutorialManager::ExitBarnSkinTutorial() {
+    if (GameSavedDataManager* save = Save()) save->set_BarnSkinTutorial(1);
+    if (BarnSkinTutorial) BarnSkinTutorial->Exit();
+}
+
+void TutorialManager::ExitStackUpgradeTutorial() {
+    engine::PlayerPrefs::SetInt("StackingTutorial", 1);
+    if (stackUpgradeTutorial) stackUpgradeTutorial->Exit();
+}
+
+void TutorialManager::EnableAndDisableThings() {
+    if (!Completed()) {
+        for (const auto& button : buttonsToDisableDuringTutorial) SetActive(button, false);
+        return;
+    }
+    AssignCamelAreaGridToTutorialCamels();
+    for (const auto& button : buttonsToDisableDuringTutorial) SetActive(button, true);
+    GameSavedDataManager* save = Save();
+    if (save && save->GetAreaUnlockStatus(mapArea::goatsArea1) != 1) {
+        SetActive(seasonPassButton, false);
+    } else if (engine::PlayerPrefs::GetInt("seasonpassPopup", 0) == 0) {
+        engine::PlayerPrefs::SetInt("seasonpassPopup", 1);
+        bool running = false;
+        if (TutorialLinks::seasonRunning)
+            running = TutorialLinks::seasonRunning();
+        else
+            NotBuiltYet("SeasonPassContent.endDate");
+        if (running) SetActive(seasonPassButton, true);
+    }
+    Run(TutorialLinks::turnPlayerRewardedBoosterOff, "GameManager.TurnPlayerRewardedBoosterOff");
+    Run(TutorialLinks::turnHelperBoosterOff, "HelperManager.TurnHelperBoosterOff");
+    EnableandDisableCropCornCollider();
+    Run(TutorialLinks::milkingHelperHotspot, "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
+}
+
+void TutorialManager::AssignCamelAreaGridToTutorialCamels() {
+    // Two camels leave the tutorial pen once per run of the farm scene.
+    if (camelsMoved_) return;
+    camelsMoved_ = true;
+    if (!tutorialGrid || !CamelArea1Grid) {
+        NotBuiltYet("TutorialManager: tutorial pen and first camel area grids");
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (tutorialGrid->animals.empty()) {
+            engine::Debug::LogError("TutorialManager: the tutorial grid holds fewer than two animals");
+            return;
+        }
+        engine::Ref<engine::GameObject> animal = tutorialGrid->animals.front();
+        tutorialGrid->animals.erase(tutorialGrid->animals.begin());
+        CamelArea1Grid->animals.push_back(animal);
+        if (!animal) continue;
+        if (TutorialLinks::rebindFreeRoaming)
+            TutorialLinks::rebindFreeRoaming(*animal);
+        else
+            NotBuiltYet("FreeBebavior.Oninit");
+    }
+}
+
+void TutorialManager::EnableandDisableCropCornCollider() {
+    SetActive(cropCornCollider, Completed());
+}
+
+void TutorialManager::TurnOffSeasonPass() {
+    bool running = true;
+    if (TutorialLinks::seasonRunning)
+        running = TutorialLinks::seasonRunning();
+    else
+        NotBuiltYet("SeasonPassContent.endDate");
+    if (!running) SetActive(seasonPassButton, false);
+}
+
+void TutorialManager::WelComeReward() {
+    Run(TutorialLinks::openWelcomeRewardWindow, "UIManager.OpenWindow(WelcomeRewardWindow)");
+    if (SoundManager* sound = SoundManager::SM.get()) sound->winSound();
+    taskCompleted = true;
+}
+
+void TutorialManager::RewardClaim() {
+    if (!Completed() && taskCompleted) taskCompleted = false;
 }

@@ -13,6 +13,7 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
+#include "core/GameSavedDataManager.h"
 #include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -185,10 +186,28 @@ TEST(FarmRunTest, RunCanStartStraightInTheFarm) {
     EXPECT_EQ(app::RunHeadless(cmd.run, run), 0);
     EXPECT_NE(run.str().find("scene GamePlay"), std::string::npos) << run.str();
     EXPECT_NE(run.str().find("farm: play started"), std::string::npos) << run.str();
-    EXPECT_NE(run.str().find("| level 0 | coins 0 | gems 0 | seeds 0\n"), std::string::npos)
+    // A new game starts the tutorial, which pays 100 coins and 5 gems.
+    EXPECT_NE(run.str().find("| level 0 | coins 100 | gems 5 | seeds 0\n"), std::string::npos)
         << "the status line reads the HUD texts once play runs: " << run.str();
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.db"));
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FarmSceneTest, ANewGamePassesThroughTheWholeTutorial) {
+    // The save manager comes from the launch and outlives the scene load.
+    engine::GameObject* saves = w().CreateGameObject("SaveManager");
+    saves->AddComponent<GameSavedDataManager>();
+    w().DontDestroyOnLoad(saves);
+    w().LoadSceneImmediate(1);
+    Seconds(3);
+    ASSERT_NE(GameManager::instance.get(), nullptr);
+    EXPECT_EQ(SaveManagerLinks::PlayedTutorialSteps(), 8);
+    EXPECT_EQ(SaveManagerLinks::TutorialCompleted(), 1);
+    EXPECT_FALSE(Logged("no main step left"));
 }
 
 }  // namespace
