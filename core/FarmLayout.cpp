@@ -1,5 +1,7 @@
 #include "core/FarmLayout.h"
 
+#include "engine/AppPaths.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,9 +25,7 @@ bool ReadVector(const nlohmann::json& j, const char* name, engine::Vector3& out)
 }  // namespace
 
 std::filesystem::path FarmLayout::DataFolder() {
-    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src)
-        return std::filesystem::path(src) / "data";
-    return "data";
+    return engine::AppPaths::gameDataDir();
 }
 
 FarmLayout FarmLayout::Load() {

@@ -8,7 +8,7 @@ public:
     // SettingWindow.Languages
     enum class Languages { english = 0, arabic = 1 };
 
-    float playerMovementSpeed = 0.05f;  // table units; the player walks at 100 times this
+    float playerMovementSpeed = 3.0f;  // table units; the player walks at 100 times this
     float coinPickSpeed = 0.1f;         // not read
     float coinDropSpeed = 0.1f;         // not read
     Languages selectedLanguage = Languages::english;

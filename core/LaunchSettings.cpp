@@ -1,5 +1,7 @@
 #include "core/LaunchSettings.h"
 
+#include "engine/AppPaths.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -25,10 +27,7 @@ LaunchSettings& LaunchSettings::Current() {
 }
 
 std::filesystem::path LaunchSettings::DefaultFile() {
-    std::filesystem::path root = "data";
-    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src)
-        root = std::filesystem::path(src) / "data";
-    return root / "settings" / "launch.json";
+    return engine::AppPaths::gameDataDir() / "settings" / "launch.json";
 }
 
 bool LaunchSettings::Load(const std::filesystem::path& file) {

@@ -1,5 +1,7 @@
 #include "core/LocalizationSettings.h"
 
+#include "engine/AppPaths.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,9 +31,7 @@ void LocalizationSettings::SetStringsFolder(const std::filesystem::path& folder)
 
 std::filesystem::path LocalizationSettings::StringsFolder() {
     if (!folderOverride().empty()) return folderOverride();
-    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src)
-        return std::filesystem::path(src) / "data" / "strings";
-    return std::filesystem::path("data") / "strings";
+    return engine::AppPaths::gameDataDir() / "strings";
 }
 
 void LocalizationSettings::FrameStart() {

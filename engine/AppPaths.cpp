@@ -61,6 +61,16 @@ bool AppPaths::EnsureExist() {
     return ok;
 }
 
+std::filesystem::path AppPaths::gameDataDir() {
+    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src) return std::filesystem::path(src) / "data";
+    std::error_code ec;
+    if (std::filesystem::is_directory("data", ec)) return "data";
+#ifdef BRIMVALE_DEFAULT_DATA_DIR
+    if (std::filesystem::is_directory(BRIMVALE_DEFAULT_DATA_DIR, ec)) return BRIMVALE_DEFAULT_DATA_DIR;
+#endif
+    return "data";
+}
+
 const std::filesystem::path& AppPaths::dataDir() { EnsureConfigured(); return paths().data; }
 const std::filesystem::path& AppPaths::stateDir() { EnsureConfigured(); return paths().state; }
 const std::filesystem::path& AppPaths::cacheDir() { EnsureConfigured(); return paths().cache; }

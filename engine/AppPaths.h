@@ -18,6 +18,10 @@ public:
     static const std::filesystem::path& dataDir();
     static const std::filesystem::path& stateDir();
     static const std::filesystem::path& cacheDir();
+    // The game's own read-only data (balance tables, strings, scene layout, content pack):
+    // $BRIMVALE_SOURCE_DIR/data when set, else ./data when present, else the checkout it was
+    // built from.
+    static std::filesystem::path gameDataDir();
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class PlayerController : public engine::Component {
 public:
     engine::Ref<engine::GameObject> rakingTool;
     engine::Ref<engine::GameObject> fullPopup;
-    float speed = 5;  // walking speed: playerMovementSpeed x 100
+    float speed = 300;  // walking speed: playerMovementSpeed x 100
     engine::Vector2 move;
     engine::Ref<engine::Animator> targetAnim;
     engine::Ref<engine::Joystick> joystick;

@@ -47,9 +47,7 @@ ContentPacks& ContentPacks::Get() {
 
 fs::path ContentPacks::packFolder() const {
     if (!settings_.packFolder.empty()) return settings_.packFolder;
-    if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src)
-        return fs::path(src) / "data" / "content";
-    return fs::path("data") / "content";
+    return engine::AppPaths::gameDataDir() / "content";
 }
 
 fs::path ContentPacks::cacheFolder() const {
