@@ -37,7 +37,7 @@ bool Empty(const SavedText& t) {
 
 // A stamp's date-time; an unreadable text counts as no stamp, with a log line.
 std::optional<engine::DateTime> Stamp(const SavedText& t, const char* what) {
-    if (Empty(t)) return std::nullopt;
+    if (Empty(t) || *t == "0") return std::nullopt;  // "0" is the stored "no stamp yet"
     auto d = engine::DateTime::FromBinaryText(*t);
     if (!d)
         engine::Debug::LogError(std::string("GameManager: the ") + what +

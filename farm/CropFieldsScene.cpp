@@ -27,6 +27,7 @@
 #include "farm/SeedingParticles.h"
 #include "farm/Sickle.h"
 #include "farm/StackHandler.h"
+#include "farm/stackPicker.h"
 #include "farm/WheatCropInteraction.h"
 #include "farm/WheatCropPatch.h"
 
@@ -93,6 +94,15 @@ void BuildField(engine::World& world, const FarmLayout& layout, GameManager& hub
             Child(world, *tableObj, "Column" + std::to_string(c), {c * 0.4f - 0.2f, 0.8f, 0});
         table->stackList.push_back({&column->transform(), {}});
     }
+    // Standing at the table hands its crops to the carrier.
+    engine::GameObject* pickerObj = Child(world, *tableObj, "TablePicker", {0, 0, 0});
+    auto* pickZone = pickerObj->AddComponent<engine::BoxCollider>();
+    pickZone->isTrigger = true;
+    pickZone->size = {3, 2, 3};
+    pickZone->center = {0, 1, 0};
+    auto* picker = pickerObj->AddComponent<stackPicker>();
+    picker->stackType = spec.crop;
+    picker->pickerStack = table;
 
     const auto patchController = Controller(spec.patchAnim);
     std::vector<engine::Ref<engine::Component>> patchObjects;

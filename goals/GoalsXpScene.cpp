@@ -23,15 +23,19 @@ void BuildGoalsXpScene(engine::World& world, GameManager& hub) {
         return camera && camera->activeInHierarchy();
     };
 
-    engine::GameObject* canvas = world.FindPath("Canvas");
-    engine::GameObject* go =
-        world.CreateGameObject("ClaimRewardWindow", canvas ? &canvas->transform() : nullptr);
-    go->AddComponent<engine::RectTransform>();
-    go->AddComponent<ClaimRewardWindow>();
-    engine::GameObject* popup = world.CreateGameObject("Popup", &go->transform());
-    popup->AddComponent<engine::RectTransform>();
-    popup->AddComponent<engine::Image>()->spriteId = "panel";
-    go->SetActive(false);
+    // The reward popup itself is built with the advertisement windows (one per scene); a scene
+    // without them gets it here.
+    if (!world.FindObjectOfType<ClaimRewardWindow>(true)) {
+        engine::GameObject* canvas = world.FindPath("Canvas");
+        engine::GameObject* go =
+            world.CreateGameObject("ClaimRewardWindow", canvas ? &canvas->transform() : nullptr);
+        go->AddComponent<engine::RectTransform>();
+        go->AddComponent<ClaimRewardWindow>();
+        engine::GameObject* popup = world.CreateGameObject("Popup", &go->transform());
+        popup->AddComponent<engine::RectTransform>();
+        popup->AddComponent<engine::Image>()->spriteId = "panel";
+        go->SetActive(false);
+    }
 
     if (TutorialManager* t = hub.tutorialManager.get()) {
         engine::GameObject* camera = world.CreateGameObject("TutorialCamera", &t->gameObject().transform());
