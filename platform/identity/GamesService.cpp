@@ -5,16 +5,6 @@
 #include "engine/World.h"
 
 namespace platform {
-namespace {
-void Later(double seconds, std::function<void()> fn) {
-    if (engine::World* w = engine::World::current()) {
-        w->PostAfterRealtime(seconds, std::move(fn));
-        return;
-    }
-    engine::Debug::LogError("Games service: no world to answer in; answer dropped");
-}
-}  // namespace
-
 GamesService::GamesService(IdentityTokenIssuer& issuer, GamesServiceSettings settings)
     : issuer_(issuer),
       state_(std::make_shared<State>()),
@@ -34,7 +24,7 @@ void GamesService::Authenticate(std::function<void(SignInStatus)> onStatus) {
     }
     journal_.Append({{"provider", "games"}, {"call", "Authenticate"}, {"status", static_cast<int>(status)}});
     std::weak_ptr<State> weak = state_;
-    Later(state_->settings.latencySeconds, [weak, status, user, cb = std::move(onStatus)] {
+    AnswerLater("Games service", state_->settings.latencySeconds, [weak, status, user, cb = std::move(onStatus)] {
         auto s = weak.lock();
         if (!s) return;
         s->user = user;
@@ -52,7 +42,7 @@ void GamesService::RequestServerSideAccess(bool forceRefreshToken,
                      {"forceRefresh", forceRefreshToken},
                      {"issued", !code.empty()}});
     std::weak_ptr<State> weak = state_;
-    Later(state_->settings.latencySeconds, [weak, code = std::move(code), cb = std::move(onCode)] {
+    AnswerLater("Games service", state_->settings.latencySeconds, [weak, code = std::move(code), cb = std::move(onCode)] {
         if (!weak.lock()) return;
         if (cb) cb(code);
     });

@@ -1,6 +1,7 @@
 #include "platform/identity/ProviderScript.h"
 
 #include "engine/Debug.h"
+#include "engine/World.h"
 
 namespace platform {
 
@@ -56,6 +57,14 @@ const char* ProviderAnswerName(ProviderAnswer::Kind kind) {
             return "other";
     }
     return "?";
+}
+
+void AnswerLater(const char* who, double seconds, std::function<void()> fn) {
+    if (engine::World* w = engine::World::current()) {
+        w->PostAfterRealtime(seconds, std::move(fn));
+        return;
+    }
+    engine::Debug::LogError(std::string(who) + ": no world to answer in; answer dropped");
 }
 
 }  // namespace platform

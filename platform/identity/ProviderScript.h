@@ -2,6 +2,7 @@
 // Scripted answers of a sign-in provider stand-in, from settings: answers are used in order and
 // the last one keeps answering. JSON form: [{"answer": "user", "user": "fb-1001"},
 // {"answer": "cancel"}, {"answer": "error", "error": "text"}, {"answer": "other"}].
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,5 +34,9 @@ class ProviderScript {
 };
 
 const char* ProviderAnswerName(ProviderAnswer::Kind kind);
+
+// Delivers a stand-in's answer after `seconds` of engine real time; with no world to answer in,
+// the answer is dropped with an error line naming `who`.
+void AnswerLater(const char* who, double seconds, std::function<void()> fn);
 
 }  // namespace platform

@@ -5,16 +5,6 @@
 #include "engine/World.h"
 
 namespace platform {
-namespace {
-void Later(double seconds, std::function<void()> fn) {
-    if (engine::World* w = engine::World::current()) {
-        w->PostAfterRealtime(seconds, std::move(fn));
-        return;
-    }
-    engine::Debug::LogError("Social sign-in: no world to answer in; answer dropped");
-}
-}  // namespace
-
 SocialSdk::SocialSdk(IdentityTokenIssuer& issuer, SocialSdkSettings settings)
     : issuer_(issuer),
       state_(std::make_shared<State>()),
@@ -27,7 +17,7 @@ SocialSdk::~SocialSdk() = default;
 void SocialSdk::Init(std::function<void()> onInitComplete) {
     journal_.Append({{"provider", "social"}, {"call", "Init"}});
     std::weak_ptr<State> weak = state_;
-    Later(0, [weak, cb = std::move(onInitComplete)] {
+    AnswerLater("Social sign-in", 0, [weak, cb = std::move(onInitComplete)] {
         auto s = weak.lock();
         if (!s) return;
         s->initialised = true;
@@ -55,7 +45,7 @@ void SocialSdk::LogInWithReadPermissions(const std::vector<std::string>& permiss
     line["answer"] = r.error.empty() ? ProviderAnswerName(a.kind) : "error";
     journal_.Append(line);
     std::weak_ptr<State> weak = state_;
-    Later(state_->settings.latencySeconds, [weak, r = std::move(r), cb = std::move(onResult)] {
+    AnswerLater("Social sign-in", state_->settings.latencySeconds, [weak, r = std::move(r), cb = std::move(onResult)] {
         auto s = weak.lock();
         if (!s) return;
         if (!r.accessToken.empty()) s->token = r.accessToken;
