@@ -79,7 +79,7 @@ void EnsureGround(engine::World& world) {
 }
 
 // The egg collector's drop zone and the table it fills.
-engine::Transform* EggDrop(engine::World& world, const FarmLayout& layout) {
+engine::Transform* EggDrop(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     engine::Transform* point = Point(world, layout, "ChickenEggHelperDrop");
     engine::GameObject* zone = world.CreateGameObject("ChickenEggHelperDropZone");
     zone->transform().set_position(point->position());
@@ -97,6 +97,7 @@ engine::Transform* EggDrop(engine::World& world, const FarmLayout& layout) {
             {&Child(world, *tableObj, "Column" + std::to_string(c), {c * 0.4f - 0.2f, 0.8f, 0})->transform(),
              {}});
     tableObj->SetActive(true);
+    hub.stackstoSave.emplace_back(table);  // its saved count comes back at play start
     zone->AddComponent<EggRemover>()->dropStack = table;
     return point;
 }
@@ -193,7 +194,7 @@ void BuildHelperJobs(engine::World& world, const FarmLayout& layout, GameManager
                                   layout.Get("ChickenEggHelperRest").position);
     eggs->restPoint = Point(world, layout, "ChickenEggHelperRest");
     eggs->pickPoint = eggs->restPoint;
-    eggs->dropPoint = EggDrop(world, layout);
+    eggs->dropPoint = EggDrop(world, layout, hub);
 
     Helper* ostrich = MakeHelperHost(world, "OstrichEggHelper", HelperType::ostrichEggHelper,
                                      layout.Get("OstrichEggHelperRest").position);

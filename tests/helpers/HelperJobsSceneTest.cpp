@@ -88,4 +88,18 @@ TEST_F(HelperJobsSceneTest, AHiredEggCollectorWalksTheFarmToAnEgg) {
     EXPECT_EQ(save->ChickenEggsInArea(), 0);
 }
 
+TEST_F(HelperJobsSceneTest, AHiredCornTroughFillerFeedsTheCamelTroughFromTheCornTable) {
+    auto* trough = w().FindPath("CamelCornTrough")->GetComponent<FeedingArea>();
+    troughs->feedingAreas.emplace_back(trough);
+    trough->setAllCrops(14);  // room for 2 of the 3 it carries
+    Helper* h = Placed("CornTroughHelper");
+    for (int i = 0; i < 5; ++i) h->cropTable->pushObj(pool->getItem(ItemType::corn), 0, true, false, false);
+    h->gameObject().SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return trough->FeedCount() == 16; }, 30));
+    // The one it could not put in waits with it at its drop point.
+    ASSERT_TRUE(StepUntil([&] { return !h->nvAgent->hasPath(); }, 20));
+    EXPECT_EQ(h->stackHandler->stackCount, 1);
+    EXPECT_LT(Flat(h->transform().position(), h->dropPoint->position()), 0.2f);
+}
+
 }  // namespace
