@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animals/AnimalLinks.h"
 #include "animals/CropPicker.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/SheepAreaController.h"
@@ -102,6 +103,11 @@ engine::Transform* EggDrop(engine::World& world, const FarmLayout& layout, GameM
     return point;
 }
 
+engine::Ref<engine::NavMeshAgent> HostAgent(engine::World& world, const char* host) {
+    engine::GameObject* go = world.FindPath(host);
+    return go ? go->GetComponent<engine::NavMeshAgent>() : nullptr;
+}
+
 }  // namespace
 
 engine::Transform* MakeHelperPoint(engine::World& world, const std::string& name, engine::Vector3 at) {
@@ -189,6 +195,15 @@ void BuildHelperJobs(engine::World& world, const FarmLayout& layout, GameManager
         else
             engine::Debug::LogError(std::string("Helpers: no hand-over point for ") + h.name);
     }
+
+    // Herded animals follow at their herder's pace: the goat herder's for goats, the camel
+    // herder's for every other kind.
+    engine::Ref<engine::NavMeshAgent> camelPace = HostAgent(world, "CamelHerder");
+    engine::Ref<engine::NavMeshAgent> goatPace = HostAgent(world, "GoatHerder");
+    AnimalLinks::herderSpeed = [camelPace, goatPace](AnimalType kind) -> std::optional<float> {
+        const engine::NavMeshAgent* agent = (kind == AnimalType::goat ? goatPace : camelPace).get();
+        return agent ? std::optional(agent->speed) : std::nullopt;
+    };
 
     Helper* eggs = MakeHelperHost(world, "ChickenEggHelper", HelperType::ChickenEggHelper,
                                   layout.Get("ChickenEggHelperRest").position);

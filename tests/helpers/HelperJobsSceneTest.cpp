@@ -65,6 +65,11 @@ TEST_F(HelperJobsSceneTest, EveryOlderHelperStandsReadyAndHiddenUntilHired) {
     EXPECT_EQ(Placed("SheepHerder")->dropPoint.get(), shear);
     EXPECT_EQ(Placed("SheepHerder")->typeToHerd, AnimalType::sheep);
     EXPECT_EQ(Placed("DhCamelHerder")->typeToHerd, AnimalType::camelDH);
+    // Herded goats follow the goat herder's pace, every other kind the camel herder's.
+    Placed("CamelHerder")->nvAgent->speed = 4.5f;
+    Placed("GoatHerder")->nvAgent->speed = 5.5f;
+    EXPECT_FLOAT_EQ(AnimalLinks::HerderSpeed(AnimalType::goat), 5.5f);
+    EXPECT_FLOAT_EQ(AnimalLinks::HerderSpeed(AnimalType::cow), 4.5f);
 
     Helper* eggs = Placed("ChickenEggHelper");
     EXPECT_TRUE(eggs->vacume);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "animals/AnimalLinks.h"
 #include "animals/AnimalsScene.h"
 #include "animals/ChickenAreaController.h"
 #include "animals/CropPicker.h"
@@ -76,6 +77,7 @@ class HelperTestWorld : public core_test::CoreTestWorld {
     void TearDown() override {
         AchievementManager::instance.reset();
         CropPicker::isHelper = nullptr;
+        AnimalLinks::Reset();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
