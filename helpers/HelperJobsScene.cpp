@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animals/AnimalLinks.h"
+#include "animals/ChickenAreaController.h"
 #include "animals/CropPicker.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/SheepAreaController.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/EggRemover.h"
+#include "farm/FarmLinks.h"
 #include "farm/StackHandler.h"
 #include "farm/TransferZonesScene.h"
 #include "farm/playerHerdControl.h"
@@ -204,6 +206,18 @@ void BuildHelperJobs(engine::World& world, const FarmLayout& layout, GameManager
         const engine::NavMeshAgent* agent = (kind == AnimalType::goat ? goatPace : camelPace).get();
         return agent ? std::optional(agent->speed) : std::nullopt;
     };
+
+    // The player's pick-ups must leave the yard's list too, or collectors chase an egg already
+    // carried off. The animals' builder may wire this; otherwise the yard's own operations serve.
+    if (!FarmLinks::chickenEggPicked)
+        FarmLinks::chickenEggPicked = [](engine::Transform& egg) {
+            GameManager* h = GameManager::instance.get();
+            ChickenAreaController* yard = h ? h->newChickenController.get() : nullptr;
+            if (!yard) return;
+            yard->RemoveEgg(egg.gameObject());
+            yard->RemoveExcludedXPoint(egg.position());
+            yard->RemoveExcludedZPoint(egg.position());
+        };
 
     Helper* eggs = MakeHelperHost(world, "ChickenEggHelper", HelperType::ChickenEggHelper,
                                   layout.Get("ChickenEggHelperRest").position);

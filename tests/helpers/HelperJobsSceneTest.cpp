@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/EggRemover.h"
+#include "farm/PlayerController.h"
 #include "farm/TransferZonesScene.h"
 #include "farm/playerHerdControl.h"
 #include "tests/support/HelperTestWorld.h"
@@ -84,13 +85,20 @@ TEST_F(HelperJobsSceneTest, EveryOlderHelperStandsReadyAndHiddenUntilHired) {
     EXPECT_TRUE(corn->pickPoint);
 }
 
-TEST_F(HelperJobsSceneTest, AHiredEggCollectorWalksTheFarmToAnEgg) {
+TEST_F(HelperJobsSceneTest, AHiredEggCollectorWalksTheFarmToAnEggAndSkipsThoseThePlayerTook) {
     Helper* h = Placed("ChickenEggHelper");
     gameItem* egg = Egg({0, 0, 0});
     egg->transform().set_position(h->transform().position() + engine::Vector3{0, 0, 6});
+    // The player walks into another egg first: it leaves the yard's list.
+    gameItem* taken = Egg({0, 0, 0});
+    taken->transform().set_position(hub->playerController->transform().position());
+    Frames(3);
+    ASSERT_EQ(yard->eggsPosition.size(), 1u);
+    EXPECT_EQ(yard->eggsPosition[0].get(), &egg->gameObject());
     h->gameObject().SetActive(true);
     ASSERT_TRUE(StepUntil([&] { return h->stackHandler->stackCount == 1; }, 10));
     EXPECT_EQ(save->ChickenEggsInArea(), 0);
+    EXPECT_TRUE(yard->eggsPosition.empty());
 }
 
 TEST_F(HelperJobsSceneTest, AHiredCornTroughFillerFeedsTheCamelTroughFromTheCornTable) {
