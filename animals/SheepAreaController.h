@@ -1,14 +1,24 @@
 #pragma once
-// The shearing area. Only the point where the herd's guide line ends for sheep is in place.
+// The shearing area. The point where the herd's guide line ends for sheep and the queue calls of
+// its hand-over zone are in place; the queue itself comes with the shearing area and says so.
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+class HerdBehavior;
+
 class SheepAreaController : public engine::Component {
   public:
     engine::Ref<engine::Transform> dropPoint;
     // Element i + 1 is where the hire tab of the (i+1)-th shearing helper stands.
     std::vector<engine::Ref<engine::Transform>> zonePoints;
+
+    // Room in the shearing queue; false until the queue is built.
+    bool canEnqueue() const;
+    // Room on the staying points; false until the queue is built.
+    bool canEnqueueStaying() const;
+    void enqueueSheep(HerdBehavior& herdBehavior);
+    void EnqueueWaiting(HerdBehavior& herdBehavior);
 };

@@ -139,7 +139,10 @@ engine::NavMeshAgent* AgentOf(const HM& m, const StatKind& k) {
     engine::GameObject* go = nullptr;
     if (k.object) go = (m.*(k.object)).get();
     if (k.host)
-        if (Helper* h = (m.*(k.host)).get()) go = &h->gameObject();
+        if (Helper* h = (m.*(k.host)).get()) {
+            if (h->nvAgent) return h->nvAgent.get();
+            go = &h->gameObject();
+        }
     return go ? go->GetComponent<engine::NavMeshAgent>() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "engine/GameObject.h"
+#include "helpers/HelperJobsScene.h"
 #include "helpers/HelperManager.h"
 #include "helpers/HiringScene.h"
 
@@ -14,5 +15,6 @@ void BuildHelpersScene(engine::World& world, const FarmLayout& layout, GameManag
         if (auto* c = h.helperManager.get()) c->CheckTabsStatus();
     };
     hub.helperManager = world.CreateGameObject("HelperManager")->AddComponent<HelperManager>();
+    BuildHelperJobs(world, layout, hub);
     BuildHiringScene(world, layout, hub);
 }

@@ -32,7 +32,7 @@
 namespace {
 
 using HM = HelperManager;
-constexpr int kHerdPoints = 10;  // follow points of a herder: more than the top herd size
+constexpr int kHerdPoints = 10;  // follow points of a stand-in herder: more than the top herd size
 
 engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const std::string& name,
                           engine::Vector3 local, bool active = true) {
@@ -68,6 +68,15 @@ enum class Carries { stack, herd, nothing };
 
 HelperParts MakeHelper(engine::World& world, engine::GameObject& root, const FarmLayout& layout,
                        const std::string& name, const std::string& point, bool host, Carries carries) {
+    // A helper the jobs' builder placed already is registered as it stands.
+    if (engine::GameObject* placed = world.FindPath(name)) {
+        HelperParts parts{placed};
+        parts.host = placed->GetComponent<Helper>();
+        parts.stack = parts.host && parts.host->stackHandler ? parts.host->stackHandler.get()
+                                                              : placed->GetComponent<StackHandler>();
+        parts.herd = placed->GetComponent<playerHerdControl>();
+        return parts;
+    }
     engine::GameObject* go = world.CreateGameObject(name, &root.transform());
     go->SetActive(false);
     if (layout.Has(point)) go->transform().set_position(layout.Get(point).position + engine::Vector3{2, 0, 2});
@@ -224,7 +233,7 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     HelperParts s3 = MakeHelper(world, *root, layout, "SalesHelper3", "HireTab.salesHelper3", false, Carries::stack);
     reg->sellingHelper3 = s3.object;
     reg->saleHelperStack3 = s3.stack;
-    plain(&HM::cornCropHelper, "CornCropHelper", "HireTab.cornCropHelper");
+    plain(&HM::cornCropHelper, "CornTroughHelper", "HireTab.cornCropHelper");
     plain(&HM::wheatCropHelper, "WheatCropHelper", "HireTab.wheatCropHelper");
     plain(&HM::cabageCropHelper, "CabageCropHelper", "HireTab.cabageCropHelper");
     plain(&HM::watermelonCropHelper, "WatermelonCropHelper", "HireTab.watermelonCropHelper");

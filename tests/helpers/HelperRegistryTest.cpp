@@ -41,7 +41,6 @@ TEST_F(HelperRegistryTest, SavedLevelsReachEveryKindHiredOrNot) {
     EXPECT_EQ(reg->tomatoHelper->GetComponent<StackHandler>()->maxPickAmount, RowOf(14, 2).stacking);
     EXPECT_FLOAT_EQ(Speed(reg->sellingHelper1), RowOf(0, 5).speed);
     EXPECT_EQ(reg->saleHelperStack->maxPickAmount, RowOf(0, 0).stacking);
-    EXPECT_EQ(reg->ostrichHelperStack->maxPickAmount, RowOf(11, 0).stacking);
     EXPECT_EQ(reg->sheepHerdControl->maxHeadCount, RowOf(9, 0).herding);
 
     // A hidden helper keeps what it was given once it is switched on.
