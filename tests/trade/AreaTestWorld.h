@@ -54,7 +54,10 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         save->data().tutorialSavedData.tutorialCompleted = 1;
         BeforeLoad();
         engine::PlayerPrefs::SetString(BuyManager::AREA_DATA_JSON, AreaText());
-        engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON, DataSet("LevelXpV1"));
+        engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON,
+                                       DataSet(GameManager::LEVELXP_DATA_TITLE_KEY));
+        engine::PlayerPrefs::SetString(GameManager::PlayerUpgrades_DATA_JSON,
+                                       DataSet(GameManager::PlayerUpgrades_DATA_TITLE_KEY));
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
             const FarmLayout layout = FarmLayout::Load();
             const InterfaceShell shell = BuildInterfaceShell(world, layout.Get("cameraRig").position);
