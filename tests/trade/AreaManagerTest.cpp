@@ -12,6 +12,7 @@
 #include "animals/herdTracker.h"
 #include "backend/CommercialAd.h"
 #include "core/AchievementManager.h"
+#include "core/HudLinks.h"
 #include "core/MissionManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UnlockFenceAnimation.h"
@@ -56,6 +57,21 @@ TEST_F(AreaManagerTest, EveryZoneCarriesItsPositionAndEveryAreaHasARecord) {
         EXPECT_FALSE(h->openFence.empty()) << i;
     }
     EXPECT_FALSE(Logged("has no record"));
+}
+
+TEST_F(AreaManagerTest, TheHudFindsAZoneByAreaAndPansOnlyOutsideTheTutorialCamera) {
+    ASSERT_TRUE(HudLinks::buyZoneOfArea && HudLinks::panCameraForSearchingArea);
+    EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::goatsArea1), &Zone(mapArea::goatsArea1).transform());
+    EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::storage), nullptr);
+    bool tutorialCamera = true;
+    HubXpLinks::tutorialCameraActive = [&tutorialCamera](GameManager&) { return tutorialCamera; };
+    HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
+    Frames(1);
+    EXPECT_FALSE(Logged("no pan camera")) << "refused while the tutorial camera is on";
+    tutorialCamera = false;
+    HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
+    Frames(1);
+    EXPECT_TRUE(Logged("no pan camera")) << "this scene has no pan camera yet";
 }
 
 TEST_F(AreaManagerTest, AuthoredDataFormsOnePlayableTree) {
