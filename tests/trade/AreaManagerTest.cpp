@@ -131,7 +131,7 @@ TEST_F(AreaManagerTest, TheChickenAreaAtElevenAlsoOpensTheWheatAreaAtTwentySeven
     Seconds(3);
 }
 
-TEST_F(AreaManagerTest, PurchaseReportsTheFamilyMissionAndTheTask) {
+TEST_F(AreaManagerTest, PurchaseReportsTheTaskOffersHelpersAndArmsTheBreak) {
     std::vector<mapArea> tasks;
     TaskLinks::updateUnlockAreaTask = [&tasks](mapArea a) { tasks.push_back(a); };
     int tabs = 0, hotspot = 0;
@@ -141,10 +141,6 @@ TEST_F(AreaManagerTest, PurchaseReportsTheFamilyMissionAndTheTask) {
     ASSERT_EQ(tasks, std::vector<mapArea>{mapArea::cornArea2});
     EXPECT_EQ(tabs, 1);
     EXPECT_EQ(hotspot, 1);
-    ExpandAreaTypes family{};
-    EXPECT_FALSE(BuyManager::MissionFamily(mapArea::wheatArea2, family));
-    ASSERT_TRUE(BuyManager::MissionFamily(mapArea::goatsArea2, family));
-    EXPECT_EQ(family, ExpandAreaTypes::GoatArea);
     ASSERT_NE(hub->CommercialAds.get(), nullptr);
     EXPECT_TRUE(hub->CommercialAds->showAd) << "the commercial break is armed";
 }
@@ -340,6 +336,41 @@ TEST_F(BadAreaDataTest, NoAreaIsOfferedAndTheFarmStarts) {
         for (const auto& h : manager->buyHandlers) EXPECT_FALSE(h->buyAreaObject->gameObject().activeSelf());
         EXPECT_TRUE(hub->inGame);
         Seconds(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AreaFamilies, MissionFamilyAndAnimalKindByArea) {
+    struct Row {
+        mapArea area;
+        bool hasFamily;
+        ExpandAreaTypes family;
+        AnimalType kind;
+    };
+    using E = ExpandAreaTypes;
+    const Row rows[] = {
+        {mapArea::shCamelArea5, true, E::CamelArea, AnimalType::camel},
+        {mapArea::chickenArea4, true, E::ChickenArea, AnimalType::chicken},
+        {mapArea::datesArea2, true, E::DateArea, AnimalType::camel},
+        {mapArea::dhCamelArea1, true, E::BactrianCamelArea, AnimalType::camelDH},
+        {mapArea::goatsArea2, true, E::GoatArea, AnimalType::goat},
+        {mapArea::cowArea3, true, E::CowArea, AnimalType::cow},
+        {mapArea::sheepArea1, true, E::SheepArea, AnimalType::sheep},
+        {mapArea::ostrichArea4, true, E::OstrichArea, AnimalType::ostrich},
+        {mapArea::wheatArea2, false, E::CamelArea, AnimalType::camel},
+        {mapArea::chickenBarn2, false, E::CamelArea, AnimalType::camel},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.area));
+        ExpandAreaTypes family{};
+        EXPECT_EQ(BuyManager::MissionFamily(r.area, family), r.hasFamily);
+        if (r.hasFamily) {
+            EXPECT_EQ(family, r.family);
+        }
+        EXPECT_EQ(BuyManager::GetAnimalType(r.area), r.kind);
     }
 }
 
