@@ -25,6 +25,7 @@
 #include "helpers/UpgradeTab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "trade/AreaLinks.h"
 #include "trade/NotEnoughCoinWindow.h"
 #include "trade/UpgradeHelperBooster.h"
 #include "trade/UpgradeManager.h"
@@ -308,11 +309,11 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
         if (auto* gm = GameManager::instance.get())
             if (auto* r = gm->helperManager.get()) r->SwitchOnHelper(id);
     };
-    UpgradeManager::checkTabsStatus = [] {
+    AreaLinks::checkTabsStatus = [] {
         if (auto* gm = GameManager::instance.get())
             if (auto* r = gm->helperManager.get()) r->CheckTabsStatus();
     };
-    UpgradeManager::milkingHelperHotspot = [] {
+    AreaLinks::milkingHelperHotspot = [] {
         if (auto* gm = GameManager::instance.get())
             if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
     };

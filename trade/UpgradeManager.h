@@ -1,7 +1,7 @@
 #pragma once
 // The upgrade list: buying, and applying upgrades (visuals, skins, helpers, storage, coops).
-// Hiring a helper is such an upgrade. The helpers' registry lives above this folder: it fills
-// the three slots below when its scene builder runs; an empty slot logs once.
+// Hiring a helper is such an upgrade. The helpers' registry lives above this folder: its scene
+// builder fills switchOnHelper and the tab slots of AreaLinks; an empty slot logs once.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,7 +9,13 @@
 #include "core/UpgradeID.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
 class UpgradeTab;
 
 class UpgradeManager : public engine::Component {
@@ -29,13 +35,15 @@ public:
     };
 
     UpgradesList upgrades;
+    float camSpeed = 5;  // share of the pan covered per second (lerp units)
+    engine::Ref<engine::GameObject> paningPop, infinitySign;  // hidden during a pan
+    engine::Ref<engine::Transform> paningCamTransform;        // the pan camera's object
+    engine::Ref<engine::Camera> panCameraRef, gameCameraRef;
     // Multi-step tabs standing in the farm (set by the helpers' scene builder).
     engine::Ref<UpgradeTab> milkAreaTab, milkHelperTab, sheeringHelperTab;
 
-    // --- slots into the helpers' registry ---
+    // --- slot into the helpers' registry ---
     static inline std::function<void(UpgradeID)> switchOnHelper;  // the hired kind's object(s) shown
-    static inline std::function<void()> checkTabsStatus;          // HelperManager.CheckTabsStatus
-    static inline std::function<void()> milkingHelperHotspot;     // EnableAndDisableMilkingHelperHotspot
     static void ResetLinks();
 
     // Parses "UpgradesDataJsonV1" (a JSON array of items; enumerations by number or name). Empty
@@ -57,6 +65,9 @@ public:
     void latestHelper(UpgradeID id);
     // Switches on the object of every hired helper.
     void HelpersSetup();
+    // Pans the camera from the player to targetPoint, holds (2 s, a train 3 s) and comes back.
+    // The caller starts it as a routine. No target, or no pan camera in the scene, ends at once.
+    engine::Routine viewNewUnlock(engine::Transform* targetPoint, bool isTrain);
 
 private:
     void Grant(UpgradeID id);

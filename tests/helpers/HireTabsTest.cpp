@@ -54,25 +54,6 @@ TEST_F(HireTabsTest, OwnedAreaOffersItsTabWithHirePriceAndDummy) {
     EXPECT_FALSE(camel.dummyHelper->activeSelf());
 }
 
-TEST_F(HireTabsTest, TutorialAndSideTutorialsGateTheirTabs) {
-    save->data().tutorialSavedData.tutorialCompleted = 0;
-    Own(mapArea::sellingArea1);
-    Own(mapArea::cornArea1);
-    Own(mapArea::chickenArea1);
-    reg->CheckTabsStatus();
-    EXPECT_FALSE(reg->sellingHelper1Tab->gameObject().activeSelf());
-    EXPECT_FALSE(reg->cornCropHelperTab->gameObject().activeSelf());
-    EXPECT_TRUE(reg->sellingHelper2Tab->gameObject().activeSelf());
-    EXPECT_FALSE(reg->chickenEggHelperTab->gameObject().activeSelf());
-
-    save->data().tutorialSavedData.tutorialCompleted = 1;
-    save->set_ChickenEggTutorialPlayed(1);
-    reg->CheckTabsStatus();
-    EXPECT_TRUE(reg->sellingHelper1Tab->gameObject().activeSelf());
-    EXPECT_TRUE(reg->cornCropHelperTab->gameObject().activeSelf());
-    EXPECT_TRUE(reg->chickenEggHelperTab->gameObject().activeSelf());
-}
-
 TEST_F(HireTabsTest, TabWithoutAnUpgradeRowIsPricedZero) {
     hub->upgradeManager->upgrades.upgradesList.clear();
     Own(mapArea::goatsArea1);
@@ -157,6 +138,28 @@ TEST_F(HireTabsTest, MilkingHotspotOffersTheNextStationOnceItsAreaIsOwned) {
     milk.itemID = UpgradeID::saleHelper;
     table->EnableAndDisableMilkingHelperHotspot();
     EXPECT_FALSE(milk.gameObject().activeSelf());
+}
+
+class BeforeTheTutorialEnds : public helpers_test::HiringTestWorld {
+    void BeforeLoad() override { save->data().tutorialSavedData.tutorialCompleted = 0; }
+};
+
+TEST_F(BeforeTheTutorialEnds, TutorialAndSideTutorialsGateTheirTabs) {
+    save->setAreaUnlockStatue(mapArea::sellingArea1);
+    save->setAreaUnlockStatue(mapArea::cornArea1);
+    save->setAreaUnlockStatue(mapArea::chickenArea1);
+    reg->CheckTabsStatus();
+    EXPECT_FALSE(reg->sellingHelper1Tab->gameObject().activeSelf());
+    EXPECT_FALSE(reg->cornCropHelperTab->gameObject().activeSelf());
+    EXPECT_TRUE(reg->sellingHelper2Tab->gameObject().activeSelf());
+    EXPECT_FALSE(reg->chickenEggHelperTab->gameObject().activeSelf());
+
+    save->data().tutorialSavedData.tutorialCompleted = 1;
+    save->set_ChickenEggTutorialPlayed(1);
+    reg->CheckTabsStatus();
+    EXPECT_TRUE(reg->sellingHelper1Tab->gameObject().activeSelf());
+    EXPECT_TRUE(reg->cornCropHelperTab->gameObject().activeSelf());
+    EXPECT_TRUE(reg->chickenEggHelperTab->gameObject().activeSelf());
 }
 
 class HiredMilkerAtStart : public helpers_test::HiringTestWorld {

@@ -27,6 +27,7 @@
 #include "helpers/HelperUpgradeManager.h"
 #include "helpers/HelpersScene.h"
 #include "tests/core/CoreTestWorld.h"
+#include "trade/AreaLinks.h"
 #include "trade/TradeScene.h"
 #include "trade/UpgradeManager.h"
 
@@ -86,6 +87,7 @@ protected:
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         UpgradeManager::ResetLinks();
+        AreaLinks::Reset();
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }
     template <class T>
