@@ -4,6 +4,6 @@
 #include "engine/Component.h"
 
 class EnableAndDisableZones : public engine::Component {
-public:
+  public:
     void OnTriggerExit(engine::Collider& other) override;
 };

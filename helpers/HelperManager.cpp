@@ -75,21 +75,23 @@ struct TabRow {
 const TabRow kTabRows[] = {
     {&HM::shCamelHerdingHelperTab, mapArea::shCamelArea1, Gate::none, U::herdingHelper, nullptr, nullptr},
     {&HM::goatHerdingHelperTab, mapArea::goatsArea1, Gate::none, U::goatHelper, nullptr, nullptr},
-    {&HM::dhCamelHerdingHelperTab, mapArea::dhCamelArea1, Gate::none, U::DhCamelHerderHelper, nullptr, nullptr},
+    {&HM::dhCamelHerdingHelperTab, mapArea::dhCamelArea1, Gate::none, U::DhCamelHerderHelper, nullptr,
+     nullptr},
     {&HM::cowHerdingHelperTab, mapArea::cowArea1, Gate::none, U::cowHerderHelper, nullptr, nullptr},
-    {&HM::sellingHelper1Tab, mapArea::sellingArea1, Gate::tutorial, U::saleHelper, &PrefManager::SalesHelper1TempHired,
-     &HM::saleHelperStack},
-    {&HM::sellingHelper3Tab, mapArea::tomatoArea1, Gate::none, U::seller3, &PrefManager::SalesHelper3TempHired,
-     &HM::saleHelperStack3},
-    {&HM::sellingHelper2Tab, mapArea::chickenArea1, Gate::none, U::saleHelper2, &PrefManager::SalesHelper2TempHired,
-     &HM::saleHelperStack2},
+    {&HM::sellingHelper1Tab, mapArea::sellingArea1, Gate::tutorial, U::saleHelper,
+     &PrefManager::SalesHelper1TempHired, &HM::saleHelperStack},
+    {&HM::sellingHelper3Tab, mapArea::tomatoArea1, Gate::none, U::seller3,
+     &PrefManager::SalesHelper3TempHired, &HM::saleHelperStack3},
+    {&HM::sellingHelper2Tab, mapArea::chickenArea1, Gate::none, U::saleHelper2,
+     &PrefManager::SalesHelper2TempHired, &HM::saleHelperStack2},
     {&HM::cornCropHelperTab, mapArea::cornArea1, Gate::tutorial, U::cropHelper, nullptr, nullptr},
     {&HM::wheatCropHelperTab, mapArea::wheatArea1, Gate::none, U::cropHelper2, nullptr, nullptr},
     {&HM::cabageCropHelperTab, mapArea::cabbageArea1, Gate::none, U::cropHelper3, nullptr, nullptr},
     {&HM::watermelonCropHelperTab, mapArea::waterMelonArea1, Gate::none, U::cropHelper4, nullptr, nullptr},
     {&HM::dateHelperTab, mapArea::datesArea1, Gate::dates, U::dateHelper, nullptr, nullptr},
     {&HM::sheepAreaHelperTab, mapArea::sheepArea1, Gate::none, U::sheepHerderHelper, nullptr, nullptr},
-    {&HM::chickenEggHelperTab, mapArea::chickenArea1, Gate::chickenEgg, U::chickenEggHelper, nullptr, nullptr},
+    {&HM::chickenEggHelperTab, mapArea::chickenArea1, Gate::chickenEgg, U::chickenEggHelper, nullptr,
+     nullptr},
     {&HM::tomatoHelperTab, mapArea::tomatoArea1, Gate::none, U::tomatoCropHelper, nullptr, nullptr},
     {&HM::wheatHelperTab, mapArea::WheatAreaNew1, Gate::none, U::WheatCropHelper, nullptr, nullptr},
     {&HM::oliveHelperTab, mapArea::OlivesArea1, Gate::none, U::oliveHelper, nullptr, nullptr},
@@ -130,10 +132,12 @@ const ZoneRow kZoneRows[] = {
 constexpr int kPowerTeam[] = {0, 4, 1, 5, 6, 12, 13, 2, 3, 8, 7, 9, 10};
 
 // Every hire id of the registry (the booster pad stays while one of them is hired).
-constexpr U kHireIds[] = {U::saleHelper,  U::saleHelper2,      U::herdingHelper, U::goatHelper, U::cowHerderHelper,
-                          U::DhCamelHerderHelper, U::sheepHerderHelper, U::chickenEggHelper, U::cropHelper,
-                          U::cropHelper2, U::cropHelper3,      U::cropHelper4,   U::dateHelper, U::tomatoCropHelper,
-                          U::WheatCropHelper, U::oliveHelper,  U::huntingHelper, U::seller3};
+constexpr U kHireIds[] = {U::saleHelper,        U::saleHelper2,      U::herdingHelper,
+                          U::goatHelper,        U::cowHerderHelper,  U::DhCamelHerderHelper,
+                          U::sheepHerderHelper, U::chickenEggHelper, U::cropHelper,
+                          U::cropHelper2,       U::cropHelper3,      U::cropHelper4,
+                          U::dateHelper,        U::tomatoCropHelper, U::WheatCropHelper,
+                          U::oliveHelper,       U::huntingHelper,    U::seller3};
 
 engine::NavMeshAgent* AgentOf(const HM& m, const StatKind& k) {
     engine::GameObject* go = nullptr;
@@ -156,7 +160,9 @@ StackHandler* StackOf(const HM& m, const StatKind& k) {
 int SecondLevel(GSDM& save, int index) {
     return std::invoke(HelperUpgradeManager::Index(index).secondLevel, save);
 }
-int SpeedLevel(GSDM& save, int index) { return std::invoke(HelperUpgradeManager::Index(index).speedLevel, save); }
+int SpeedLevel(GSDM& save, int index) {
+    return std::invoke(HelperUpgradeManager::Index(index).speedLevel, save);
+}
 
 std::string Localized(const std::string& key) {
     if (auto* loc = GameLocalization::instance.get()) return loc->GetLocalizedString(key);
@@ -199,10 +205,17 @@ void HelperManager::HelpersUpgradeForAchievement() {
     helpersCountForAchievement = 0;
     int threshold = 0;
     switch (claimed) {
-        case 0: threshold = 1; break;
-        case 1: threshold = 2; break;
-        case 2: threshold = 4; break;
-        default: return;
+        case 0:
+            threshold = 1;
+            break;
+        case 1:
+            threshold = 2;
+            break;
+        case 2:
+            threshold = 4;
+            break;
+        default:
+            return;
     }
     for (int index : kPowerTeam)
         if (SpeedLevel(*save, index) > threshold && SecondLevel(*save, index) > threshold)
@@ -242,7 +255,9 @@ void HelperManager::CheckTabsStatus() {
     auto* save = GameSavedDataManager::Get();
     if (!save) return;
     UpgradeManager* upgrades = gm ? gm->upgradeManager.get() : nullptr;
-    auto sprite = [this](size_t i) { return i < hireAndUpgradeSprites.size() ? hireAndUpgradeSprites[i] : ""; };
+    auto sprite = [this](size_t i) {
+        return i < hireAndUpgradeSprites.size() ? hireAndUpgradeSprites[i] : "";
+    };
     auto label = [&](UpgradeTab& tab, bool hired) {
         tab.currentState = hired ? UpgradeTab::states::upgrade : UpgradeTab::states::hire;
         if (auto* icon = tab.iconImage.get()) icon->spriteId = sprite(hired ? 1 : 0);
@@ -316,28 +331,65 @@ void HelperManager::SwitchOnHelper(UpgradeID id) {
         if (auto* go = o.get()) go->SetActive(true);
     };
     switch (id) {
-        case U::saleHelper: on(sellingHelper1); break;
-        case U::saleHelper2: on(sellingHelper2); break;
-        case U::seller3: on(sellingHelper3); break;
-        case U::herdingHelper: on(shCamelHerdingHelper); break;
-        case U::goatHelper: on(goatHerdingHelper); break;
-        case U::cowHerderHelper: on(cowHerdingHelper); break;
-        case U::DhCamelHerderHelper: on(dhCamelHerdingHelper); break;
-        case U::sheepHerderHelper: on(sheepAreaHelper); break;
+        case U::saleHelper:
+            on(sellingHelper1);
+            break;
+        case U::saleHelper2:
+            on(sellingHelper2);
+            break;
+        case U::seller3:
+            on(sellingHelper3);
+            break;
+        case U::herdingHelper:
+            on(shCamelHerdingHelper);
+            break;
+        case U::goatHelper:
+            on(goatHerdingHelper);
+            break;
+        case U::cowHerderHelper:
+            on(cowHerdingHelper);
+            break;
+        case U::DhCamelHerderHelper:
+            on(dhCamelHerdingHelper);
+            break;
+        case U::sheepHerderHelper:
+            on(sheepAreaHelper);
+            break;
         case U::chickenEggHelper:
             on(chickenEggHelper);
             for (const Obj& o : chickenEggHelperList) on(o);
             break;
-        case U::ostrichEggHelper: on(ostrichEggHelper); break;
-        case U::cropHelper: on(cornCropHelper); break;
-        case U::cropHelper2: on(wheatCropHelper); break;
-        case U::cropHelper3: on(cabageCropHelper); break;
-        case U::cropHelper4: on(watermelonCropHelper); break;
-        case U::dateHelper: on(dateHelper); break;
-        case U::tomatoCropHelper: on(tomatoHelper); break;
-        case U::WheatCropHelper: on(wheatHelper); break;
-        case U::huntingHelper: on(huntingHelper); break;
-        case U::oliveHelper: on(oliveHelper); break;
-        default: break;
+        case U::ostrichEggHelper:
+            on(ostrichEggHelper);
+            break;
+        case U::cropHelper:
+            on(cornCropHelper);
+            break;
+        case U::cropHelper2:
+            on(wheatCropHelper);
+            break;
+        case U::cropHelper3:
+            on(cabageCropHelper);
+            break;
+        case U::cropHelper4:
+            on(watermelonCropHelper);
+            break;
+        case U::dateHelper:
+            on(dateHelper);
+            break;
+        case U::tomatoCropHelper:
+            on(tomatoHelper);
+            break;
+        case U::WheatCropHelper:
+            on(wheatHelper);
+            break;
+        case U::huntingHelper:
+            on(huntingHelper);
+            break;
+        case U::oliveHelper:
+            on(oliveHelper);
+            break;
+        default:
+            break;
     }
 }

@@ -23,7 +23,7 @@ class GameObject;
 }
 
 class HelperManager : public engine::Component {
-public:
+  public:
     using Obj = engine::Ref<engine::GameObject>;
     using Tab = engine::Ref<UpgradeTab>;
 

@@ -23,7 +23,9 @@ using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
 
-bool IsPlayer(engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
+bool IsPlayer(engine::Collider& other) {
+    return other.gameObject().CompareTag("Player");
+}
 
 // Writes the balance lowered in memory by the payments.
 void WriteBalance() {
@@ -32,7 +34,9 @@ void WriteBalance() {
 
 }  // namespace
 
-std::string HelperPurchasingZone::ConvertCurencyFormat(int price) { return UpgradeTab::ConvertCurencyFormat(price); }
+std::string HelperPurchasingZone::ConvertCurencyFormat(int price) {
+    return UpgradeTab::ConvertCurencyFormat(price);
+}
 
 void HelperPurchasingZone::ShowPrice() {
     if (auto* t = buyText.get()) t->text = ConvertCurencyFormat(buyPrice);

@@ -17,7 +17,7 @@ class Transform;
 }  // namespace engine
 
 class HelperPurchasingZone : public engine::Component {
-public:
+  public:
     static constexpr float kBarHeight = 4.88f;  // world units, the bar of a fully paid price
     static constexpr float kGrantDelaySeconds = 0.3f;
 
@@ -49,7 +49,7 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     void StorePaidPart();
     void ShowPrice();
 };

@@ -52,31 +52,31 @@ const HelperUpgradeManager::HelperIndex kIndex[HelperUpgradeManager::kHelperCoun
      &GSDM::herdingCowHelperUp, &GSDM::set_herdingCowHelperUp, true},
     {"SheepHelper", &HD::SheepHelper, &GSDM::speedSheepHelperUp, &GSDM::set_speedSheepHelperUp,
      &GSDM::herdingSheepHelperUp, &GSDM::set_herdingSheepHelperUp, true},
-    {"ChickenAreaHelper", &HD::ChickenAreaHelper, &GSDM::speedChickenHelperUp, &GSDM::set_speedChickenHelperUp,
-     &GSDM::capacityChickenHelperUp, &GSDM::set_capacityChickenHelperUp, false},
+    {"ChickenAreaHelper", &HD::ChickenAreaHelper, &GSDM::speedChickenHelperUp,
+     &GSDM::set_speedChickenHelperUp, &GSDM::capacityChickenHelperUp, &GSDM::set_capacityChickenHelperUp,
+     false},
     {"OstrichHelper", &HD::OstrichHelper, &GSDM::speedOstrichHelperUp, &GSDM::set_speedOstrichHelperUp,
      &GSDM::capacityOstrichHelperUp, &GSDM::set_capacityOstrichHelperUp, false},
     {"watermelonCropHelper", &HD::watermelonCropHelper, &GSDM::speedCHelperUp4, &GSDM::set_speedCHelperUp4,
      &GSDM::capacityCHelperUp4, &GSDM::set_capacityCHelperUp4, false},
-    {"dateHelper", &HD::dateHelper, &GSDM::speedCHelperUp5, &GSDM::set_speedCHelperUp5, &GSDM::capacityCHelperUp5,
-     &GSDM::set_capacityCHelperUp5, false},
+    {"dateHelper", &HD::dateHelper, &GSDM::speedCHelperUp5, &GSDM::set_speedCHelperUp5,
+     &GSDM::capacityCHelperUp5, &GSDM::set_capacityCHelperUp5, false},
     {"tomatoHelper", &HD::tomatoHelper, &GSDM::speedTomatoCropHelper, &GSDM::set_speedTomatoCropHelper,
      &GSDM::capacityTomaatoHelper, &GSDM::set_capacityTomaatoHelper, false},
     {"olivesHelper", &HD::olivesHelper, &GSDM::speedOliveCropHelper, &GSDM::set_speedOliveCropHelper,
      &GSDM::capacityOliveHelper, &GSDM::set_capacityOliveHelper, false},
-    {"wheatCropHelperNew", &HD::wheatCropHelperNew, &GSDM::speedWheatCropHelper, &GSDM::set_speedWheatCropHelper,
-     &GSDM::capacityWheatHelper, &GSDM::set_capacityWheatHelper, false},
+    {"wheatCropHelperNew", &HD::wheatCropHelperNew, &GSDM::speedWheatCropHelper,
+     &GSDM::set_speedWheatCropHelper, &GSDM::capacityWheatHelper, &GSDM::set_capacityWheatHelper, false},
     {"huntingHelper", &HD::huntingHelper, &GSDM::speedHuntingHelper, &GSDM::set_speedHuntingHelper,
      &GSDM::capacityHuntingHelper, &GSDM::set_capacityHuntingHelper, false},
 };
 
 // The data set's member order (the index table above follows the panel's numbering instead).
-constexpr const char* kMemberOrder[] = {"salesHelper1States", "salesHelper2States", "cornCropHelper",
-                                        "wheatCropHelper",    "cabageCropHelper",   "ChickenAreaHelper",
-                                        "SheepHelper",        "OstrichHelper",      "shCamelHelper",
-                                        "dhCamelHelper",      "goatHelper",         "cowHelper",
-                                        "watermelonCropHelper", "dateHelper",       "tomatoHelper",
-                                        "wheatCropHelperNew", "olivesHelper",       "huntingHelper"};
+constexpr const char* kMemberOrder[] = {
+    "salesHelper1States", "salesHelper2States", "cornCropHelper",       "wheatCropHelper", "cabageCropHelper",
+    "ChickenAreaHelper",  "SheepHelper",        "OstrichHelper",        "shCamelHelper",   "dhCamelHelper",
+    "goatHelper",         "cowHelper",          "watermelonCropHelper", "dateHelper",      "tomatoHelper",
+    "wheatCropHelperNew", "olivesHelper",       "huntingHelper"};
 
 void Show(const std::vector<engine::Ref<engine::GameObject>>& list, size_t i, bool on) {
     if (i < list.size())
@@ -94,7 +94,8 @@ HelperUpgradeManager::HelpersData HelperUpgradeManager::HelpersData::FromJson(co
     auto doc = balance_json::Parse(text, HelpersUpgrades_DATA_JSON);
     if (!doc) return out;
     if (!doc->is_object()) {
-        engine::Debug::LogWarning(std::string(HelpersUpgrades_DATA_JSON) + ": not an object, no helper upgrades");
+        engine::Debug::LogWarning(std::string(HelpersUpgrades_DATA_JSON) +
+                                  ": not an object, no helper upgrades");
         return out;
     }
     for (const char* member : kMemberOrder) {
@@ -136,7 +137,9 @@ const HelperUpgradeManager::StateValues* HelperUpgradeManager::Row(const States&
     return &list[static_cast<size_t>(level)];
 }
 
-void HelperUpgradeManager::Awake() { PopulateHelpersData(); }
+void HelperUpgradeManager::Awake() {
+    PopulateHelpersData();
+}
 
 void HelperUpgradeManager::Start() {
     HelpersUpgradesMigration();
@@ -155,13 +158,20 @@ void HelperUpgradeManager::HelpersUpgradesMigration() {
         void (GSDM::*add)(int);
     };
     static const Level kLevels[] = {
-        {&GSDM::speedSHelperUp, &GSDM::set_speedSHelperUp},       {&GSDM::speedSHelperUp2, &GSDM::set_speedSHelperUp2},
-        {&GSDM::capacitySHelperUp, &GSDM::set_capacitySHelperUp}, {&GSDM::capacitySHelperUp2, &GSDM::set_capacitySHelperUp2},
-        {&GSDM::speedCHelperUp, &GSDM::set_speedCHelperUp},       {&GSDM::speedCHelperUp2, &GSDM::set_speedCHelperUp2},
-        {&GSDM::speedCHelperUp3, &GSDM::set_speedCHelperUp3},     {&GSDM::capacityCHelperUp, &GSDM::set_capacityCHelperUp},
-        {&GSDM::capacityCHelperUp2, &GSDM::set_capacityCHelperUp2}, {&GSDM::capacityCHelperUp3, &GSDM::set_capacityCHelperUp3},
-        {&GSDM::speedHHelperUp, &GSDM::set_speedHHelperUp},       {&GSDM::herdingHHelperUp, &GSDM::set_herdingHHelperUp},
-        {&GSDM::speedGHelperUp, &GSDM::set_speedGHelperUp},       {&GSDM::herdingGHelperUp, &GSDM::set_herdingGHelperUp},
+        {&GSDM::speedSHelperUp, &GSDM::set_speedSHelperUp},
+        {&GSDM::speedSHelperUp2, &GSDM::set_speedSHelperUp2},
+        {&GSDM::capacitySHelperUp, &GSDM::set_capacitySHelperUp},
+        {&GSDM::capacitySHelperUp2, &GSDM::set_capacitySHelperUp2},
+        {&GSDM::speedCHelperUp, &GSDM::set_speedCHelperUp},
+        {&GSDM::speedCHelperUp2, &GSDM::set_speedCHelperUp2},
+        {&GSDM::speedCHelperUp3, &GSDM::set_speedCHelperUp3},
+        {&GSDM::capacityCHelperUp, &GSDM::set_capacityCHelperUp},
+        {&GSDM::capacityCHelperUp2, &GSDM::set_capacityCHelperUp2},
+        {&GSDM::capacityCHelperUp3, &GSDM::set_capacityCHelperUp3},
+        {&GSDM::speedHHelperUp, &GSDM::set_speedHHelperUp},
+        {&GSDM::herdingHHelperUp, &GSDM::set_herdingHHelperUp},
+        {&GSDM::speedGHelperUp, &GSDM::set_speedGHelperUp},
+        {&GSDM::herdingGHelperUp, &GSDM::set_herdingGHelperUp},
     };
     for (const Level& l : kLevels) {
         const int level = std::invoke(l.get, save);

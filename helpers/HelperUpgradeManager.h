@@ -14,7 +14,7 @@
 class GameSavedDataManager;
 
 class HelperUpgradeManager : public engine::Component {
-public:
+  public:
     static constexpr const char* HelpersUpgrades_DATA_VERSION = "HelperUpgradesDataVersionV3";
     static constexpr const char* HelpersUpgrades_DATA_JSON = "HelpersUpgradeDataJsonV3";
     static constexpr const char* HelpersUpgrade_DATA_TITLE_KEY = "HelperUpgradesV3";
@@ -22,14 +22,14 @@ public:
 
     // One level row. The costs and experience of row L belong to the step from L-1 to L.
     struct StateValues {
-        int level = 0;           // informative; the row's position is its level
-        float speed = 0;         // navigation agent speed, world units per second
-        int stacking = 0;        // carrying capacity, items
-        int herding = 0;         // herd size, animals
-        int speedCost = 0;       // coins
-        int stackingCost = 0;    // coins
-        int herdingCost = 0;     // coins
-        int speedRewardXP = 0;   // shown, not paid
+        int level = 0;          // informative; the row's position is its level
+        float speed = 0;        // navigation agent speed, world units per second
+        int stacking = 0;       // carrying capacity, items
+        int herding = 0;        // herd size, animals
+        int speedCost = 0;      // coins
+        int stackingCost = 0;   // coins
+        int herdingCost = 0;    // coins
+        int speedRewardXP = 0;  // shown, not paid
         int stackingRewardXP = 0;
         int herdingRewardXP = 0;
     };
@@ -38,8 +38,9 @@ public:
     // The remote record, members in the order of the data set.
     struct HelpersData {
         States salesHelper1States, salesHelper2States, cornCropHelper, wheatCropHelper, cabageCropHelper,
-            ChickenAreaHelper, SheepHelper, OstrichHelper, shCamelHelper, dhCamelHelper, goatHelper, cowHelper,
-            watermelonCropHelper, dateHelper, tomatoHelper, wheatCropHelperNew, olivesHelper, huntingHelper;
+            ChickenAreaHelper, SheepHelper, OstrichHelper, shCamelHelper, dhCamelHelper, goatHelper,
+            cowHelper, watermelonCropHelper, dateHelper, tomatoHelper, wheatCropHelperNew, olivesHelper,
+            huntingHelper;
         int saleHelper1Time = 0;
         int saleHelper2Time = 0;
         std::vector<mapArea> milkingHelpersPreReq;
@@ -50,7 +51,7 @@ public:
 
     // What one helper index names: its list and its two saved levels.
     struct HelperIndex {
-        const char* name;                                   // the list's member name
+        const char* name;  // the list's member name
         States HelpersData::*list;
         int (GameSavedDataManager::*speedLevel)() const;
         void (GameSavedDataManager::*addSpeedLevel)(int);   // adds
@@ -89,6 +90,6 @@ public:
     // Fills the upgrade panel with the rows of helper index (the panel is not built yet).
     void MainUpgradeSetup(int index);
 
-private:
+  private:
     void OpenStations(int count);
 };

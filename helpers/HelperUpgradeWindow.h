@@ -7,7 +7,7 @@
 namespace Assets::Brimvale::Scripts::UI {
 
 class HelperUpgradeWindow : public Window {
-public:
+  public:
     void Show() override {
         NotBuiltYet("HelperUpgradeWindow: upgrade panel");
         Window::Show();

@@ -10,7 +10,7 @@ class UpgradeTab;
 namespace Assets::Brimvale::Scripts::UI {
 
 class HelpersHiringInAppWindow : public Window {
-public:
+  public:
     engine::Ref<::UpgradeTab> upgrade;  // the tab that opened it
     int index = 0;                      // helper index
 

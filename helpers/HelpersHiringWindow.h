@@ -10,10 +10,10 @@ class UpgradeTab;
 namespace Assets::Brimvale::Scripts::UI {
 
 class HelpersHiringWindow : public Window {
-public:
-    int buyPrice = 0;                // coins
+  public:
+    int buyPrice = 0;                   // coins
     engine::Ref<::UpgradeTab> upgrade;  // the tab that opened it
-    int index = 0;                   // helper index
+    int index = 0;                      // helper index
 
     void Show() override {
         NotBuiltYet("HelpersHiringWindow: hiring offer");

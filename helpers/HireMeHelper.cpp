@@ -4,7 +4,9 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 
-void HireMeHelper::Start() { animator_ = gameObject().GetComponent<engine::Animator>(); }
+void HireMeHelper::Start() {
+    animator_ = gameObject().GetComponent<engine::Animator>();
+}
 
 void HireMeHelper::Update() {
     const float now = engine::Time::time();

@@ -9,7 +9,7 @@ class Animator;
 }
 
 class HireMeHelper : public engine::Component {
-public:
+  public:
     float idleTime = 8;     // seconds between cues
     float currentTime = 0;  // game time of the next cue
     engine::Ref<engine::Animator> popUpAnimator;
@@ -17,6 +17,6 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Ref<engine::Animator> animator_;
 };

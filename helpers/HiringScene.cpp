@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "animals/MilkingLinks.h"
 #include "core/AdjustLocalizedText.h"
 #include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "farm/StackHandler.h"
 #include "farm/playerHerdControl.h"
@@ -23,8 +27,6 @@
 #include "helpers/HireMeHelper.h"
 #include "helpers/HiringWithZones.h"
 #include "helpers/UpgradeTab.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "trade/AreaLinks.h"
 #include "trade/NotEnoughCoinWindow.h"
 #include "trade/UpgradeHelperBooster.h"
@@ -74,13 +76,14 @@ HelperParts MakeHelper(engine::World& world, engine::GameObject& root, const Far
         HelperParts parts{placed};
         parts.host = placed->GetComponent<Helper>();
         parts.stack = parts.host && parts.host->stackHandler ? parts.host->stackHandler.get()
-                                                              : placed->GetComponent<StackHandler>();
+                                                             : placed->GetComponent<StackHandler>();
         parts.herd = placed->GetComponent<playerHerdControl>();
         return parts;
     }
     engine::GameObject* go = world.CreateGameObject(name, &root.transform());
     go->SetActive(false);
-    if (layout.Has(point)) go->transform().set_position(layout.Get(point).position + engine::Vector3{2, 0, 2});
+    if (layout.Has(point))
+        go->transform().set_position(layout.Get(point).position + engine::Vector3{2, 0, 2});
     go->tag = "Helper";
     go->AddComponent<engine::NavMeshAgent>();
     HelperParts parts{go};
@@ -93,8 +96,8 @@ HelperParts MakeHelper(engine::World& world, engine::GameObject& root, const Far
         parts.herd = go->AddComponent<playerHerdControl>();
         parts.herd->isherder = true;
         for (int i = 0; i < kHerdPoints; ++i) {
-            engine::GameObject* p = Child(world, *go, "HerdPoint" + std::to_string(i),
-                                          {0, 0, -1.5f * static_cast<float>(i + 1)});
+            engine::GameObject* p =
+                Child(world, *go, "HerdPoint" + std::to_string(i), {0, 0, -1.5f * static_cast<float>(i + 1)});
             parts.herd->herdPoints.push_back(&p->transform());
         }
     }
@@ -110,7 +113,8 @@ struct TabSpec {
 };
 
 const TabSpec kTabs[] = {
-    {&HM::shCamelHerdingHelperTab, &HM::shCamelHerdingHelperZone, UpgradeID::herdingHelper, 2, "HireTab.shCamelHerder"},
+    {&HM::shCamelHerdingHelperTab, &HM::shCamelHerdingHelperZone, UpgradeID::herdingHelper, 2,
+     "HireTab.shCamelHerder"},
     {&HM::goatHerdingHelperTab, &HM::goatHerdingHelperZone, UpgradeID::goatHelper, 3, "HireTab.goatHerder"},
     {&HM::dhCamelHerdingHelperTab, &HM::dhCamelHerdingHelperZone, UpgradeID::DhCamelHerderHelper, 7,
      "HireTab.dhCamelHerder"},
@@ -120,11 +124,13 @@ const TabSpec kTabs[] = {
     {&HM::sellingHelper2Tab, &HM::sellingHelper2Zone, UpgradeID::saleHelper2, 4, "HireTab.salesHelper2"},
     {&HM::cornCropHelperTab, &HM::cornCropHelperZone, UpgradeID::cropHelper, 1, "HireTab.cornCropHelper"},
     {&HM::wheatCropHelperTab, &HM::wheatCropHelperZone, UpgradeID::cropHelper2, 5, "HireTab.wheatCropHelper"},
-    {&HM::cabageCropHelperTab, &HM::cabageCropHelperZone, UpgradeID::cropHelper3, 6, "HireTab.cabageCropHelper"},
+    {&HM::cabageCropHelperTab, &HM::cabageCropHelperZone, UpgradeID::cropHelper3, 6,
+     "HireTab.cabageCropHelper"},
     {&HM::watermelonCropHelperTab, &HM::watermelonCropHelperZone, UpgradeID::cropHelper4, 12,
      "HireTab.watermelonCropHelper"},
     {&HM::dateHelperTab, &HM::dateHelperZone, UpgradeID::dateHelper, 13, "HireTab.dateHelper"},
-    {&HM::sheepAreaHelperTab, &HM::sheepAreaHelperZone, UpgradeID::sheepHerderHelper, 9, "HireTab.sheepHerder"},
+    {&HM::sheepAreaHelperTab, &HM::sheepAreaHelperZone, UpgradeID::sheepHerderHelper, 9,
+     "HireTab.sheepHerder"},
     {&HM::chickenEggHelperTab, &HM::chickenEggHelperZone, UpgradeID::chickenEggHelper, 10,
      "HireTab.chickenEggHelper"},
     {&HM::tomatoHelperTab, &HM::tomatoHelperZone, UpgradeID::tomatoCropHelper, 14, "HireTab.tomatoHelper"},
@@ -158,7 +164,8 @@ UpgradeTab* MakeTab(engine::World& world, engine::GameObject& root, const FarmLa
     if (coinKey.empty()) {
         auto* ring = zone->AddComponent<HiringWithZones>();
         ring->index = index;
-        ring->fillersShader = Child(world, *zone, "Ring", {0, 0.05f, 0})->AddComponent<engine::MeshRenderer>();
+        ring->fillersShader =
+            Child(world, *zone, "Ring", {0, 0.05f, 0})->AddComponent<engine::MeshRenderer>();
         ring->buyText = price;
         ring->endPoint = &zone->transform();
     } else {
@@ -206,7 +213,8 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     hub.helperUpgradeManager = table;
     for (int i = 0; i < 3; ++i) {
         // A station's fences are shown and its floor dots hidden once its milking helper is offered.
-        table->milkingFences.push_back(AtPoint(world, *root, layout, "MilkingFence" + std::to_string(i), false));
+        table->milkingFences.push_back(
+            AtPoint(world, *root, layout, "MilkingFence" + std::to_string(i), false));
         table->Dots.push_back(AtPoint(world, *root, layout, "MilkingDot" + std::to_string(i)));
     }
 
@@ -225,13 +233,16 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     auto plain = [&](HM::Obj HM::*field, const char* name, const char* point) {
         reg->*field = MakeHelper(world, *root, layout, name, point, false, Carries::stack).object;
     };
-    HelperParts s1 = MakeHelper(world, *root, layout, "SalesHelper1", "HireTab.salesHelper1", false, Carries::stack);
+    HelperParts s1 =
+        MakeHelper(world, *root, layout, "SalesHelper1", "HireTab.salesHelper1", false, Carries::stack);
     reg->sellingHelper1 = s1.object;
     reg->saleHelperStack = s1.stack;
-    HelperParts s2 = MakeHelper(world, *root, layout, "SalesHelper2", "HireTab.salesHelper2", false, Carries::stack);
+    HelperParts s2 =
+        MakeHelper(world, *root, layout, "SalesHelper2", "HireTab.salesHelper2", false, Carries::stack);
     reg->sellingHelper2 = s2.object;
     reg->saleHelperStack2 = s2.stack;
-    HelperParts s3 = MakeHelper(world, *root, layout, "SalesHelper3", "HireTab.salesHelper3", false, Carries::stack);
+    HelperParts s3 =
+        MakeHelper(world, *root, layout, "SalesHelper3", "HireTab.salesHelper3", false, Carries::stack);
     reg->sellingHelper3 = s3.object;
     reg->saleHelperStack3 = s3.stack;
     plain(&HM::cornCropHelper, "CornTroughHelper", "HireTab.cornCropHelper");
@@ -256,10 +267,12 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
          "HireTab.shCamelHerder"},
         {&HM::goatHerdingHelper, &HM::goatHelperScript, &HM::goatHelperHerdControl, "GoatHerder",
          "HireTab.goatHerder"},
-        {&HM::cowHerdingHelper, &HM::cowHelperScript, &HM::cowHelperHerdControl, "CowHerder", "HireTab.cowHerder"},
+        {&HM::cowHerdingHelper, &HM::cowHelperScript, &HM::cowHelperHerdControl, "CowHerder",
+         "HireTab.cowHerder"},
         {&HM::dhCamelHerdingHelper, &HM::dhCamelHelperScript, &HM::dhHelperHerdControl, "DhCamelHerder",
          "HireTab.dhCamelHerder"},
-        {&HM::sheepAreaHelper, &HM::sheepHelperScript, &HM::sheepHerdControl, "SheepHerder", "HireTab.sheepHerder"},
+        {&HM::sheepAreaHelper, &HM::sheepHelperScript, &HM::sheepHerdControl, "SheepHerder",
+         "HireTab.sheepHerder"},
     };
     for (const Herder& h : herders) {
         HelperParts p = MakeHelper(world, *root, layout, h.name, h.point, true, Carries::herd);
@@ -270,8 +283,8 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     reg->herdingHelper = reg->shCamelHerdingHelper;
     reg->goatHelper = reg->goatHerdingHelper;
 
-    HelperParts chicken =
-        MakeHelper(world, *root, layout, "ChickenEggHelper", "HireTab.chickenEggHelper", true, Carries::stack);
+    HelperParts chicken = MakeHelper(world, *root, layout, "ChickenEggHelper", "HireTab.chickenEggHelper",
+                                     true, Carries::stack);
     reg->chickenEggHelper = chicken.object;
     reg->chickenAreaHelperScript = chicken.host;
     reg->chickenHelperStack = chicken.stack;
@@ -281,7 +294,8 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     reg->ostrichAreaHelperScript = ostrich.host;
     reg->ostrichHelperStack = ostrich.stack;
 
-    HelperParts milker = MakeHelper(world, *root, layout, "MilkingHelper", "MilkHelperTab", false, Carries::nothing);
+    HelperParts milker =
+        MakeHelper(world, *root, layout, "MilkingHelper", "MilkHelperTab", false, Carries::nothing);
     reg->milkingHelper = milker.object;
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* m = Child(world, *root, "MilkingHelper" + std::to_string(i + 1), {}, false);
@@ -300,7 +314,8 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
 
     // The milking helpers are sold one station at a time, coin by coin.
     if (UpgradeManager* upgrades = hub.upgradeManager.get()) {
-        UpgradeTab* milk = MakeTab(world, *root, layout, "MilkHelperTab", UpgradeID::milker1, 0, "MilkHelperPaidPrice");
+        UpgradeTab* milk =
+            MakeTab(world, *root, layout, "MilkHelperTab", UpgradeID::milker1, 0, "MilkHelperPaidPrice");
         milk->helperIds = {UpgradeID::milker1, UpgradeID::milker2, UpgradeID::milker3};
         upgrades->milkHelperTab = milk;
     }
@@ -316,5 +331,17 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     AreaLinks::milkingHelperHotspot = [] {
         if (auto* gm = GameManager::instance.get())
             if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
+    };
+    // The milking area opens one more station per hired milking helper.
+    MilkingLinks::hiredMilkHelpers = [] {
+        auto* save = GameSavedDataManager::Get();
+        int hired = 0;
+        for (UpgradeID id : {UpgradeID::milker1, UpgradeID::milker2, UpgradeID::milker3})
+            if (save && save->getUpgradeUnlockStatue(id) == 1) ++hired;
+        return hired;
+    };
+    MilkingLinks::setMilkHelpers = [](int amount) {
+        if (auto* gm = GameManager::instance.get())
+            if (auto* r = gm->helperManager.get()) r->setMilkHelpers(amount);
     };
 }

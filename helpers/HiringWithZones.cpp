@@ -22,15 +22,17 @@
 #include "helpers/UpgradeTab.h"
 #include "trade/NotEnoughCoinWindow.h"
 
-using Assets::Brimvale::Scripts::UI::HelperUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::HelpersHiringInAppWindow;
 using Assets::Brimvale::Scripts::UI::HelpersHiringWindow;
+using Assets::Brimvale::Scripts::UI::HelperUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::NotEnoughCoinWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
 
-bool IsPlayer(engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
+bool IsPlayer(engine::Collider& other) {
+    return other.gameObject().CompareTag("Player");
+}
 
 void ShowJoystick() {
     if (auto* gm = GameManager::instance.get())
@@ -144,7 +146,8 @@ engine::Routine HiringWithZones::AnimateCoinWithDelay(gameItem* coin, float dela
     co_await engine::WaitSeconds(delay);
     gameItem* c = item.get();
     if (!c) co_return;
-    c->moveItem(c->transform().position(), endPoint.get(), engine::Vector3{}, false, true, false, false, nullptr);
+    c->moveItem(c->transform().position(), endPoint.get(), engine::Vector3{}, false, true, false, false,
+                nullptr);
 }
 
 engine::Routine HiringWithZones::FinishUpgradeAfterDelay(float delay) {

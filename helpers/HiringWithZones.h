@@ -16,7 +16,7 @@ class Transform;
 }  // namespace engine
 
 class HiringWithZones : public engine::Component {
-public:
+  public:
     static constexpr float kFillSeconds = 0.5f;
     static constexpr int kDirectHireCoins = 1000;
     static constexpr float kCoinSpacingSeconds = 0.001f;
@@ -43,7 +43,7 @@ public:
 
     float FillAmount() const;
 
-private:
+  private:
     void SetFill(float amount);
     void Filled();
 };

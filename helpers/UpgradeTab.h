@@ -17,17 +17,17 @@ class Text;
 }  // namespace engine
 
 class UpgradeTab : public engine::Component {
-public:
+  public:
     enum class states { hire = 0, upgrade = 1 };
 
     UpgradeID itemID = UpgradeID::fenceVisual1;  // for a helper tab the kind's hire id
     int buyPrice = 0;                            // coins, shown and charged by the buy component
     states currentState = states::hire;
-    std::vector<UpgradeID> helperIds;                     // multi-step tab: ids sold in order
+    std::vector<UpgradeID> helperIds;                      // multi-step tab: ids sold in order
     std::vector<engine::Ref<engine::GameObject>> fillers;  // one marker per id of helperIds
-    int counter = 0;                                      // bought ids of helperIds, as last counted
-    engine::Ref<engine::GameObject> buyComponent;         // carries the ring and/or the coin zone
-    engine::Ref<engine::GameObject> dummyHelper;          // optional
+    int counter = 0;                                       // bought ids of helperIds, as last counted
+    engine::Ref<engine::GameObject> buyComponent;          // carries the ring and/or the coin zone
+    engine::Ref<engine::GameObject> dummyHelper;           // optional
     engine::Ref<engine::SpriteRenderer> iconImage;
     engine::Ref<AdjustLocalizedText> text;                // the caption
     engine::Ref<engine::GameObject> upgraded, activeBTN;  // optional

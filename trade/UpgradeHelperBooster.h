@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 
 class UpgradeHelperBooster : public engine::Component {
-public:
+  public:
     bool boosterRunning = false;  // set by the boost's timer
 
     // True while the boost runs and the pad's object is active.

@@ -49,8 +49,8 @@ void ReadEnum(const balance_json::Json& object, const char* name, E& field) {
 }
 
 const engine::EnumNames<UpgradeManager::UpgradeType>& JsonEnumNames(UpgradeManager::UpgradeType) {
-    static const auto names = engine::EnumNames<UpgradeManager::UpgradeType>::FromZero(
-        {"visualUpgrade", "areaUpgrades", "hiring"});
+    static const auto names =
+        engine::EnumNames<UpgradeManager::UpgradeType>::FromZero({"visualUpgrade", "areaUpgrades", "hiring"});
     return names;
 }
 
@@ -118,7 +118,8 @@ std::optional<HireLabel> LabelOf(UpgradeID id) {
 
 bool HasObject(UpgradeID id) {
     auto label = LabelOf(id);
-    return label && label->count != &GameValues::milkerUnlocked && label->count != &GameValues::shearerUnlocked;
+    return label && label->count != &GameValues::milkerUnlocked &&
+           label->count != &GameValues::shearerUnlocked;
 }
 
 }  // namespace
@@ -173,9 +174,9 @@ void UpgradeManager::HelpersSetup() {
 
 void UpgradeManager::ShowHelperBooster(UpgradeID id, bool coinPath) {
     using U = UpgradeID;
-    const bool listed = InSet(id, {U::saleHelper, U::herdingHelper, U::cropHelper, U::goatHelper, U::cropHelper2,
-                                   U::cropHelper3, U::saleHelper2, U::cowHerderHelper, U::DhCamelHerderHelper,
-                                   U::chickenEggHelper, U::sheepHerderHelper}) ||
+    const bool listed = InSet(id, {U::saleHelper, U::herdingHelper, U::cropHelper, U::goatHelper,
+                                   U::cropHelper2, U::cropHelper3, U::saleHelper2, U::cowHerderHelper,
+                                   U::DhCamelHerderHelper, U::chickenEggHelper, U::sheepHerderHelper}) ||
                         (coinPath && InSet(id, {U::cropHelper4, U::dateHelper}));
     if (!listed) return;
     if (auto* gm = GameManager::instance.get())

@@ -19,7 +19,7 @@ class Transform;
 class UpgradeTab;
 
 class UpgradeManager : public engine::Component {
-public:
+  public:
     static constexpr const char* Upgrades_DATA_JSON = "UpgradesDataJsonV1";
 
     enum class UpgradeType { visualUpgrade = 0, areaUpgrades = 1, hiring = 2 };
@@ -69,7 +69,7 @@ public:
     // The caller starts it as a routine. No target, or no pan camera in the scene, ends at once.
     engine::Routine viewNewUnlock(engine::Transform* targetPoint, bool isTrain);
 
-private:
+  private:
     void Grant(UpgradeID id);
     void ShowHelperBooster(UpgradeID id, bool coinPath);
 };

@@ -14,9 +14,11 @@
 namespace {
 
 class HelperRegistryTest : public helpers_test::HiringTestWorld {
-protected:
+  protected:
     float Speed(const HelperManager::Obj& o) { return o->GetComponent<engine::NavMeshAgent>()->speed; }
-    float HostSpeed(const engine::Ref<Helper>& h) { return h->gameObject().GetComponent<engine::NavMeshAgent>()->speed; }
+    float HostSpeed(const engine::Ref<Helper>& h) {
+        return h->gameObject().GetComponent<engine::NavMeshAgent>()->speed;
+    }
     const HelperUpgradeManager::StateValues& RowOf(int index, int level) {
         return table->List(index)[static_cast<size_t>(level)];
     }
@@ -119,7 +121,10 @@ TEST_F(HelperRegistryTest, BoosterPadHidesWithNoHireOrEveryLevelAtTheTop) {
 TEST_F(HelperRegistryTest, MilkHelpersShowAsManyAsAskedAndNoneForZero) {
     reg->setMilkHelpers(0);
     for (auto& m : reg->milkingHelpers) EXPECT_FALSE(m->activeSelf());
-    reg->setMilkHelpers(2);
+    save->setUpgradeUnlockStatue(UpgradeID::milker1);
+    save->setUpgradeUnlockStatue(UpgradeID::milker2);
+    EXPECT_EQ(MilkingLinks::HiredMilkHelpers(), 2);
+    MilkingLinks::setMilkHelpers(2);
     EXPECT_TRUE(reg->milkingHelpers[0]->activeSelf());
     EXPECT_TRUE(reg->milkingHelpers[1]->activeSelf());
     EXPECT_FALSE(reg->milkingHelpers[2]->activeSelf());

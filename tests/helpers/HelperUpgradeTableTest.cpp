@@ -13,7 +13,7 @@ namespace {
 using Table = HelperUpgradeManager;
 
 class HelperUpgradeTableTest : public core_test::CoreTestWorld {
-protected:
+  protected:
     // A save manager and the table component, the table parsed from text.
     Table* Make(const std::string& text) {
         engine::PlayerPrefs::SetString(Table::HelpersUpgrades_DATA_JSON, text);
@@ -31,7 +31,8 @@ TEST_F(HelperUpgradeTableTest, AuthoredTableHasSixRisingRowsForEveryIndex) {
         for (size_t L = 1; L < list.size(); ++L) {
             EXPECT_GT(list[L].speed, list[L - 1].speed) << Table::Index(i).name;
             const bool herder = Table::Index(i).herder;
-            EXPECT_GT(herder ? list[L].herding : list[L].stacking, herder ? list[L - 1].herding : list[L - 1].stacking);
+            EXPECT_GT(herder ? list[L].herding : list[L].stacking,
+                      herder ? list[L - 1].herding : list[L - 1].stacking);
             EXPECT_GT(list[L].speedCost, list[L - 1].speedCost) << Table::Index(i).name;
         }
     }

@@ -14,7 +14,7 @@
 namespace {
 
 class HireTabsTest : public helpers_test::HiringTestWorld {
-protected:
+  protected:
     void Own(mapArea area) { save->setAreaUnlockStatue(area); }
     std::string Caption(UpgradeTab& t) { return t.text->gameObject().GetComponent<engine::Text>()->text; }
     std::string RingPrice(UpgradeTab& t) {
@@ -27,8 +27,9 @@ TEST(CompactPrice, WritesHireTabPrices) {
         int price;
         const char* text;
     };
-    const Case cases[] = {{0, "0"},          {9999, "9999"}, {10000, "10k"}, {12500, "12.5k"}, {10050, "10.1k"},
-                          {999999, "1000k"}, {1000000, "1M"}, {1250000, "1.3M"}, {2000000, "2M"}};
+    const Case cases[] = {{0, "0"},         {9999, "9999"},    {10000, "10k"},
+                          {12500, "12.5k"}, {10050, "10.1k"},  {999999, "1000k"},
+                          {1000000, "1M"},  {1250000, "1.3M"}, {2000000, "2M"}};
     for (const Case& c : cases) EXPECT_EQ(UpgradeTab::ConvertCurencyFormat(c.price), c.text) << c.price;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "animals/AnimalsScene.h"
+#include "animals/MilkingLinks.h"
 #include "core/CoreScene.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
@@ -41,7 +42,7 @@ inline std::string ReadDataFile(const std::string& relative) {
 }
 
 class HiringTestWorld : public core_test::CoreTestWorld {
-protected:
+  protected:
     // Runs before the scene loads: stored levels, unlocks and texts the scene should start with.
     virtual void BeforeLoad() {}
 
@@ -88,6 +89,7 @@ protected:
         FarmLinks::Reset();
         UpgradeManager::ResetLinks();
         AreaLinks::Reset();
+        MilkingLinks::Reset();
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }
     template <class T>

@@ -1,8 +1,8 @@
 // Hiring in the world: the stand-still ring (windows, direct hire) and the coin-by-coin zone.
 #include <gtest/gtest.h>
 
-#include "core/PrefManager.h"
 #include "core/PoolManager.h"
+#include "core/PrefManager.h"
 #include "core/SoundManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,14 +16,14 @@
 
 namespace {
 
-using Assets::Brimvale::Scripts::UI::HelperUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::HelpersHiringWindow;
+using Assets::Brimvale::Scripts::UI::HelperUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::NotEnoughCoinWindow;
 
 constexpr engine::Vector3 kAway{50, 0, -50};
 
 class HiringZonesTest : public helpers_test::HiringTestWorld {
-protected:
+  protected:
     void SetUp() override {
         HiringTestWorld::SetUp();
         PutPlayer(kAway);
@@ -41,7 +41,7 @@ protected:
 };
 
 class RingTest : public HiringZonesTest {
-protected:
+  protected:
     void SetUp() override {
         HiringZonesTest::SetUp();
         save->setAreaUnlockStatue(mapArea::shCamelArea1);
@@ -131,7 +131,7 @@ TEST_F(RingTest, DirectHireWithTooFewCoinsOpensTheShortageWindowAndCharges_Nothi
 }
 
 class CoinZoneTest : public HiringZonesTest {
-protected:
+  protected:
     void SetUp() override {
         HiringZonesTest::SetUp();
         tab = hub->upgradeManager->milkHelperTab.get();
