@@ -46,12 +46,7 @@ void HelperPurchasingZone::ShowPrice() {
 void HelperPurchasingZone::Setup(int buyprice) {
     // Re-armed while the player is still paying (the tab's own exit can come first): what this
     // visit paid is stored before it is read back, or it would be lost.
-    if (coinCounter < 0) {
-        StorePaidPart();
-        WriteBalance();
-        currentValue = 0;
-        coinCounter = 0;
-    }
+    SaveVisit();
     const int paid = paidPriceKey.empty() ? 0 : engine::PlayerPrefs::GetInt(paidPriceKey, 0);
     buyPrice = buyprice - paid;
     pricePaid = paid;
@@ -71,6 +66,19 @@ void HelperPurchasingZone::StorePaidPart() {
         return;
     }
     engine::PlayerPrefs::SetInt(paidPriceKey, pricePaid);
+}
+
+// What this visit paid, stored with the lowered balance.
+void HelperPurchasingZone::SaveVisit() {
+    if (coinCounter >= 0) return;
+    StorePaidPart();
+    WriteBalance();
+    currentValue = 0;
+    coinCounter = 0;
+}
+
+void HelperPurchasingZone::OnDisable() {
+    SaveVisit();
 }
 
 void HelperPurchasingZone::OnTriggerEnter(engine::Collider& other) {
@@ -143,13 +151,9 @@ void HelperPurchasingZone::OnTriggerStay(engine::Collider& other) {
 void HelperPurchasingZone::OnTriggerExit(engine::Collider& other) {
     if (!IsPlayer(other)) return;
     if (auto* sound = SoundManager::SM.get()) sound->StopAreaBuySound();
-    if (coinCounter < 0) {
+    if (coinCounter < 0)
         if (auto* save = GameSavedDataManager::Get()) save->saveBuyPrice();
-        StorePaidPart();
-        WriteBalance();
-        currentValue = 0;
-        coinCounter = 0;
-    }
+    SaveVisit();
 }
 
 void HelperPurchasingZone::BuyItem() {

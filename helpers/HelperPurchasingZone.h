@@ -48,8 +48,11 @@ class HelperPurchasingZone : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    // Hidden while the player pays: no exit follows, so the visit is saved here.
+    void OnDisable() override;
 
   private:
     void StorePaidPart();
+    void SaveVisit();
     void ShowPrice();
 };

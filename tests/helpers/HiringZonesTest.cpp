@@ -204,6 +204,15 @@ TEST_F(CoinZoneTest, LeavingOrARestartContinuesFromTheStoredPart) {
     EXPECT_EQ(zone->pricePaid, 40);
 }
 
+TEST_F(CoinZoneTest, HidingTheZoneWhilePayingKeepsWhatWasPaid) {
+    Coins(1000);
+    StandOn(zone->gameObject());
+    Seconds(0.1);
+    tab->gameObject().SetActive(false);  // no exit follows
+    EXPECT_EQ(Stored(), 20);
+    EXPECT_EQ(SavedBalance(), 980);
+}
+
 TEST_F(CoinZoneTest, NoFittingThresholdPaysOneCoinFromTwoAndNothingFromOne) {
     zone->CoinCheck = {10};
     zone->Setup(50);
