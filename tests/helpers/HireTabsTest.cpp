@@ -10,6 +10,8 @@
 #include "helpers/HiringWithZones.h"
 #include "helpers/UpgradeTab.h"
 #include "tests/helpers/HiringTestWorld.h"
+#include "trade/BuyHandler.h"
+#include "trade/BuyManager.h"
 
 namespace {
 
@@ -53,6 +55,20 @@ TEST_F(HireTabsTest, OwnedAreaOffersItsTabWithHirePriceAndDummy) {
     EXPECT_EQ(camel.buyComponent->GetComponent<HiringWithZones>()->buyPrice, 0);
     EXPECT_EQ(RingPrice(camel), "0");
     EXPECT_FALSE(camel.dummyHelper->activeSelf());
+}
+
+TEST_F(HireTabsTest, BuyingTheAreaShowsItsHireTab) {
+    BuyManager& areas = *hub->buyManager.get();
+    int index = -1;
+    for (size_t i = 0; i < areas.buyHandlers.size(); ++i)
+        if (areas.buyHandlers[i] && areas.buyHandlers[i]->areaID == mapArea::goatsArea1)
+            index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    ASSERT_FALSE(reg->goatHerdingHelperTab->gameObject().activeSelf());
+    areas.Buy(index);
+    Seconds(1);
+    EXPECT_TRUE(reg->goatHerdingHelperTab->gameObject().activeSelf());
+    EXPECT_EQ(Caption(*reg->goatHerdingHelperTab.get()), "Hire");
 }
 
 TEST_F(HireTabsTest, TabWithoutAnUpgradeRowIsPricedZero) {
