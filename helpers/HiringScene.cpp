@@ -6,6 +6,7 @@
 #include "core/AdjustLocalizedText.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/NotBuiltYet.h"
 #include "engine/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -343,5 +344,22 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     MilkingLinks::setMilkHelpers = [](int amount) {
         if (auto* gm = GameManager::instance.get())
             if (auto* r = gm->helperManager.get()) r->setMilkHelpers(amount);
+    };
+    // The milking helpers' tab sells milker1 to milker3 in turn, each on the next station.
+    UpgradeManager::setUpMilkHelperTab = [] {
+        GameManager* gm = GameManager::instance.get();
+        UpgradeManager* upgrades = gm ? gm->upgradeManager.get() : nullptr;
+        UpgradeTab* tab = upgrades ? upgrades->milkHelperTab.get() : nullptr;
+        if (!tab) return;
+        const int count = tab->Setup();
+        if (count < static_cast<int>(tab->helperIds.size()))
+            tab->itemID = tab->helperIds[static_cast<size_t>(count)];
+        tab->buyPrice = upgrades->GetItem(tab->itemID).itemPrice;
+        tab->ManualStart();
+        if (auto* r = gm->helperManager.get()) r->setMilkHelpers(count);
+        tab->PositionOfZoneForMilkHelper();
+        tab->DisableAndEnableZone();
+        if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
+        NotBuiltYet("MilkingAreaController.setCamelsandMillkers");
     };
 }

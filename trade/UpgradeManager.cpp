@@ -126,6 +126,7 @@ bool HasObject(UpgradeID id) {
 
 void UpgradeManager::ResetLinks() {
     switchOnHelper = nullptr;
+    setUpMilkHelperTab = nullptr;
 }
 
 void UpgradeManager::LoadUpgradesList() {
@@ -155,8 +156,8 @@ void UpgradeManager::Start() {
 void UpgradeManager::manualStart() {
     HelpersSetup();
     AreaLinks::CheckTabsStatus();
-    AreaLinks::EnableAndDisableMilkingHelperHotspot();
-    NotBuiltYet("UpgradeManager.manualStart: visuals, storage, silo, coops and station tabs");
+    setUpHelper();
+    NotBuiltYet("UpgradeManager.manualStart: visuals, storage, silo and coops");
 }
 
 void UpgradeManager::HelpersSetup() {
@@ -170,6 +171,14 @@ void UpgradeManager::HelpersSetup() {
         else
             NotBuiltYet("UpgradeManager.HelpersSetup: helper objects");
     }
+}
+
+void UpgradeManager::setUpHelper() {
+    if (setUpMilkHelperTab)
+        setUpMilkHelperTab();
+    else
+        NotBuiltYet("UpgradeManager.setUpHelper: milking helpers' tab");
+    NotBuiltYet("UpgradeManager.setUpHelper: milking-area and shearing tabs");
 }
 
 void UpgradeManager::ShowHelperBooster(UpgradeID id, bool coinPath) {
@@ -227,6 +236,7 @@ void UpgradeManager::Grant(UpgradeID id) {
     if (id != UpgradeID::OstrichCoop3)
         if (auto* ui = UIManager::UI.get())
             if (!ui->CheckScreenActiveState<ClaimRewardWindow>()) ui->OpenWindow<GameWindow>();
+    setUpHelper();  // the part of SetUpUpgradeState that exists
     NotBuiltYet("UpgradeManager.SetUpUpgradeState");
     CustomEventManager::upgradeBoughtFunc();
 }

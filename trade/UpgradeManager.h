@@ -44,6 +44,7 @@ class UpgradeManager : public engine::Component {
 
     // --- slot into the helpers' registry ---
     static inline std::function<void(UpgradeID)> switchOnHelper;  // the hired kind's object(s) shown
+    static inline std::function<void()> setUpMilkHelperTab;       // the milking helpers' step of setUpHelper
     static void ResetLinks();
 
     // Parses "UpgradesDataJsonV1" (a JSON array of items; enumerations by number or name). Empty
@@ -65,6 +66,9 @@ class UpgradeManager : public engine::Component {
     void latestHelper(UpgradeID id);
     // Switches on the object of every hired helper.
     void HelpersSetup();
+    // The multi-step helper tabs: the milking helpers' tab offers its next helper at its price and
+    // opens the stations of those hired. The milking-area and shearing tabs are not built yet.
+    void setUpHelper();
     // Pans the camera from the player to targetPoint, holds (2 s, a train 3 s) and comes back.
     // The caller starts it as a routine. No target, or no pan camera in the scene, ends at once.
     engine::Routine viewNewUnlock(engine::Transform* targetPoint, bool isTrain);

@@ -204,6 +204,32 @@ TEST_F(CoinZoneTest, LeavingOrARestartContinuesFromTheStoredPart) {
     EXPECT_EQ(zone->pricePaid, 40);
 }
 
+TEST_F(HiringZonesTest, MilkingHelpersAreSoldOneStationAtATime) {
+    UpgradeTab& milk = *hub->upgradeManager->milkHelperTab.get();
+    save->setAreaUnlockStatue(mapArea::shCamelArea1);
+    hub->upgradeManager->manualStart();
+    ASSERT_TRUE(milk.gameObject().activeSelf());
+    EXPECT_EQ(milk.itemID, UpgradeID::milker1);
+    EXPECT_EQ(milk.buyPrice, hub->upgradeManager->GetItem(UpgradeID::milker1).itemPrice);
+
+    auto* zone = milk.buyComponent->GetComponent<HelperPurchasingZone>();
+    Coins(milk.buyPrice);
+    StandOn(zone->gameObject());
+    Seconds(30);
+    EXPECT_EQ(save->getUpgradeUnlockStatue(UpgradeID::milker1), 1);
+    EXPECT_EQ(save->coin(), 0);
+    EXPECT_TRUE(reg->milkingHelpers[0]->activeSelf());
+    EXPECT_EQ(milk.itemID, UpgradeID::milker2);
+    EXPECT_FALSE(milk.gameObject().activeSelf()) << "the second station's area is not owned yet";
+
+    PutPlayer(kAway);
+    save->setAreaUnlockStatue(mapArea::shCamelArea2);
+    table->EnableAndDisableMilkingHelperHotspot();
+    EXPECT_TRUE(milk.gameObject().activeSelf());
+    EXPECT_TRUE(milk.buyComponent->activeSelf());
+    EXPECT_EQ(zone->buyPrice, hub->upgradeManager->GetItem(UpgradeID::milker2).itemPrice);
+}
+
 TEST_F(CoinZoneTest, HidingTheZoneWhilePayingKeepsWhatWasPaid) {
     Coins(1000);
     StandOn(zone->gameObject());
