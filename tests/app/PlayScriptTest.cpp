@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -236,6 +237,35 @@ TEST_F(PlayScriptRun, ABadLineExitsWithTwoBeforeAnythingIsSaved) {
 
     EXPECT_EQ(Run("wait 0.5\npress Canvas/NoSuchButton\nsnapshot\n", dir / "data", out), 2);
     EXPECT_NE(out.find("play.txt:2: no scene object at \"Canvas/NoSuchButton\""), std::string::npos) << out;
+}
+
+// Every file of the data folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files[fs::relative(e.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+TEST_F(PlayScriptRun, AnObjectMissingAtRunTimePutsTheSavedProgressBack) {
+    std::string out;
+    ASSERT_EQ(Run("wait 2\nstick 1 0 1\nsnapshot\n", dir / "data", out), 0) << out;
+    engine::PlayerPrefs::Use(nullptr, nullptr);
+    const auto before = FolderBytes(dir / "data" / "data");
+    ASSERT_FALSE(before.empty());
+
+    // The player walks and the game saves for seconds before the bad line is reached.
+    EXPECT_EQ(Run("stick -1 0 3\nwait 3\nwalkto NoSuchObject\n", dir / "data", out), 2);
+    EXPECT_NE(out.find("play.txt:3:"), std::string::npos) << out;
+    EXPECT_NE(out.find("saved progress put back"), std::string::npos) << out;
+    EXPECT_EQ(FolderBytes(dir / "data" / "data"), before);
+
+    // A first run that fails leaves no saved progress at all.
+    EXPECT_EQ(Run("wait 1\npress Canvas/NoSuchButton\n", dir / "fresh", out), 2);
+    EXPECT_FALSE(fs::exists(dir / "fresh" / "data")) << out;
 }
 
 }  // namespace
