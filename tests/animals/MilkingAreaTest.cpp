@@ -342,4 +342,18 @@ TEST_F(MilkingAreaTest, HiredMilkingHelpersOpenStationsOnceHoweverOftenTheSetUpR
     EXPECT_TRUE(area->milkingAreaFences[2].milkingFences[0]->activeSelf());
 }
 
+TEST_F(MilkingAreaTest, ACamelWalksTheQueueToTheStationAndLeavesThroughTheGateHungry) {
+    area->milkingTime = 2;
+    HerdBehavior* camel = Animal(80);
+    camel->agent->Warp(area->milkAreaEntry->position());
+    const int before = area->milkStack->stackCount;
+    area->enqueueCamel(*camel);
+    Seconds(30);
+    EXPECT_EQ(area->milkStack->stackCount, before + 1);
+    EXPECT_FALSE(camel->isFed);
+    EXPECT_NE(camel->currentState, HerdState::milking);
+    EXPECT_NEAR(area->gates[0]->doorTransformsLeft[0]->localEulerAngles().y, 180, 0.5f) << "closed again";
+    EXPECT_EQ(camel->agent->areaMask, HerdBehavior::kHerdAreaMask);
+}
+
 }  // namespace
