@@ -14,7 +14,8 @@
 namespace {
 
 bool IsMilkKind(AnimalType t) {
-    return t == AnimalType::camel || t == AnimalType::camelDH || t == AnimalType::goat || t == AnimalType::cow;
+    return t == AnimalType::camel || t == AnimalType::camelDH || t == AnimalType::goat ||
+           t == AnimalType::cow;
 }
 
 HerdBehavior* Front(const playerHerdControl& carrier) {

@@ -15,7 +15,7 @@ class SheepAreaController;
 
 class HerdPicker : public engine::Component {
   public:
-    bool sheepHerdPicker = false;  // the shearing area's zone
+    bool sheepHerdPicker = false;                              // the shearing area's zone
     engine::Ref<MilkingAreaController> milkingAreaController;  // empty: GameManager's at use
     engine::Ref<SheepAreaController> sheepAreaController;      // empty: GameManager's at use
 

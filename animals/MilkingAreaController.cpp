@@ -15,7 +15,9 @@ bool MilkingAreaController::canEnqueue() const {
            enqueueTimeDelay < gameObject().world().timeSinceLevelLoad();
 }
 
-bool MilkingAreaController::canEnqueueStaying() const { return herdinWaiting.size() < stayingPoints.size(); }
+bool MilkingAreaController::canEnqueueStaying() const {
+    return herdinWaiting.size() < stayingPoints.size();
+}
 
 void MilkingAreaController::enqueueCamel(HerdBehavior& herdBehavior) {
     if (AlreadyPresent(herdBehavior)) {
@@ -23,7 +25,8 @@ void MilkingAreaController::enqueueCamel(HerdBehavior& herdBehavior) {
         return;
     }
     herdInQueue.emplace_back(&herdBehavior);
-    const int place = static_cast<int>(waitPointTransform.size()) - MaxCamels - 1 + static_cast<int>(herdInQueue.size());
+    const int place =
+        static_cast<int>(waitPointTransform.size()) - MaxCamels - 1 + static_cast<int>(herdInQueue.size());
     herdBehavior.SetMilkingBehavior(place);
     // After the state entry, which resets the speed: the booster doubles it.
     if (MilkingLinks::MilkBoosterActive()) herdBehavior.BoosterStateChange(true);
@@ -75,9 +78,8 @@ void MilkingAreaController::updateQueue() {
 }
 
 bool MilkingAreaController::AlreadyPresent(const HerdBehavior& herd) const {
-    return std::any_of(herdInQueue.begin(), herdInQueue.end(), [&](const engine::Ref<HerdBehavior>& q) {
-        return q && q->camelID == herd.camelID;
-    });
+    return std::any_of(herdInQueue.begin(), herdInQueue.end(),
+                       [&](const engine::Ref<HerdBehavior>& q) { return q && q->camelID == herd.camelID; });
 }
 
 int MilkingAreaController::ReturnIndex(const HerdBehavior& herd) const {
@@ -111,10 +113,15 @@ void MilkingAreaController::RemoveRecord(const HerdBehavior& herd) {
 
 int* MilkingAreaController::TotalOf(AnimalType type) {
     switch (type) {
-        case AnimalType::camel: return &totalCamels;
-        case AnimalType::camelDH: return &totalDhCamels;
-        case AnimalType::goat: return &totalGoats;
-        case AnimalType::cow: return &totalCows;
-        default: return nullptr;
+        case AnimalType::camel:
+            return &totalCamels;
+        case AnimalType::camelDH:
+            return &totalDhCamels;
+        case AnimalType::goat:
+            return &totalGoats;
+        case AnimalType::cow:
+            return &totalCows;
+        default:
+            return nullptr;
     }
 }

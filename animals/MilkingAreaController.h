@@ -54,13 +54,13 @@ class MilkingAreaController : public engine::Component {
     engine::Ref<engine::Transform> milkAreaEntry;  // where the herd's guide line ends
 
     // ---- queue side ----
-    engine::Ref<engine::GameObject> maxCountOnMilkingArea;  // sign: both lines full
+    engine::Ref<engine::GameObject> maxCountOnMilkingArea;                  // sign: both lines full
     int totalCamels = 0, totalDhCamels = 0, totalGoats = 0, totalCows = 0;  // on their way to milking
-    std::vector<engine::Ref<engine::Transform>> stayingPoints;      // waiting line, front first
-    std::vector<engine::Ref<engine::Transform>> waitPointTransform;  // queue points, 0 = front
-    std::deque<engine::Ref<HerdBehavior>> herdinWaiting;            // waiting line
-    std::deque<engine::Ref<HerdBehavior>> herdInQueue;              // milking queue, front first
-    int MaxCamels = 2;                                               // milking queue capacity
+    std::vector<engine::Ref<engine::Transform>> stayingPoints;              // waiting line, front first
+    std::vector<engine::Ref<engine::Transform>> waitPointTransform;         // queue points, 0 = front
+    std::deque<engine::Ref<HerdBehavior>> herdinWaiting;                    // waiting line
+    std::deque<engine::Ref<HerdBehavior>> herdInQueue;                      // milking queue, front first
+    int MaxCamels = 2;                                                      // milking queue capacity
     double enqueueTimeDelay = 0;  // scene seconds: earliest next admission from the waiting line
     std::vector<MilkingAnimalState> animalStateList;  // one per animal in either line
 
@@ -70,20 +70,20 @@ class MilkingAreaController : public engine::Component {
     std::vector<engine::Ref<MilkingDoors>> gates;
     std::vector<engine::Ref<engine::GameObject>> milkHelper;  // milker figure ("IsMilking")
     std::vector<engine::Ref<engine::GameObject>> milkingPopup;
-    std::vector<engine::Ref<engine::Text>> milkingTimer;  // "22S"
-    std::vector<engine::Ref<engine::Image>> filler;       // 0..1
-    std::vector<engine::Ref<engine::Text>> gemsText;      // skip price
+    std::vector<engine::Ref<engine::Text>> milkingTimer;    // "22S"
+    std::vector<engine::Ref<engine::Image>> filler;         // 0..1
+    std::vector<engine::Ref<engine::Text>> gemsText;        // skip price
     std::vector<engine::Ref<engine::Text>> bottleAmmpount;  // "X1" / "X2"
     std::vector<engine::Ref<engine::Image>> iconOnPopups;
-    std::vector<int> numberOfGems = std::vector<int>(kMaxStations, 0);  // skip price of the milking
-    std::vector<int> milkTimer = std::vector<int>(kMaxStations, 0);     // whole seconds left; -1 ends
+    std::vector<int> numberOfGems = std::vector<int>(kMaxStations, 0);     // skip price of the milking
+    std::vector<int> milkTimer = std::vector<int>(kMaxStations, 0);        // whole seconds left; -1 ends
     std::vector<bool> ismilking = std::vector<bool>(kMaxStations, false);  // busy
 
     // ---- area-wide ----
     std::array<std::string, 4> bottlesSprite;  // icons: camel, goat, cow, two-humped camel
     int camelgemsAmmount = 0, DhCamelGemsAmmount = 0, GoatGemsAmmount = 0, CowGemsAmmount = 0;  // gems
     engine::Ref<StackHandler> milkStack, goatStack, cowStack;
-    int milkerAmount = 1;  // working stations
+    int milkerAmount = 1;                                                                 // working stations
     int milkingTime = 22, milkingDhTime = 22, milkingGoatTime = 22, milkingCowTime = 22;  // seconds
     std::vector<engine::Ref<engine::GameObject>> boostParticles;
     std::vector<Fence> milkingAreaFences, milkingAreaFencesToActivate;  // one per helper station

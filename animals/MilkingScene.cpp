@@ -42,7 +42,8 @@ engine::Text* Label(engine::World& world, engine::GameObject& parent, const char
     return Child(world, parent, name, at)->AddComponent<engine::Text>();
 }
 
-engine::Image* Picture(engine::World& world, engine::GameObject& parent, const char* name, engine::Vector3 at) {
+engine::Image* Picture(engine::World& world, engine::GameObject& parent, const char* name,
+                       engine::Vector3 at) {
     return Child(world, parent, name, at)->AddComponent<engine::Image>();
 }
 
@@ -55,7 +56,8 @@ StackHandler* MilkTable(engine::World& world, const FarmLayout& layout, GameMana
     table->stackType = kind;
     table->storingType = item;
     for (int c = 0; c < 2; ++c) {
-        engine::GameObject* column = Child(world, *go, "Column" + std::to_string(c), {c * 0.4f - 0.2f, 0.8f, 0});
+        engine::GameObject* column =
+            Child(world, *go, "Column" + std::to_string(c), {c * 0.4f - 0.2f, 0.8f, 0});
         table->stackList.push_back({&column->transform(), {}});
     }
     go->SetActive(true);
@@ -103,14 +105,17 @@ void Station(engine::World& world, const FarmLayout& layout, MilkingAreaControll
     gemButton->AddComponent<engine::Button>()->onClick.AddListener(&area, [self, k] {
         if (MilkingAreaController* a = self.get()) a->skipTimeWithGem(k);
     });
-    Child(world, *popup, "AdButton", {0.4f, -0.5f, 0})->AddComponent<engine::Button>()->onClick.AddListener(&area, [self, k] {
-        if (MilkingAreaController* a = self.get()) a->WatchAdMilker(k);
-    });
+    Child(world, *popup, "AdButton", {0.4f, -0.5f, 0})
+        ->AddComponent<engine::Button>()
+        ->onClick.AddListener(&area, [self, k] {
+            if (MilkingAreaController* a = self.get()) a->WatchAdMilker(k);
+        });
 }
 
 }  // namespace
 
-void BuildMilkingScene(engine::World& world, const FarmLayout& layout, GameManager& hub, MilkingAreaController& area) {
+void BuildMilkingScene(engine::World& world, const FarmLayout& layout, GameManager& hub,
+                       MilkingAreaController& area) {
     engine::Transform* root = &area.transform();
     if (area.milkAreaEntry) layout.Place(area.milkAreaEntry->gameObject(), "milkAreaEntry");
 
@@ -122,14 +127,17 @@ void BuildMilkingScene(engine::World& world, const FarmLayout& layout, GameManag
     zone->AddComponent<HerdPicker>()->milkingAreaController = &area;
 
     for (int i = 0; i < 2; ++i)
-        area.waitPointTransform.emplace_back(&At(world, layout, "milkQueuePoint" + std::to_string(i), root)->transform());
+        area.waitPointTransform.emplace_back(
+            &At(world, layout, "milkQueuePoint" + std::to_string(i), root)->transform());
     for (int i = 0; i < 3; ++i)
-        area.stayingPoints.emplace_back(&At(world, layout, "milkStayingPoint" + std::to_string(i), root)->transform());
+        area.stayingPoints.emplace_back(
+            &At(world, layout, "milkStayingPoint" + std::to_string(i), root)->transform());
     engine::GameObject* sign = At(world, layout, "milkFullSign", root);
     sign->SetActive(false);
     area.maxCountOnMilkingArea = sign;
 
-    const auto milker = engine::AnimatorController::LoadFile((FarmLayout::DataFolder() / "anim" / "Milker.json").string());
+    const auto milker =
+        engine::AnimatorController::LoadFile((FarmLayout::DataFolder() / "anim" / "Milker.json").string());
     for (int k = 0; k < MilkingAreaController::kMaxStations; ++k) Station(world, layout, area, k, milker);
 
     // Helper stations: a closing fence that goes, a side fence that comes, and one more queue point.
@@ -138,7 +146,8 @@ void BuildMilkingScene(engine::World& world, const FarmLayout& layout, GameManag
         engine::GameObject& stand = area.milkingPoint[static_cast<size_t>(k)]->gameObject();
         area.milkingAreaFences.push_back({{Child(world, stand, "ClosingFence", {0, 0, 1.5f})}});
         area.milkingAreaFencesToActivate.push_back({{Child(world, stand, "SideFence", {-1, 0, 0}, false)}});
-        area.ExtraQueuePointsForAnimals.push_back({{&At(world, layout, "milkQueuePointHelper" + n, root)->transform()}});
+        area.ExtraQueuePointsForAnimals.push_back(
+            {{&At(world, layout, "milkQueuePointHelper" + n, root)->transform()}});
         area.zonePoints.emplace_back(&At(world, layout, "milkHelperHireZone" + n, root)->transform());
     }
     area.ArrowPointMilkingArea = &At(world, layout, "ArrowPointMilkingArea", root)->transform();

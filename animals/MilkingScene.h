@@ -7,4 +7,5 @@
 class GameManager;
 class MilkingAreaController;
 
-void BuildMilkingScene(engine::World& world, const FarmLayout& layout, GameManager& hub, MilkingAreaController& area);
+void BuildMilkingScene(engine::World& world, const FarmLayout& layout, GameManager& hub,
+                       MilkingAreaController& area);

@@ -43,13 +43,16 @@ struct MilkingKind {
 MilkingKind KindOf(const MilkingAreaController& a, AnimalType type) {
     switch (type) {
         case AnimalType::camelDH:
-            return {a.milkingDhTime, 3, "X2", a.DhCamelGemsAmmount, ItemType::milkBottle, 2, a.milkStack.get(), 0};
+            return {a.milkingDhTime,   3, "X2", a.DhCamelGemsAmmount, ItemType::milkBottle, 2,
+                    a.milkStack.get(), 0};
         case AnimalType::goat:
-            return {a.milkingGoatTime, 1, "X1", a.GoatGemsAmmount, ItemType::milkGoat, 1, a.goatStack.get(), 1};
+            return {a.milkingGoatTime, 1, "X1", a.GoatGemsAmmount, ItemType::milkGoat, 1,
+                    a.goatStack.get(), 1};
         case AnimalType::cow:
             return {a.milkingCowTime, 2, "X1", a.CowGemsAmmount, ItemType::milkCow, 1, a.cowStack.get(), 2};
         default:
-            return {a.milkingTime, 0, "X1", a.camelgemsAmmount, ItemType::milkBottle, 1, a.milkStack.get(), 0};
+            return {a.milkingTime,     0, "X1", a.camelgemsAmmount, ItemType::milkBottle, 1,
+                    a.milkStack.get(), 0};
     }
 }
 
@@ -67,7 +70,9 @@ void SetMilking(engine::GameObject* figure, bool on) {
     if (auto* anim = figure->GetComponentInChildren<engine::Animator>(true)) anim->SetBool("IsMilking", on);
 }
 
-engine::NavMeshAgent* AgentOf(HerdBehavior& h) { return h.agent.get(); }
+engine::NavMeshAgent* AgentOf(HerdBehavior& h) {
+    return h.agent.get();
+}
 
 float DistanceTo(const engine::Ref<HerdBehavior>& herd, const engine::Ref<engine::Transform>& point) {
     HerdBehavior* h = herd.get();
@@ -76,7 +81,9 @@ float DistanceTo(const engine::Ref<HerdBehavior>& herd, const engine::Ref<engine
     return engine::Vector3::Distance(h->transform().position(), p->position());
 }
 
-GameSavedDataManager* Save() { return GameSavedDataManager::Get(); }
+GameSavedDataManager* Save() {
+    return GameSavedDataManager::Get();
+}
 
 void RefreshHud() {
     if (GameManager* hub = GameManager::instance.get()) hub->updateTexts();
@@ -101,7 +108,8 @@ void MilkingAreaController::manualStart() {
         milkingGoatTime = d.goatMilkingTime;
         milkingCowTime = d.cowMilkingTime;
     } else {
-        engine::Debug::LogError("MilkingAreaController: no animal tuning record, milking times stay as authored");
+        engine::Debug::LogError(
+            "MilkingAreaController: no animal tuning record, milking times stay as authored");
     }
 }
 
@@ -110,14 +118,16 @@ void MilkingAreaController::applyMilkHelpers() {
     if (MilkingLinks::setMilkHelpers)
         MilkingLinks::setMilkHelpers(hired);
     else if (hired > 0)
-        engine::Debug::LogWarning("MilkingAreaController: HelperManager.setMilkHelpers not linked, helper stations stay closed");
+        engine::Debug::LogWarning(
+            "MilkingAreaController: HelperManager.setMilkHelpers not linked, helper stations stay closed");
     int base = 0;
     if (GameManager* hub = GameManager::instance.get()) base = hub->gameValues->milkingAreaBaseCamels;
     setCamelsandMillkers(hired + base, hired + 1);
 }
 
 void MilkingAreaController::setUpMilkingArea(int milkHelperAmount) {
-    if (pointsAdded_.size() < ExtraQueuePointsForAnimals.size()) pointsAdded_.resize(ExtraQueuePointsForAnimals.size());
+    if (pointsAdded_.size() < ExtraQueuePointsForAnimals.size())
+        pointsAdded_.resize(ExtraQueuePointsForAnimals.size());
     for (int k = 0; k < milkHelperAmount; ++k) {
         const size_t i = static_cast<size_t>(k);
         if (i < milkingAreaFences.size())
@@ -138,7 +148,8 @@ void MilkingAreaController::setCamelsandMillkers(int /*camelsAmount*/, int milke
         if (engine::GameObject* figure = At(milkHelper, static_cast<size_t>(m))) figure->SetActive(true);
 }
 
-engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> herdBehavior, int milkerIndex) {
+engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> herdBehavior,
+                                                      int milkerIndex) {
     const size_t s = static_cast<size_t>(milkerIndex);
     if (engine::Image* fill = At(filler, s)) fill->set_fillAmount(0);
     ismilking[s] = true;
@@ -148,7 +159,8 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
         co_await arrived;
     }
     if (!herdBehavior || !stand) {
-        engine::Debug::LogWarningf("MilkingAreaController: the animal or the stand point of station {} is gone", milkerIndex);
+        engine::Debug::LogWarningf(
+            "MilkingAreaController: the animal or the stand point of station {} is gone", milkerIndex);
         ismilking[s] = false;
         co_return;
     }
@@ -168,7 +180,8 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
     numberOfGems[s] = kind.gems;
     if (engine::Text* t = At(gemsText, s)) t->text = std::to_string(kind.gems);
     if (engine::Text* t = At(bottleAmmpount, s)) t->text = kind.amount;
-    if (engine::Image* icon = At(iconOnPopups, s)) icon->spriteId = bottlesSprite[static_cast<size_t>(kind.icon)];
+    if (engine::Image* icon = At(iconOnPopups, s))
+        icon->spriteId = bottlesSprite[static_cast<size_t>(kind.icon)];
 
     bool boosted = false;
     if (MilkingLinks::MilkBoosterActive()) {
@@ -193,11 +206,13 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
         engine::Image* fill = At(filler, s);
         const float initial = fill ? fill->fillAmount() : 0;
         // A full time halved to 0 (a 1 s milking under the booster) counts as done.
-        const float target = fullTime > 0 ? 1 - static_cast<float>(milkTimer[s]) / static_cast<float>(fullTime) : 1;
+        const float target =
+            fullTime > 0 ? 1 - static_cast<float>(milkTimer[s]) / static_cast<float>(fullTime) : 1;
         float elapsed = 0;
         while (elapsed < 1) {
             elapsed += gameObject().world().deltaTime();
-            if (engine::Image* f = At(filler, s)) f->set_fillAmount(initial + std::min(elapsed, 1.0f) * (target - initial));
+            if (engine::Image* f = At(filler, s))
+                f->set_fillAmount(initial + std::min(elapsed, 1.0f) * (target - initial));
             co_await engine::NextFrame{};
         }
         --milkTimer[s];
@@ -219,14 +234,15 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
         gameItem* item = pool ? pool->getItem(kind.product) : nullptr;
         if (!item || !kind.stack) {
             engine::Debug::LogErrorf("MilkingAreaController: no item kind {} item or table for station {}",
-                                    static_cast<int>(kind.product), milkerIndex);
+                                     static_cast<int>(kind.product), milkerIndex);
             break;
         }
         item->transform().set_position(stand->position());
         const int claimed = save ? save->data().AchievementData.GetDataClaimIndex(kMasterMilker) : 0;
         kind.stack->pushObj(item, 0, false, false, false);
         if (claimed == kind.claimLevel)
-            if (AchievementManager* a = AchievementManager::Get()) a->ProgressAchievement(kMasterMilker, 1, 0);
+            if (AchievementManager* a = AchievementManager::Get())
+                a->ProgressAchievement(kMasterMilker, 1, 0);
     }
     if (kind.stack) kind.stack->saveDataFunc();
     ismilking[s] = false;
@@ -253,7 +269,8 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
 }
 
 void MilkingAreaController::SetTimerText(int station, int seconds) {
-    if (engine::Text* t = At(milkingTimer, static_cast<size_t>(station))) t->text = std::to_string(seconds) + "S";
+    if (engine::Text* t = At(milkingTimer, static_cast<size_t>(station)))
+        t->text = std::to_string(seconds) + "S";
 }
 
 void MilkingAreaController::BoosterStateChange(bool boosterState) {
@@ -266,7 +283,8 @@ void MilkingAreaController::BoosterStateChange(bool boosterState) {
 
 bool MilkingAreaController::SkipAllowed() const {
     auto* ui = Assets::Brimvale::Scripts::UI::UIManager::UI.get();
-    return ui && ui->CheckScreenActiveState<Assets::Brimvale::Scripts::UI::GameWindow>() && ui->GetActiveWindowsCount() <= 1;
+    return ui && ui->CheckScreenActiveState<Assets::Brimvale::Scripts::UI::GameWindow>() &&
+           ui->GetActiveWindowsCount() <= 1;
 }
 
 bool MilkingAreaController::ValidStation(int index, const char* operation) const {
@@ -320,7 +338,9 @@ void MilkingAreaController::WatchAdMilker(int selectedMilkerToSkip) {
     });
 }
 
-void MilkingAreaController::watchADtoSkip() { StartRoutine(RVAdIenumADtoSkip()); }
+void MilkingAreaController::watchADtoSkip() {
+    StartRoutine(RVAdIenumADtoSkip());
+}
 
 engine::Routine MilkingAreaController::RVAdIenumADtoSkip() {
     co_await engine::NextFrame{};

@@ -61,7 +61,9 @@ class MilkingAreaTest : public farm_test::FarmTestWorld {
     // One frame with exactly one physics step.
     void Step() { w().Step(0.02); }
     std::string Timer(int station) const { return area->milkingTimer[static_cast<size_t>(station)]->text; }
-    bool PopupShown(int station) const { return area->milkingPopup[static_cast<size_t>(station)]->activeSelf(); }
+    bool PopupShown(int station) const {
+        return area->milkingPopup[static_cast<size_t>(station)]->activeSelf();
+    }
     int Reports(const std::string& title) const {
         int n = 0;
         for (const auto& line : engine::Debug::captured())
@@ -161,7 +163,8 @@ TEST_F(MilkingAreaTest, TheFrontAnimalGoesToTheLowestFreeStation) {
         int station;  // -1: stays in the queue
     };
     int id = 100;
-    for (Case c : {Case{2, true, false, 1}, Case{2, false, false, 0}, Case{2, true, true, -1}, Case{0, false, false, -1}}) {
+    for (Case c : {Case{2, true, false, 1}, Case{2, false, false, 0}, Case{2, true, true, -1},
+                   Case{0, false, false, -1}}) {
         SCOPED_TRACE(testing::Message() << c.milkers << c.busy0 << c.busy1);
         area->herdInQueue.clear();
         area->milkerAmount = c.milkers;
