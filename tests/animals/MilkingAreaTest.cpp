@@ -10,6 +10,7 @@
 #include "animals/MilkingLinks.h"
 #include "animals/herdTracker.h"
 #include "core/AchievementManager.h"
+#include "core/AnimalDetailsManager.h"
 #include "core/InterfaceShellScene.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
@@ -329,11 +330,13 @@ TEST_F(MilkingAreaTest, TheGateClosesOneSecondAfterTheAnimalReachesItsExit) {
 }
 
 TEST_F(MilkingAreaTest, HiredMilkingHelpersOpenStationsOnceHoweverOftenTheSetUpRuns) {
-    int hired = 2;
-    MilkingLinks::hiredMilkHelpers = [&] { return hired; };
+    MilkingLinks::hiredMilkHelpers = [] { return 2; };
     MilkingLinks::setMilkHelpers = [this](int n) { area->setUpMilkingArea(n); };
+    auto& tuning = AnimalDetailsManager::instance->detailsAboutAnimals;
+    tuning.shCamelMilkingTime = 9;
+    tuning.cowMilkingTime = 17;
     for (int run = 0; run < 2; ++run) {
-        area->applyMilkHelpers();
+        run == 0 ? area->manualStart() : area->applyMilkHelpers();
         EXPECT_EQ(area->milkerAmount, 3);
         EXPECT_EQ(area->waitPointTransform.size(), 4u);
         EXPECT_EQ(area->MaxCamels, 4);
@@ -343,6 +346,8 @@ TEST_F(MilkingAreaTest, HiredMilkingHelpersOpenStationsOnceHoweverOftenTheSetUpR
     EXPECT_FALSE(area->milkingAreaFences[1].milkingFences[0]->activeSelf());
     EXPECT_TRUE(area->milkingAreaFencesToActivate[1].milkingFences[0]->activeSelf());
     EXPECT_TRUE(area->milkingAreaFences[2].milkingFences[0]->activeSelf());
+    EXPECT_EQ(area->milkingTime, 9);
+    EXPECT_EQ(area->milkingCowTime, 17);
 }
 
 TEST_F(MilkingAreaTest, ACamelWalksTheQueueToTheStationAndLeavesThroughTheGateHungry) {
