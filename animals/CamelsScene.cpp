@@ -1,5 +1,6 @@
 #include "animals/CamelsScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "animals/GridAnimalConnector.h"
@@ -143,23 +144,22 @@ void BuildCamelsScene(engine::World& world, const FarmLayout& layout, GameManage
     for (const Pen& pen : kPens) {
         engine::GameObject* penObject = world.FindPath(pen.point);
         GridAnimalConnector* connector = penObject ? penObject->GetComponent<GridAnimalConnector>() : nullptr;
-        if (!connector || !connector->Grid) {
-            engine::Debug::LogErrorf("Camels: no roaming grid \"{}\"; its camels are not placed", pen.point);
+        if (!connector) {
+            engine::Debug::LogErrorf("Camels: no pen \"{}\"; its camels are not placed", pen.point);
             nextId += pen.camels;
             continue;
         }
         const FarmLayout::Point p = layout.Get(pen.point);
         FencePen(world, pen.point, p, layout.Get(std::string(pen.point) + "Gate").position);
-        const std::vector<Grid::Point>& cells = connector->Grid->freePoints();
         for (int i = 0; i < pen.camels; ++i, ++nextId) {
-            // Spread over the pen's cells so that no two camels start on one spot.
-            const Grid::Point c =
-                cells.empty() ? Grid::Point{} : cells[(cells.size() * (2 * i + 1)) / (2 * pen.camels)];
-            const engine::Vector3 at =
-                cells.empty() ? p.position
-                              : engine::Vector3{static_cast<float>(c.x), 0, static_cast<float>(c.z)};
+            // Spread along the pen's middle, on whole cells, so that no two start on one spot.
+            const float x = p.position.x - p.scale.x / 2 +
+                            p.scale.x * static_cast<float>(i + 1) / static_cast<float>(pen.camels + 1);
+            const engine::Vector3 at{std::round(x), 0, std::round(p.position.z)};
             HerdBehavior* camel = MakeCamel(world, std::string(pen.point) + "Camel" + std::to_string(i + 1),
                                             at, nextId, pen.unlocked);
+            // The connector gives its grid to its animals when it wakes; in a running scene it
+            // is awake already.
             camel->Grid = connector->Grid;
             connector->animals.emplace_back(&camel->gameObject());
             tracker->allHerds.emplace_back(camel);

@@ -30,9 +30,17 @@ class CamelsSceneTest : public farm_test::FarmTestWorld {
         std::stringstream text;
         text << file.rdbuf();
         engine::PlayerPrefs::SetString(AnimalDetailsManager::Animals_Details_DATA_JSON, text.str());
-        ASSERT_NE(AnimalDetailsManager::instance.get(), nullptr);
-        AnimalDetailsManager::instance->AssignData();
-        BuildAnimalsScene(w(), FarmLayout::Load(), *hub);
+        // The farm again, now with the animals built in the same scene build, as the game does.
+        w().RegisterScene(1, "GamePlay", [](engine::World& world) {
+            const FarmLayout layout = FarmLayout::Load();
+            GameManager* h = BuildCoreScene(world, layout);
+            BuildFarmScene(world, layout, *h);
+            BuildAnimalsScene(world, layout, *h);
+        });
+        w().LoadSceneImmediate(1);
+        Frames(1);
+        hub = GameManager::instance.get();
+        ASSERT_NE(hub, nullptr);
         tracker = hub->herdManager.get();
         ASSERT_NE(tracker, nullptr);
         Seconds(1);  // past play start, which restores the troughs

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "animals/HerdBehavior.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "tests/animals/HerdTestWorld.h"
@@ -30,6 +33,28 @@ TEST_F(HerdBehaviorTest, AnAnimalWithoutASavedEntryRoamsItsPenCellByCell) {
     }
     EXPECT_GE(picks, 3);
     EXPECT_EQ(pen->freePoints().size(), 35u) << "one cell held at a time";
+}
+
+TEST_F(HerdBehaviorTest, WithNoFreeCellItStandsUntilOneIsGivenBackAndARebindTakesTheNewPen) {
+    std::vector<Grid::Point> all;
+    for (Grid::Point p; pen->TryGetRandomFreePoint(p);) all.push_back(p);
+    HerdBehavior* camel = Camel(1);
+    Frames(1);
+    EXPECT_FALSE(camel->freeBehaviour.hasCell());
+    EXPECT_FALSE(camel->agent->hasPath());
+    pen->FreePoint({2, 0, 2});
+    Seconds(15);  // the next check comes 8 to 14 s later
+    EXPECT_EQ(camel->freeBehaviour.randomDestination, (Grid::Point{2, 0, 2}));
+    EXPECT_TRUE(pen->freePoints().empty());
+
+    // The tutorial moves the animal to another pen: the old pen gets its cell back.
+    auto other = std::make_shared<Grid>(Grid::Point{10, 0, 10}, Grid::Point{2, 0, 2}, 1);
+    camel->Grid = other;
+    camel->ForceOnInit();
+    camel->SetBehavior();
+    EXPECT_EQ(pen->freePoints().size(), 1u);
+    EXPECT_EQ(other->freePoints().size(), 3u);
+    ASSERT_TRUE(StepUntil([&] { return camel->transform().position().x > 9.5f; }, 20));
 }
 
 TEST_F(HerdBehaviorTest, ASavedHungryAnimalEatsThenDrinksThenRoamsAndTheFlagIsSaved) {
