@@ -12,11 +12,14 @@
 #include "core/AchievementManager.h"
 #include "core/AnimalDetailsManager.h"
 #include "core/InterfaceShellScene.h"
+#include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
+#include "engine/audio/Audio.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/playerHerdControl.h"
@@ -33,7 +36,9 @@ class MilkingAreaTest : public farm_test::FarmTestWorld {
         MilkingLinks::Reset();
         MilkingLinks::milkBoosterActive = [this] { return boost; };
         BuildAnimalsScene(w(), FarmLayout::Load(), *hub);
-        ui = BuildInterfaceShell(w(), {0, 18, -20}).uiManager;
+        const InterfaceShell shell = BuildInterfaceShell(w(), {0, 18, -20});
+        ui = shell.uiManager;
+        hub->soundManager = shell.soundManager;
         achievements = w().CreateGameObject("Achievements")->AddComponent<AchievementManager>();
         AchievementManager::instance = achievements;
         area = hub->milkingAreaController.get();
@@ -301,6 +306,15 @@ TEST_F(MilkingAreaTest, ASkippedMilkingEndsWithinASecond) {
     Milk(*Animal(60));
     Seconds(2.5);
     ASSERT_TRUE(PopupShown(0));
+    EXPECT_EQ(area->gemsText[0]->text, std::to_string(area->camelgemsAmmount));
+    // The popup's buttons reach the station's skips (no HUD open here: only their sound plays).
+    engine::Audio::Get().ClearJournal();
+    for (const char* name : {"GemButton", "AdButton"})
+        area->milkingPopup[0]->transform().Find(name)->gameObject().GetComponent<engine::Button>()->Press();
+    int clicks = 0;
+    for (const auto& r : engine::Audio::Get().journal()) clicks += r.clip == "button_click";
+    EXPECT_EQ(clicks, 2);
+    EXPECT_GT(area->milkTimer[0], 0);
     area->milkTimer[0] = -1;  // what every skip does
     Seconds(1);
     EXPECT_FALSE(PopupShown(0));
