@@ -9,7 +9,8 @@
 // products go onto the kind's milk table and the animal leaves through the station's gate, hungry.
 //
 // Station 0 always works; each hired milking helper opens one more (at most four), bringing its
-// fences and extra queue points. Queues, records and totals live in memory only.
+// fences and extra queue points. Queues, records and totals live in memory only. Every referenced
+// object (animals, points, popups, tables) is a scene object the area does not own.
 #include <array>
 #include <deque>
 #include <string>
