@@ -136,6 +136,53 @@ TEST_F(CounterOrdersTest, ASavedEggOrderIsServedAsChickenEggsPaidOntoThePileAndT
     EXPECT_EQ(SaleStack(*second, ItemType::chickenEgg)->stackCount, 0);
 }
 
+TEST_F(CounterOrdersTest, CoinsStillFlyingWhenThePileIsCollectedAreSavedAsTheyLand) {
+    engine::PlayerPrefs::SetString("customerOrder", Orders(ItemType::milkBottle, 1, ItemType::cheese, 3));
+    Boot();
+    StackHandler* pile = Find("SaleCounter1/CoinPile/Coins")->GetComponent<StackHandler>();
+    pile->saveBefore(50);
+    pile->pushObj(50);
+    const int coins = save->coin();
+    Fill(*playerStack, 1, ItemType::milkBottle);
+    PutPlayer(PointOf("SaleCounter1/RemoverZone"));
+    while (!first->IsOrderCompleted(0)) Frames(1);
+    EXPECT_EQ(FarmSaves::TableCount(StackType::coin).value_or(-1),
+              50 + 14);                           // 12 x 1.2, paid before the flight
+    PutPlayer(PointOf("SaleCounter1/CoinPile"));  // collected while the 14 coins fly
+    Frames(2);
+    EXPECT_EQ(save->coin(), coins + 50);
+    Seconds(1);
+    EXPECT_EQ(pile->stackCount, 14);
+    EXPECT_EQ(FarmSaves::TableCount(StackType::coin).value_or(-1), 14);
+    PutPlayer(Away());
+    Restart();
+    EXPECT_EQ(Find("SaleCounter1/CoinPile/Coins")->GetComponent<StackHandler>()->stackCount, 14);
+}
+
+TEST_F(CounterOrdersTest, TheThirdCounterServesOneRowPaysOnArrivalAndRollsTheNextOrderWhenItSteps) {
+    engine::PlayerPrefs::SetString("customerOrder3", Orders(ItemType::tomato, 2, ItemType::none, 0));
+    Boot();
+    auto* third = Find("SaleCounter3")->GetComponent<CustomerHandler>();
+    EXPECT_EQ(third->CurrentOrder(0), (OrderSaveType{ItemType::tomato, 2}));
+    EXPECT_EQ(third->CurrentOrder(1), OrderSaveType{});
+    Customer* buyer = FirstInLine(*third, 0);
+    Fill(*playerStack, 2, ItemType::tomato);
+    PutPlayer(PointOf("SaleCounter3/RemoverZone"));
+    Seconds(0.5);
+    PutPlayer(Away());
+    EXPECT_TRUE(third->IsOrderCompleted(0));
+    // Paid once the customer, still driving up from the queue's end, stands at the counter.
+    for (int i = 0; i < 40 && engine::PlayerPrefs::GetInt("coinPile3", -1) < 0; ++i) Seconds(0.25);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("coinPile3", -1), 16);  // 7 x 2 x 1.2, its own slot
+    for (int i = 0; i < 80 && buyer->gameObject().activeSelf(); ++i) Seconds(0.25);
+    EXPECT_EQ(Find("SaleCounter3/CoinPile/Coins")->GetComponent<StackHandler>()->stackCount, 16);
+    EXPECT_FALSE(buyer->gameObject().activeSelf());
+    EXPECT_EQ(completedOrders, 1);
+    for (int i = 0; i < 40 && third->CurrentOrder(0).amount == 0; ++i) Seconds(0.25);
+    EXPECT_EQ(third->CurrentOrder(0).saveType, ItemType::tomato);  // the only product before its area
+    EXPECT_GE(third->CurrentOrder(0).amount, 1);
+}
+
 TEST_F(CounterOrdersTest, OrdersOfTwoOrMoreTimeOutOnTheDeviceClockAndAnOrderOfOneNever) {
     engine::PlayerPrefs::SetString("customerOrder", Orders(ItemType::milkBottle, 1, ItemType::milkBottle, 2));
     Boot();
