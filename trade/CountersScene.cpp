@@ -37,7 +37,7 @@ constexpr int kCoinPlaceholders = 20;  // coins shown on a pile
 constexpr int kSaleStackCapacity = 200;
 constexpr int kWagonCapacity = 20;  // until the trains set it from their orders
 
-struct CounterSpec {
+struct CounterSetup {
     const char* point;  // layout point of the counter
     OrderTableNumber table;
     std::vector<ItemType> products;  // orderable, in bubble-icon order
@@ -114,8 +114,8 @@ void RegisterCustomerPrefab(engine::World& world, const std::string& prefab, con
 }
 
 CustomerQueue* BuildQueue(engine::World& world, engine::GameObject& counter, CustomerHandler& handler,
-                          const CounterSpec& spec, int row) {
-    const float side = spec.table == OrderTableNumber::third ? 0.0f : (row == 0 ? -2.5f : 2.5f);
+                          const CounterSetup& setup, int row) {
+    const float side = setup.table == OrderTableNumber::third ? 0.0f : (row == 0 ? -2.5f : 2.5f);
     const std::string name = "Queue" + std::to_string(row);
     engine::GameObject* go = Child(world, counter, name, {});
     auto* q = go->AddComponent<CustomerQueue>();
@@ -124,66 +124,66 @@ CustomerQueue* BuildQueue(engine::World& world, engine::GameObject& counter, Cus
     q->EntryPoint = &Child(world, *go, "EntryPoint", {side, 0, -16})->transform();
     q->ExitPoint = &Child(world, *go, "ExitPoint", {side + (row == 0 ? -6.0f : 6.0f), 0, -14})->transform();
     q->_customerHandler = &handler;
-    q->customerSpacing = spec.customerSpacing;
+    q->customerSpacing = setup.customerSpacing;
     q->rowID = row;
-    q->customerTemplate = std::string("Customer_") + spec.point + "_" + std::to_string(row);
-    RegisterCustomerPrefab(world, q->customerTemplate, spec.handsKey + std::to_string(row));
+    q->customerTemplate = std::string("Customer_") + setup.point + "_" + std::to_string(row);
+    RegisterCustomerPrefab(world, q->customerTemplate, setup.handsKey + std::to_string(row));
     return q;
 }
 
 // The farm's output tables whose product this counter orders.
-std::vector<engine::Ref<StackHandler>> SellableStacks(engine::World& world, const CounterSpec& spec) {
+std::vector<engine::Ref<StackHandler>> SellableStacks(engine::World& world, const CounterSetup& setup) {
     std::vector<engine::Ref<StackHandler>> out;
     for (StackHandler* s : world.FindObjectsOfType<StackHandler>(true)) {
         if (s->isPlayer || s->stackType == StackType::general || s->stackType == StackType::coin ||
             s->stackType == StackType::coin2)
             continue;
-        const bool egg = s->storingType == ItemType::egg && spec.table == OrderTableNumber::second;
+        const bool egg = s->storingType == ItemType::egg && setup.table == OrderTableNumber::second;
         if (egg ||
-            std::find(spec.products.begin(), spec.products.end(), s->storingType) != spec.products.end())
+            std::find(setup.products.begin(), setup.products.end(), s->storingType) != setup.products.end())
             out.push_back(s);
     }
     return out;
 }
 
 CustomerHandler* BuildCounter(engine::World& world, const FarmLayout& layout, GameManager& hub,
-                              const CounterSpec& spec, BoosterWithEvents& chickenBooster,
+                              const CounterSetup& setup, BoosterWithEvents& chickenBooster,
                               BoosterWithEvents& ostrichBooster, IncomeBooster& incomeBooster,
                               const std::shared_ptr<OrdersList>& orders) {
-    engine::GameObject* counter = world.CreateGameObject(spec.point);
-    layout.Place(*counter, spec.point);
-    const std::vector<engine::Ref<StackHandler>> sellable = SellableStacks(world, spec);
+    engine::GameObject* counter = world.CreateGameObject(setup.point);
+    layout.Place(*counter, setup.point);
+    const std::vector<engine::Ref<StackHandler>> sellable = SellableStacks(world, setup);
     counter->SetActive(false);  // the counter wakes with its parts in place
     auto* handler = counter->AddComponent<CustomerHandler>();
-    handler->orderTablenumber = spec.table;
-    handler->orderableTypes = spec.products;
-    for (ItemType t : spec.products) handler->orderableSprites.push_back("icon_" + ItemName(t));
-    handler->linkedArea = spec.linkedArea;
+    handler->orderTablenumber = setup.table;
+    handler->orderableTypes = setup.products;
+    for (ItemType t : setup.products) handler->orderableSprites.push_back("icon_" + ItemName(t));
+    handler->linkedArea = setup.linkedArea;
     handler->ordersList = orders;
     handler->incomeBooster = &incomeBooster;
     handler->chickenGoldenEggBooster = &chickenBooster;
     handler->ostrichGoldenEggBooster = &ostrichBooster;
-    handler->_ordersSaveID = spec.ordersKey;
-    handler->_customerSaveID = spec.handsKey;
+    handler->_ordersSaveID = setup.ordersKey;
+    handler->_customerSaveID = setup.handsKey;
     handler->sellableStacks = sellable;
     handler->station = Child(world, *counter, "Station", {0, 0, 0}, false);
     // The customers' ground: the queues behind the counter and the way to the sale stacks.
     auto* walkway = Child(world, *counter, "Walkway", {0, 0, -6})->AddComponent<engine::NavMeshSurface>();
-    walkway->size = {static_cast<float>(spec.products.size()) + 16, 24};
+    walkway->size = {static_cast<float>(setup.products.size()) + 16, 24};
 
     // Sale stacks along the counter, one per product; customers take from the back.
     engine::GameObject* sales = Child(world, *counter, "SaleStacks", {});
     auto* pusher = sales->AddComponent<ItemPusherToSales>();
-    const float width = static_cast<float>(spec.products.size() - 1);
-    for (size_t i = 0; i < spec.products.size(); ++i) {
-        const ItemType product = spec.products[i];
+    const float width = static_cast<float>(setup.products.size() - 1);
+    for (size_t i = 0; i < setup.products.size(); ++i) {
+        const ItemType product = setup.products[i];
         const float x = static_cast<float>(i) - width / 2;
         StackHandler* s =
             Stack(world, *sales, "Sale_" + ItemName(product), {x, 0.8f, 0}, 2, [&](StackHandler& st) {
                 st.storingType = product;
                 st.maxPickAmount = kSaleStackCapacity;
                 st.localSave = true;
-                st.localSavePath = std::string(spec.ordersKey) + "_sale_" + ItemName(product);
+                st.localSavePath = std::string(setup.ordersKey) + "_sale_" + ItemName(product);
             });
         engine::GameObject* pick = Child(world, *sales, "PickPoint_" + ItemName(product), {x, 0, -1.2f});
         s->pickPoint = &pick->transform();
@@ -197,7 +197,7 @@ CustomerHandler* BuildCounter(engine::World& world, const FarmLayout& layout, Ga
     Trigger(*drop, {std::max(4.0f, width + 2), 2, 2});
     auto* remover = drop->AddComponent<ItemRemoverAll>();
     remover->itemPusherToSales = pusher;
-    remover->removeTypes = spec.products;
+    remover->removeTypes = setup.products;
     engine::Ref<CustomerHandler> handlerRef = handler;
     remover->onItemPushed.Add(handler, [handlerRef] {
         if (CustomerHandler* h = handlerRef.get()) h->CheckOrderCompletion();
@@ -206,12 +206,12 @@ CustomerHandler* BuildCounter(engine::World& world, const FarmLayout& layout, Ga
     engine::GameObject* pileRoot = Child(world, *counter, "CoinPile", {width / 2 + 3.0f, 0, 2.5f});
     Trigger(*pileRoot, {2, 2, 2});
     StackHandler* pile = Stack(world, *pileRoot, "Coins", {}, 1, [&](StackHandler& st) {
-        st.stackType = spec.pileKind;
+        st.stackType = setup.pileKind;
         st.storingType = ItemType::coin;
         st.maxPickAmount = 1'000'000;
-        if (spec.pileKind == StackType::general) {
+        if (setup.pileKind == StackType::general) {
             st.localSave = true;
-            st.localSavePath = spec.pileKey;
+            st.localSavePath = setup.pileKey;
         }
         for (int p = 0; p < kCoinPlaceholders; ++p) {
             engine::GameObject* coin =
@@ -229,17 +229,17 @@ CustomerHandler* BuildCounter(engine::World& world, const FarmLayout& layout, Ga
     handler->coinStack = pile;
 
     // The order bubbles, one per row.
-    const int rows = spec.table == OrderTableNumber::third ? 1 : 2;
+    const int rows = setup.table == OrderTableNumber::third ? 1 : 2;
     auto bubbleController = Controller("OrderBubble.json");
     for (int row = 0; row < rows; ++row) {
-        const float side = spec.table == OrderTableNumber::third ? 0.0f : (row == 0 ? -2.5f : 2.5f);
+        const float side = setup.table == OrderTableNumber::third ? 0.0f : (row == 0 ? -2.5f : 2.5f);
         engine::GameObject* bubble =
             Child(world, *counter, "OrderBubble" + std::to_string(row), {side, 3.2f, -2.5f}, false);
         handler->popupAnim.push_back(bubble->AddComponent<engine::Animator>(bubbleController));
         handler->orderText.push_back(Child(world, *bubble, "Amount", {})->AddComponent<engine::Text>());
         handler->orderImage.push_back(
             Child(world, *bubble, "Icon", {})->AddComponent<engine::SpriteRenderer>());
-        handler->customerQueue.push_back(BuildQueue(world, *counter, *handler, spec, row));
+        handler->customerQueue.push_back(BuildQueue(world, *counter, *handler, setup, row));
     }
     counter->SetActive(true);
     return handler;
@@ -280,7 +280,7 @@ void BuildCountersScene(engine::World& world, const FarmLayout& layout, GameMana
 
     // One orders asset, shared by the three counters.
     auto orders = std::make_shared<OrdersList>();
-    const CounterSpec specs[] = {
+    const CounterSetup counters[] = {
         {"SaleCounter1",
          OrderTableNumber::first,
          {ItemType::milkBottle, ItemType::milkGoat, ItemType::milkCow, ItemType::date, ItemType::cheese,
@@ -311,9 +311,11 @@ void BuildCountersScene(engine::World& world, const FarmLayout& layout, GameMana
          "customerhands3_",
          0.5f},
     };
-    CustomerHandler* first = BuildCounter(world, layout, hub, specs[0], *chicken, *ostrich, *income, orders);
-    CustomerHandler* second = BuildCounter(world, layout, hub, specs[1], *chicken, *ostrich, *income, orders);
-    BuildCounter(world, layout, hub, specs[2], *chicken, *ostrich, *income, orders);
+    CustomerHandler* first =
+        BuildCounter(world, layout, hub, counters[0], *chicken, *ostrich, *income, orders);
+    CustomerHandler* second =
+        BuildCounter(world, layout, hub, counters[1], *chicken, *ostrich, *income, orders);
+    BuildCounter(world, layout, hub, counters[2], *chicken, *ostrich, *income, orders);
     hub.customerHandler1 = first;
     hub.customerHandler2 = second;
     BuildTrainLoadingZone(world, layout, hub);
