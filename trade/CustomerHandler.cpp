@@ -39,6 +39,12 @@ std::string RowKey(const std::string& prefix, int row) {
     return prefix + std::to_string(row);
 }
 
+// A member that is not a whole number counts as missing.
+int IntMember(const nlohmann::json& o, const char* name, int fallback) {
+    auto it = o.find(name);
+    return it != o.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
 }  // namespace
 
 CustomerHandler::CustomerHandler() = default;
@@ -98,10 +104,10 @@ void CustomerHandler::LoadOrders() {
     for (size_t r = 0; r < kRows && r < doc.size(); ++r) {
         const nlohmann::json& o = doc[r];
         if (!o.is_object()) continue;
-        const int type = o.value("saveType", static_cast<int>(ItemType::none));
+        const int type = IntMember(o, "saveType", static_cast<int>(ItemType::none));
         _ordersList[r].saveType =
             type >= 0 && type < kItemTypeCount ? static_cast<ItemType>(type) : ItemType::none;
-        _ordersList[r].amount = o.value("amount", 0);
+        _ordersList[r].amount = IntMember(o, "amount", 0);
     }
     PoolManager* pool = GameManager::instance ? GameManager::instance->poolManager.get() : nullptr;
     ItemPusherToSales* pusher = itemPusherToSales.get();

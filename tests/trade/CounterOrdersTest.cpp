@@ -244,7 +244,10 @@ TEST_F(CounterOrdersTest, BadSavedOrdersGiveEmptyRowsAndAnUnorderableProductGets
     struct Case {
         const char* text;
         bool logged;
-    } cases[] = {{"", false}, {"not json {", true}, {"{\"saveType\":1}", true}};
+    } cases[] = {{"", false},
+                 {"not json {", true},
+                 {"{\"saveType\":1}", true},
+                 {"[{\"saveType\":\"egg\",\"amount\":\"3\"}]", false}};
     for (const Case& c : cases) {
         engine::Debug::ClearCapture();
         engine::PlayerPrefs::SetString("badOrders", c.text);
