@@ -8,6 +8,15 @@
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
 
+void ItemPusherToSales::Start() {
+    for (const auto& ref : saleStacks)
+        if (StackHandler* s = ref.get())
+            for (const auto& column : s->stackList)
+                for (const auto& item : column.objStack)
+                    if (gameItem* i = item.get())
+                        ColliderExtensions::SetEnabledSafe(i->GetComponent<engine::BoxCollider>(), false);
+}
+
 void ItemPusherToSales::PushItemToStack(gameItem* item) {
     if (!item) return;
     StackHandler* stack = selectedStack.get();

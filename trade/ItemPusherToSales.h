@@ -16,6 +16,9 @@ class ItemPusherToSales : public engine::Component {
     std::vector<engine::Ref<StackHandler>> saleStacks;
     engine::Ref<StackHandler> selectedStack;  // the sale stack used last
 
+    // Goods restored onto the sale stacks stop being loose pickables.
+    void Start() override;
+
     // Puts the item on the sale stack of its product. An item whose product has no sale stack is
     // a scene set-up error: it goes back to its pool with a log line.
     void PushItemToStack(gameItem* item);

@@ -131,9 +131,14 @@ TEST_F(CounterOrdersTest, ASavedEggOrderIsServedAsChickenEggsPaidOntoThePileAndT
     EXPECT_NE(FirstInLine(*second, 0), buyer);
     EXPECT_EQ(pile->stackCount, 19);
 
-    // A restart gives nothing back that the customer took away.
+    // A restart gives nothing back that the customer took away; eggs restored onto the counter
+    // are goods, not eggs lying about for the player to pick up.
+    engine::PlayerPrefs::SetInt("customerOrder2_sale_chickenEgg", 1);
     Restart();
-    EXPECT_EQ(SaleStack(*second, ItemType::chickenEgg)->stackCount, 0);
+    StackHandler* eggs = SaleStack(*second, ItemType::chickenEgg);
+    ASSERT_EQ(eggs->stackCount, 1);
+    gameItem* egg = eggs->stackList[0].objStack.back().get();
+    EXPECT_FALSE(egg->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(CounterOrdersTest, CoinsStillFlyingWhenThePileIsCollectedAreSavedAsTheyLand) {
