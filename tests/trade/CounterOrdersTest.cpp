@@ -3,14 +3,18 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "core/LevelUpWindow.h"
+#include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmSaves.h"
 #include "tests/trade/TradeTestWorld.h"
 #include "trade/BoosterWithEvents.h"
+#include "trade/LevelCompleteAnim.h"
 
 namespace {
 
@@ -139,6 +143,35 @@ TEST_F(CounterOrdersTest, ASavedEggOrderIsServedAsChickenEggsPaidOntoThePileAndT
     ASSERT_EQ(eggs->stackCount, 1);
     gameItem* egg = eggs->stackList[0].objStack.back().get();
     EXPECT_FALSE(egg->GetComponent<engine::BoxCollider>()->enabled());
+}
+
+TEST_F(CounterOrdersTest, ALeavingCustomerAddsSeasonPassPointsOnlyWhileTheSeasonPassButtonIsShown) {
+    using Assets::Brimvale::Scripts::UI::LevelUpWindow;
+    using Assets::Brimvale::Scripts::UI::UIManager;
+    for (bool shown : {false, true}) {
+        engine::PlayerPrefs::DeleteAll();
+        UseAuthoredOrders();
+        engine::PlayerPrefs::SetString("customerOrder", Orders(ItemType::milkBottle, 1, ItemType::cheese, 3));
+        Restart();
+        auto* ui = w().CreateGameObject("UIManager")->AddComponent<UIManager>();
+        engine::GameObject* screen = w().CreateGameObject("LevelUpWindow");
+        auto* levelUp = screen->AddComponent<LevelUpWindow>();
+        levelUp->levelUpFunctions = screen->AddComponent<LevelCompleteAnim>();
+        levelUp->levelUpFunctions->ramadanPassBtn =
+            w().CreateGameObject("SeasonPassButton", &screen->transform());
+        levelUp->levelUpFunctions->ramadanPassBtn->SetActive(shown);
+        ui->m_Windows[std::type_index(typeid(LevelUpWindow))] = levelUp;
+        screen->SetActive(false);  // the window is closed; the button keeps its own state
+        const int points = save->seasonPassXp();
+        Customer* buyer = FirstInLine(*first, 0);
+        Fill(*playerStack, 1, ItemType::milkBottle);
+        PutPlayer(PointOf("SaleCounter1/RemoverZone"));
+        Seconds(0.5);
+        PutPlayer(Away());
+        for (int i = 0; i < 80 && buyer->gameObject().activeSelf(); ++i) Seconds(0.25);
+        EXPECT_EQ(completedOrders, 1) << shown;
+        EXPECT_EQ(save->seasonPassXp(), points + (shown ? 100 : 0)) << shown;
+    }
 }
 
 TEST_F(CounterOrdersTest, CoinsStillFlyingWhenThePileIsCollectedAreSavedAsTheyLand) {
