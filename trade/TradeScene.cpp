@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "trade/BuyManager.h"
+#include "trade/CountersScene.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
 #include "trade/TradeXpScene.h"
@@ -33,7 +34,7 @@ T* AddWindow(engine::World& world, const std::string& name) {
 
 }  // namespace
 
-void BuildTradeScene(engine::World& world, const FarmLayout&, GameManager& hub) {
+void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     HubLinks::buyManagerManualStart = [](GameManager& h) {
         if (auto* c = h.buyManager.get()) c->ManualStart();
     };
@@ -52,4 +53,5 @@ void BuildTradeScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     hub.playerUpgradeManager =
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
     BuildTradeXpScene(world, hub);
+    BuildCountersScene(world, layout, hub);
 }
