@@ -4,10 +4,15 @@
 #include "core/HubLinks.h"
 #include "engine/GameObject.h"
 #include "helpers/HelperManager.h"
+#include "helpers/HiringScene.h"
 
-void BuildHelpersScene(engine::World& world, const FarmLayout&, GameManager& hub) {
+void BuildHelpersScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     HubLinks::helperSetHelpersStates = [](GameManager& h) {
         if (auto* c = h.helperManager.get()) c->SetHelpersStates();
     };
+    HubLinks::helperCheckTabsStatus = [](GameManager& h) {
+        if (auto* c = h.helperManager.get()) c->CheckTabsStatus();
+    };
     hub.helperManager = world.CreateGameObject("HelperManager")->AddComponent<HelperManager>();
+    BuildHiringScene(world, layout, hub);
 }
