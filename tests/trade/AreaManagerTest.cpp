@@ -196,7 +196,7 @@ TEST_F(AreaManagerTest, ExperienceIsGrantedOnceWhateverTheFirstFenceIs) {
 TEST_F(AreaManagerTest, PlacedAnimalsWakeWithTheAreaAndBecomeHungry) {
     BuyNow(mapArea::shCamelArea1);
     BuyHandler& h = Handler(mapArea::shCamelArea1);
-    ASSERT_EQ(h.herds.size(), 2u);
+    ASSERT_EQ(h.herds.size(), 3u) << "the first camel pen's camels";
     for (const auto& a : h.herds) {
         EXPECT_FALSE(a->isLocked);
         EXPECT_TRUE(a->gameObject().activeSelf());
