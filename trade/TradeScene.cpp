@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "trade/AreasScene.h"
 #include "trade/BuyManager.h"
 #include "trade/CountersScene.h"
 #include "trade/PlayerUpgradeManager.h"
@@ -48,7 +49,7 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
         if (UIManager* ui = h.uiManager.get()) ui->OpenWindow<SeedsWindow>();
     };
     AddWindow<SeedsWindow>(world, "SeedsWindow");
-    hub.buyManager = world.CreateGameObject("BuyManager")->AddComponent<BuyManager>();
+    BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     hub.playerUpgradeManager =
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
