@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AnimalDetailsManager.h"
+#include "animals/CamelsScene.h"
 #include "animals/ChickenAreaController.h"
 #include "animals/CropPicker.h"
 #include "animals/FeedingArea.h"
@@ -12,6 +13,7 @@
 #include "animals/HuntBehaviour.h"
 #include "animals/HuntingAreaController.h"
 #include "animals/MilkingAreaController.h"
+#include "animals/MilkingScene.h"
 #include "animals/ProcessAreaController.h"
 #include "animals/SheepAreaController.h"
 #include "animals/door.h"
@@ -192,12 +194,14 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
         gate->doorTransformsLeft = {Child(world, gate->gameObject(), "leafLeft", {-0.75f, 0, 0})};
         gate->doorTransformsRight = {Child(world, gate->gameObject(), "leafRight", {0.75f, 0, 0})};
     }
+    BuildCamelsScene(world, layout, hub);
 
     hub.newChickenController = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
     hub.milkingAreaController = MakeAt<MilkingAreaController>(world, layout, "MilkingArea");
     engine::GameObject* entry =
         world.CreateGameObject("MilkAreaEntry", &hub.milkingAreaController->transform());
     hub.milkingAreaController->milkAreaEntry = &entry->transform();
+    BuildMilkingScene(world, layout, hub, *hub.milkingAreaController);
     hub.SheeringAreaController = MakeAt<SheepAreaController>(world, layout, "SheepArea");
     engine::GameObject* sheepDrop =
         world.CreateGameObject("DropPoint", &hub.SheeringAreaController->transform());

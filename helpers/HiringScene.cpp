@@ -28,7 +28,6 @@
 #include "helpers/HireMeHelper.h"
 #include "helpers/HiringWithZones.h"
 #include "helpers/UpgradeTab.h"
-#include "trade/AreaLinks.h"
 #include "trade/NotEnoughCoinWindow.h"
 #include "trade/UpgradeHelperBooster.h"
 #include "trade/UpgradeManager.h"
@@ -325,11 +324,11 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
         if (auto* gm = GameManager::instance.get())
             if (auto* r = gm->helperManager.get()) r->SwitchOnHelper(id);
     };
-    AreaLinks::checkTabsStatus = [] {
+    UpgradeManager::checkTabsStatus = [] {
         if (auto* gm = GameManager::instance.get())
             if (auto* r = gm->helperManager.get()) r->CheckTabsStatus();
     };
-    AreaLinks::milkingHelperHotspot = [] {
+    UpgradeManager::milkingHelperHotspot = [] {
         if (auto* gm = GameManager::instance.get())
             if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
     };

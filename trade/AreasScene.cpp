@@ -146,9 +146,26 @@ void MakeFence(engine::World& world, engine::GameObject& area, BuyHandler& handl
     handler.openFence.push_back(fence);
 }
 
+// A pen the animals' builder made with its animals (hidden and locked until the area is bought):
+// the area takes them over. False when the scene has no such pen.
+bool AdoptPen(engine::World& world, const char* penName, BuyHandler& handler) {
+    engine::GameObject* pen = world.FindPath(penName);
+    GridAnimalConnector* connector = pen ? pen->GetComponent<GridAnimalConnector>() : nullptr;
+    if (!connector) return false;
+    handler.gridConnector = connector;
+    for (const auto& animal : connector->animals) {
+        if (HerdBehavior* herd = animal ? animal->GetComponent<HerdBehavior>() : nullptr)
+            handler.herds.push_back(herd);
+    }
+    handler.spawnPoints.push_back(&pen->transform());
+    handler.hungryOnUnlock = true;
+    return true;
+}
+
 void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& handler, GameManager& hub,
                  int index, int& nextBirdId) {
     const mapArea a = handler.areaID;
+    if (a == mapArea::shCamelArea1 && AdoptPen(world, "CamelArea1Grid", handler)) return;
     const AnimalType type = BuyManager::GetAnimalType(a);
     engine::GameObject* pen = Child(world, area, "Pen", {0, 0, 5});
     pen->transform().set_localScale({6, 1, 4});

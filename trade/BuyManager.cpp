@@ -1,5 +1,6 @@
 #include "trade/BuyManager.h"
 
+#include <functional>
 #include <utility>
 
 #include "animals/AutoHerdBehavior.h"
@@ -11,6 +12,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubXpLinks.h"
 #include "core/MissionManager.h"
+#include "core/NotBuiltYet.h"
 #include "core/TaskLinks.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UIManager.h"
@@ -25,6 +27,13 @@
 namespace {
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
+
+void CallOrLog(const std::function<void()>& slot, const char* what) {
+    if (slot)
+        slot();
+    else
+        NotBuiltYet(what);
+}
 
 bool InRange(mapArea a, mapArea first, mapArea last) {
     return static_cast<int>(a) >= static_cast<int>(first) && static_cast<int>(a) <= static_cast<int>(last);
@@ -193,7 +202,7 @@ void BuyManager::Buy(int index) {
             if (hub) hub->updateTexts();
             thingsToDoOnUnlocking(areaID);
             if (hub) hub->SendAreaUnlockAnalyticsEvent(areaID);
-            AreaLinks::CheckTabsStatus();
+            CallOrLog(UpgradeManager::checkTabsStatus, "HelperManager.CheckTabsStatus");
             auto* ui = hub ? hub->uiManager.get() : nullptr;
             if (auto* claim = ui ? ui->GetWindow<ClaimRewardWindow>() : nullptr)
                 claim->SetData(0, xpRAmount, 0);
@@ -203,7 +212,8 @@ void BuyManager::Buy(int index) {
     }
 
     if (hub) hub->TurnPlayerRewardedBoosterOff();
-    AreaLinks::EnableAndDisableMilkingHelperHotspot();
+    CallOrLog(UpgradeManager::milkingHelperHotspot,
+              "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
     if (save) save->SaveAllDataToCloud();
 }
 

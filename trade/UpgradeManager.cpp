@@ -19,13 +19,12 @@
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
-#include "engine/store/PlayerPrefs.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
-#include "trade/AreaLinks.h"
 #include "trade/NotEnoughCoinWindow.h"
 #include "trade/UpgradeHelperBooster.h"
 
@@ -49,8 +48,8 @@ void ReadEnum(const balance_json::Json& object, const char* name, E& field) {
 }
 
 const engine::EnumNames<UpgradeManager::UpgradeType>& JsonEnumNames(UpgradeManager::UpgradeType) {
-    static const auto names =
-        engine::EnumNames<UpgradeManager::UpgradeType>::FromZero({"visualUpgrade", "areaUpgrades", "hiring"});
+    static const auto names = engine::EnumNames<UpgradeManager::UpgradeType>::FromZero(
+        {"visualUpgrade", "areaUpgrades", "hiring"});
     return names;
 }
 
@@ -118,14 +117,22 @@ std::optional<HireLabel> LabelOf(UpgradeID id) {
 
 bool HasObject(UpgradeID id) {
     auto label = LabelOf(id);
-    return label && label->count != &GameValues::milkerUnlocked &&
-           label->count != &GameValues::shearerUnlocked;
+    return label && label->count != &GameValues::milkerUnlocked && label->count != &GameValues::shearerUnlocked;
+}
+
+void CallOrLog(const std::function<void()>& slot, const char* what) {
+    if (slot)
+        slot();
+    else
+        NotBuiltYet(what);
 }
 
 }  // namespace
 
 void UpgradeManager::ResetLinks() {
     switchOnHelper = nullptr;
+    checkTabsStatus = nullptr;
+    milkingHelperHotspot = nullptr;
     setUpMilkHelperTab = nullptr;
 }
 
@@ -155,7 +162,7 @@ void UpgradeManager::Start() {
 
 void UpgradeManager::manualStart() {
     HelpersSetup();
-    AreaLinks::CheckTabsStatus();
+    CallOrLog(checkTabsStatus, "HelperManager.CheckTabsStatus");
     setUpHelper();
     NotBuiltYet("UpgradeManager.manualStart: visuals, storage, silo and coops");
 }
@@ -174,18 +181,19 @@ void UpgradeManager::HelpersSetup() {
 }
 
 void UpgradeManager::setUpHelper() {
+    // The milking helpers' step ends by offering the next milking helper.
     if (setUpMilkHelperTab)
         setUpMilkHelperTab();
     else
-        NotBuiltYet("UpgradeManager.setUpHelper: milking helpers' tab");
+        CallOrLog(milkingHelperHotspot, "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
     NotBuiltYet("UpgradeManager.setUpHelper: milking-area and shearing tabs");
 }
 
 void UpgradeManager::ShowHelperBooster(UpgradeID id, bool coinPath) {
     using U = UpgradeID;
-    const bool listed = InSet(id, {U::saleHelper, U::herdingHelper, U::cropHelper, U::goatHelper,
-                                   U::cropHelper2, U::cropHelper3, U::saleHelper2, U::cowHerderHelper,
-                                   U::DhCamelHerderHelper, U::chickenEggHelper, U::sheepHerderHelper}) ||
+    const bool listed = InSet(id, {U::saleHelper, U::herdingHelper, U::cropHelper, U::goatHelper, U::cropHelper2,
+                                   U::cropHelper3, U::saleHelper2, U::cowHerderHelper, U::DhCamelHerderHelper,
+                                   U::chickenEggHelper, U::sheepHerderHelper}) ||
                         (coinPath && InSet(id, {U::cropHelper4, U::dateHelper}));
     if (!listed) return;
     if (auto* gm = GameManager::instance.get())
@@ -253,12 +261,14 @@ void UpgradeManager::latestHelper(UpgradeID id) {
         if (auto* gm = GameManager::instance.get()) count = std::invoke(label->count, *gm->gameValues);
         Logger::LogDesignEvent(std::string(label->label) + std::to_string(count));
     }
-    AreaLinks::CheckTabsStatus();
+    CallOrLog(checkTabsStatus, "HelperManager.CheckTabsStatus");
 }
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+// --- the camera pan ---
+
+void ShowDuringPan(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.get()) g->SetActive(on);
 }
 
@@ -272,7 +282,7 @@ engine::Transform* PlayerTransform() {
 void ClearTitle() {
     GameManager* hub = GameManager::instance.get();
     auto* ui = hub ? hub->uiManager.get() : nullptr;
-    if (auto* window = ui ? ui->GetWindow<Assets::Brimvale::Scripts::UI::GameWindow>() : nullptr)
+    if (auto* window = ui ? ui->GetWindow<GameWindow>() : nullptr)
         window->ToggleTitle(nullptr, "", false);
 }
 
@@ -291,8 +301,8 @@ engine::Routine UpgradeManager::viewNewUnlock(engine::Transform* targetPoint, bo
     if (isTrain) ClearTitle();
     GameManager* hub = GameManager::instance.get();
     const bool infinityShown = infinitySign && infinitySign->activeSelf();
-    Show(infinitySign, false);
-    if (hub) Show(hub->joyStick, false);
+    ShowDuringPan(infinitySign, false);
+    if (hub) ShowDuringPan(hub->joyStick, false);
     pan->fieldOfView = game->fieldOfView;
     game->gameObject().SetActive(false);
     pan->gameObject().SetActive(true);
@@ -307,7 +317,7 @@ engine::Routine UpgradeManager::viewNewUnlock(engine::Transform* targetPoint, bo
         co_await engine::NextFrame();
     }
     co_await engine::WaitSeconds(isTrain ? 3.0 : 2.0);
-    Show(paningPop, false);
+    ShowDuringPan(paningPop, false);
     for (float t = 0; t <= 1;) {
         if (!cam) co_return;
         player = PlayerTransform();
@@ -318,12 +328,12 @@ engine::Routine UpgradeManager::viewNewUnlock(engine::Transform* targetPoint, bo
         co_await engine::NextFrame();
     }
     hub = GameManager::instance.get();
-    if (hub) Show(hub->joyStick, true);
+    if (hub) ShowDuringPan(hub->joyStick, true);
     if (game) game->gameObject().SetActive(true);
     if (pan) pan->gameObject().SetActive(false);
     if (isTrain) {
         co_await engine::WaitSeconds(3.0);
         ClearTitle();
     }
-    Show(infinitySign, infinityShown);
+    ShowDuringPan(infinitySign, infinityShown);
 }

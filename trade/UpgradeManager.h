@@ -1,7 +1,7 @@
 #pragma once
 // The upgrade list: buying, and applying upgrades (visuals, skins, helpers, storage, coops).
-// Hiring a helper is such an upgrade. The helpers' registry lives above this folder: its scene
-// builder fills switchOnHelper and the tab slots of AreaLinks; an empty slot logs once.
+// Hiring a helper is such an upgrade. The helpers' registry lives above this folder: it fills
+// the three slots below when its scene builder runs; an empty slot logs once.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +16,11 @@ class Camera;
 class GameObject;
 class Transform;
 }  // namespace engine
+
 class UpgradeTab;
 
 class UpgradeManager : public engine::Component {
-  public:
+public:
     static constexpr const char* Upgrades_DATA_JSON = "UpgradesDataJsonV1";
 
     enum class UpgradeType { visualUpgrade = 0, areaUpgrades = 1, hiring = 2 };
@@ -35,15 +36,17 @@ class UpgradeManager : public engine::Component {
     };
 
     UpgradesList upgrades;
+    // Multi-step tabs standing in the farm (set by the helpers' scene builder).
+    engine::Ref<UpgradeTab> milkAreaTab, milkHelperTab, sheeringHelperTab;
     float camSpeed = 5;  // share of the pan covered per second (lerp units)
     engine::Ref<engine::GameObject> paningPop, infinitySign;  // hidden during a pan
     engine::Ref<engine::Transform> paningCamTransform;        // the pan camera's object
     engine::Ref<engine::Camera> panCameraRef, gameCameraRef;
-    // Multi-step tabs standing in the farm (set by the helpers' scene builder).
-    engine::Ref<UpgradeTab> milkAreaTab, milkHelperTab, sheeringHelperTab;
 
-    // --- slot into the helpers' registry ---
+    // --- slots into the helpers' registry ---
     static inline std::function<void(UpgradeID)> switchOnHelper;  // the hired kind's object(s) shown
+    static inline std::function<void()> checkTabsStatus;          // HelperManager.CheckTabsStatus
+    static inline std::function<void()> milkingHelperHotspot;     // EnableAndDisableMilkingHelperHotspot
     static inline std::function<void()> setUpMilkHelperTab;       // the milking helpers' step of setUpHelper
     static void ResetLinks();
 
@@ -73,7 +76,7 @@ class UpgradeManager : public engine::Component {
     // The caller starts it as a routine. No target, or no pan camera in the scene, ends at once.
     engine::Routine viewNewUnlock(engine::Transform* targetPoint, bool isTrain);
 
-  private:
+private:
     void Grant(UpgradeID id);
     void ShowHelperBooster(UpgradeID id, bool coinPath);
 };

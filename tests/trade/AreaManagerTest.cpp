@@ -19,6 +19,7 @@
 #include "engine/json/Json.h"
 #include "tests/trade/AreaTestWorld.h"
 #include "trade/AreasScene.h"
+#include "trade/UpgradeManager.h"
 
 namespace {
 
@@ -135,8 +136,8 @@ TEST_F(AreaManagerTest, PurchaseReportsTheTaskOffersHelpersAndArmsTheBreak) {
     std::vector<mapArea> tasks;
     TaskLinks::updateUnlockAreaTask = [&tasks](mapArea a) { tasks.push_back(a); };
     int tabs = 0, hotspot = 0;
-    AreaLinks::checkTabsStatus = [&tabs] { ++tabs; };
-    AreaLinks::milkingHelperHotspot = [&hotspot] { ++hotspot; };
+    UpgradeManager::checkTabsStatus = [&tabs] { ++tabs; };
+    UpgradeManager::milkingHelperHotspot = [&hotspot] { ++hotspot; };
     BuyNow(mapArea::cornArea2);
     ASSERT_EQ(tasks, std::vector<mapArea>{mapArea::cornArea2});
     EXPECT_EQ(tabs, 1);
@@ -195,7 +196,7 @@ TEST_F(AreaManagerTest, ExperienceIsGrantedOnceWhateverTheFirstFenceIs) {
 TEST_F(AreaManagerTest, PlacedAnimalsWakeWithTheAreaAndBecomeHungry) {
     BuyNow(mapArea::shCamelArea1);
     BuyHandler& h = Handler(mapArea::shCamelArea1);
-    ASSERT_EQ(h.herds.size(), 2u);
+    ASSERT_EQ(h.herds.size(), 3u) << "the first camel pen's camels";
     for (const auto& a : h.herds) {
         EXPECT_FALSE(a->isLocked);
         EXPECT_TRUE(a->gameObject().activeSelf());

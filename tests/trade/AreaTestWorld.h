@@ -32,6 +32,7 @@
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
 #include "trade/TradeScene.h"
+#include "trade/UpgradeManager.h"
 
 namespace trade_test {
 
@@ -92,6 +93,7 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         AreaLinks::Reset();
+        UpgradeManager::ResetLinks();
         AreaUnlockLinks::Reset();
         TaskLinks::Reset();
     }
