@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "animals/MilkingAreaController.h"
 #include "animals/ProcessAreaController.h"
 #include "core/AchievementManager.h"
 #include "core/AdjustLocalizedText.h"
@@ -245,7 +246,11 @@ void HelperManager::TurnHelperBoosterOff() {
 
 void HelperManager::setMilkHelpers(int milkHelperAmount) {
     if (milkHelperAmount <= 0) return;
-    NotBuiltYet("MilkingAreaController.setUpMilkingArea");
+    auto* gm = GameManager::instance.get();
+    if (auto* area = gm ? gm->milkingAreaController.get() : nullptr)
+        area->setUpMilkingArea(milkHelperAmount);
+    else
+        engine::Debug::LogWarning("HelperManager.setMilkHelpers: no milking area");
     for (int i = 0; i < milkHelperAmount && i < static_cast<int>(milkingHelpers.size()); ++i)
         if (auto* go = milkingHelpers[static_cast<size_t>(i)].get()) go->SetActive(true);
 }

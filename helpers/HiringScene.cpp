@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "animals/MilkingAreaController.h"
 #include "animals/MilkingLinks.h"
 #include "core/AdjustLocalizedText.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/NotBuiltYet.h"
 #include "engine/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -297,11 +297,18 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     HelperParts milker =
         MakeHelper(world, *root, layout, "MilkingHelper", "MilkHelperTab", false, Carries::nothing);
     reg->milkingHelper = milker.object;
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* m = Child(world, *root, "MilkingHelper" + std::to_string(i + 1), {}, false);
-        if (layout.Has("MilkingDot" + std::to_string(i)))
-            m->transform().set_position(layout.Get("MilkingDot" + std::to_string(i)).position);
-        reg->milkingHelpers.push_back(m);
+    // The milking helpers are the milking area's helper-station figures (station 0 is the player's).
+    MilkingAreaController* milking = hub.milkingAreaController.get();
+    if (milking && milking->milkHelper.size() > 1) {
+        for (size_t k = 1; k < milking->milkHelper.size(); ++k)
+            reg->milkingHelpers.push_back(milking->milkHelper[k]);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* m = Child(world, *root, "MilkingHelper" + std::to_string(i + 1), {}, false);
+            if (layout.Has("MilkingDot" + std::to_string(i)))
+                m->transform().set_position(layout.Get("MilkingDot" + std::to_string(i)).position);
+            reg->milkingHelpers.push_back(m);
+        }
     }
 
     for (const TabSpec& t : kTabs) {
@@ -359,6 +366,8 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
         tab->PositionOfZoneForMilkHelper();
         tab->DisableAndEnableZone();
         if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
-        NotBuiltYet("MilkingAreaController.setCamelsandMillkers");
+        // n helpers work n + 1 stations; the milking-area sizes' tab is not built, so none counted.
+        if (auto* area = gm->milkingAreaController.get())
+            area->setCamelsandMillkers(gm->gameValues->milkingAreaBaseCamels, count + 1);
     };
 }

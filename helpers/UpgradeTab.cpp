@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "animals/MilkingAreaController.h"
 #include "animals/SheepAreaController.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/NotBuiltYet.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "helpers/HelperManager.h"
 #include "helpers/HelperPurchasingZone.h"
 #include "helpers/HiringWithZones.h"
 #include "trade/UpgradeManager.h"
@@ -77,7 +78,16 @@ int UpgradeTab::Setup() {
 }
 
 void UpgradeTab::PositionOfZoneForMilkHelper() {
-    NotBuiltYet("UpgradeTab.PositionOfZoneForMilkHelper: the milking area's zone points");
+    auto* gm = GameManager::instance.get();
+    HelperManager* helpers = gm ? gm->helperManager.get() : nullptr;
+    MilkingAreaController* area = gm ? gm->milkingAreaController.get() : nullptr;
+    if (!helpers || !area || counter >= static_cast<int>(helpers->milkingHelpers.size())) return;
+    const size_t next = static_cast<size_t>(counter + 1);
+    if (next >= area->zonePoints.size() || !area->zonePoints[next]) {
+        engine::Debug::LogWarning("PositionOfZoneForMilkHelper: no zone point " + std::to_string(next));
+        return;
+    }
+    transform().set_position(area->zonePoints[next]->position());
 }
 
 void UpgradeTab::PositionOfZoneForSheeringHelper() {

@@ -1,6 +1,7 @@
 // Hiring in the world: the stand-still ring (windows, direct hire) and the coin-by-coin zone.
 #include <gtest/gtest.h>
 
+#include "animals/MilkingAreaController.h"
 #include "core/PoolManager.h"
 #include "core/PrefManager.h"
 #include "core/SoundManager.h"
@@ -211,6 +212,9 @@ TEST_F(HiringZonesTest, MilkingHelpersAreSoldOneStationAtATime) {
     ASSERT_TRUE(milk.gameObject().activeSelf());
     EXPECT_EQ(milk.itemID, UpgradeID::milker1);
     EXPECT_EQ(milk.buyPrice, hub->upgradeManager->GetItem(UpgradeID::milker1).itemPrice);
+    // Zone point counter + 1, as the milking area numbers its hire spots.
+    ASSERT_GT(hub->milkingAreaController->zonePoints.size(), 1u);
+    EXPECT_FLOAT_EQ(milk.transform().position().x, hub->milkingAreaController->zonePoints[1]->position().x);
 
     auto* zone = milk.buyComponent->GetComponent<HelperPurchasingZone>();
     Coins(milk.buyPrice);
