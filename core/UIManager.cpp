@@ -7,6 +7,8 @@
 #include "core/CameraFollow.h"
 #include "core/GameLocalization.h"
 #include "core/GameWindow.h"
+#include "core/HudLinks.h"
+#include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
 #include "core/RenderLayers.h"
@@ -17,7 +19,6 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "goals/TaskSystemManager.h"
 #include "helpers/HelperManager.h"
 #include "trade/BarnOrdersWindow.h"
 #include "trade/SpeedUpgradeWindow.h"
@@ -131,7 +132,10 @@ engine::Routine UIManager::LanguageSwitchRoutine() {
     // The hub that will hold the helper registry is not part of this build; find it instead.
     if (HelperManager* helpers = gameObject().world().FindObjectOfType<HelperManager>(true))
         helpers->CheckTabsStatus();
-    if (TaskSystemManager* tasks = TaskSystemManager::instance.get()) tasks->SetDataTranslated();
+    if (HudLinks::taskSystemSetDataTranslated)
+        HudLinks::taskSystemSetDataTranslated();
+    else
+        NotBuiltYet("TaskSystemManager.SetDataTranslated");
     if (AdjustLocalizedText* text = ftueTexts.get()) {
         GameLocalization* loc = GameLocalization::instance.get();
         text->AdjustText(loc ? loc->GetLocalizedString(ftueText) : std::string());
