@@ -20,6 +20,7 @@
 #include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
 #include "goals/MissionsScene.h"
+#include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
@@ -172,6 +173,6 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
         AddStandIn(tutorialObject, "StackUpgradeTutorial", TutorialStepStandIn::Ends::StackUpgrade);
     LinkGuideLine(tutorial);
 
-    world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
+    BuildTaskScene(world, hub);
     BuildGoalsXpScene(world, hub);
 }
