@@ -10,6 +10,7 @@
 #include "core/OrdersList.h"
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
+#include "goals/TaskSystemManager.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ int CacheDataSetsFromFolder(const std::filesystem::path& folder) {
         {"RosEventDataNewVersion", RosEvents::kDataJson},
         {AnimalDetailsManager::Animals_Details_DATA_TITLE_KEY,
          AnimalDetailsManager::Animals_Details_DATA_JSON},
+        {TaskSystemManager::kTaskDataTitleKey, TaskSystemManager::kTaskDataKey},
     };
     int cached = 0;
     for (const auto& [title, jsonKey] : sets) {

@@ -48,6 +48,7 @@ class TaskSystemManager : public engine::Component {
     static inline engine::Ref<TaskSystemManager> instance;
 
     // Preference keys of this list.
+    static constexpr const char* kTaskDataTitleKey = "TasksDataV5";  // the remote data set
     static constexpr const char* kTaskDataKey = "TaskDataJsonV5";
     static constexpr const char* kFirstMigrationKey = "MigrationsTaskSystemPhase1";
     static constexpr const char* kFirstMigratedKey = "FirstMigrated";
