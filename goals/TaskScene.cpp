@@ -13,6 +13,7 @@
 #include "farm/CropLinks.h"
 #include "farm/FarmLinks.h"
 #include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 
@@ -83,7 +84,6 @@ void LinkTaskHooks() {
 }
 
 TaskSystemManager* BuildTaskScene(engine::World& world, GameManager& hub) {
-    (void)hub;
     engine::GameObject* go = world.CreateGameObject("TaskSystemManager");
     auto* manager = go->AddComponent<TaskSystemManager>();
 
@@ -99,6 +99,10 @@ TaskSystemManager* BuildTaskScene(engine::World& world, GameManager& hub) {
         manager->tickImage->spriteId = "task_tick_open";
         manager->taskSystemtickSprite = {"task_tick_open", "task_tick_done"};
     }
+
+    // The tutorial hides the whole task panel while a side tutorial plays.
+    if (TutorialManager* tutorial = hub.tutorialManager.get(); tutorial && !tutorial->wholeTaskSystem)
+        if (auto* hud = world.FindObjectOfType<GameWindow>(true)) tutorial->wholeTaskSystem = hud->taskBox;
 
     // The guide arrow over the current task's target; shown only after the tutorial.
     engine::GameObject* arrow = world.CreateGameObject("TaskGuideArrow");
