@@ -15,7 +15,7 @@ enum class BoostersType {
 // Value names, for task data that names a booster instead of giving its number.
 inline const engine::EnumNames<BoostersType>& JsonEnumNames(BoostersType) {
     static const auto names = engine::EnumNames<BoostersType>::FromZero(
-        {"milkBooster", "sheepBooster", "ostrichBooster", "fullyFedBooster", "spinWheel", "UpgradePlayerStack",
-         "UpgradePlayerHerding"});
+        {"milkBooster", "sheepBooster", "ostrichBooster", "fullyFedBooster", "spinWheel",
+         "UpgradePlayerStack", "UpgradePlayerHerding"});
     return names;
 }

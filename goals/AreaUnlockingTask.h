@@ -1,7 +1,7 @@
 #pragma once
 // Buy an area: completes when the area is bought, or at start when it is owned.
-#include "goals/TaskSystem.h"
 #include "core/mapArea.h"
+#include "goals/TaskSystem.h"
 
 class AreaUnlockingTask : public TaskSystem {
   public:

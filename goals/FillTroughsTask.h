@@ -1,7 +1,7 @@
 #pragma once
 // Fill a trough: completes on the first feed dropped into a trough of its kind; never counts.
-#include "goals/TaskSystem.h"
 #include "core/AnimalType.h"
+#include "goals/TaskSystem.h"
 
 class FillTroughsTask : public TaskSystem {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 // Harvest a crop: counts harvested patches of its crop.
-#include "goals/TaskSystem.h"
 #include "core/ItemType.h"
+#include "goals/TaskSystem.h"
 
 class GrowCropsTask : public TaskSystem {
   public:

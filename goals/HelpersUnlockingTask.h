@@ -1,7 +1,7 @@
 #pragma once
 // Hire a helper: completes when its upgrade is bought, or at start when it is unlocked.
-#include "goals/TaskSystem.h"
 #include "core/UpgradeID.h"
+#include "goals/TaskSystem.h"
 
 class HelpersUnlockingTask : public TaskSystem {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 // Herd animals: counts animals of its kind handed over from a herd.
-#include "goals/TaskSystem.h"
 #include "core/AnimalType.h"
+#include "goals/TaskSystem.h"
 
 class HerdAnimalsTask : public TaskSystem {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 // Sell items: counts items of its kind taken for sale (any item when the kind is none).
-#include "goals/TaskSystem.h"
 #include "core/ItemType.h"
+#include "goals/TaskSystem.h"
 
 class SellItemsTask : public TaskSystem {
   public:

@@ -28,17 +28,25 @@ void OnManager(F&& f) {
 }  // namespace
 
 void LinkTaskHooks() {
-    TaskLinks::updateUnlockAreaTask = [](mapArea a) { OnManager([&](auto& m) { m.UpdateUnlockAreaTask(a); }); };
-    TaskLinks::updateCompleteOrderTask = [](int n) { OnManager([&](auto& m) { m.UpdateCompleteOrderTask(n); }); };
+    TaskLinks::updateUnlockAreaTask = [](mapArea a) {
+        OnManager([&](auto& m) { m.UpdateUnlockAreaTask(a); });
+    };
+    TaskLinks::updateCompleteOrderTask = [](int n) {
+        OnManager([&](auto& m) { m.UpdateCompleteOrderTask(n); });
+    };
     TaskLinks::updateDropBottlesInCheeseMAchine = [](ItemType t, int n) {
         OnManager([&](auto& m) { m.UpdateDropBottlesInCheeseMAchine(t, n); });
     };
     TaskLinks::updatePackDatesTask = [](int n) { OnManager([&](auto& m) { m.UpdatePackDatesTask(n); }); };
-    TaskLinks::updateFillTroughsTask = [](AnimalType t) { OnManager([&](auto& m) { m.UpdateFillTroughsTask(t); }); };
+    TaskLinks::updateFillTroughsTask = [](AnimalType t) {
+        OnManager([&](auto& m) { m.UpdateFillTroughsTask(t); });
+    };
     TaskLinks::updateGrowCropsTask = [](ItemType t, int n) {
         OnManager([&](auto& m) { m.UpdateGrowCropsTask(t, n); });
     };
-    TaskLinks::updatePickItemTask = [](ItemType t, int n) { OnManager([&](auto& m) { m.UpdatePickItemTask(t, n); }); };
+    TaskLinks::updatePickItemTask = [](ItemType t, int n) {
+        OnManager([&](auto& m) { m.UpdatePickItemTask(t, n); });
+    };
     TaskLinks::updateUnlockHelpersTask = [](UpgradeID u) {
         OnManager([&](auto& m) { m.UpdateUnlockHelpersTask(u); });
     };
@@ -48,7 +56,9 @@ void LinkTaskHooks() {
     TaskLinks::updateItemSellingTask = [](ItemType t, int n) {
         OnManager([&](auto& m) { m.UpdateItemSellingTask(t, n); });
     };
-    TaskLinks::updateUseBoosterTask = [](BoostersType b) { OnManager([&](auto& m) { m.UpdateUseBoosterTask(b); }); };
+    TaskLinks::updateUseBoosterTask = [](BoostersType b) {
+        OnManager([&](auto& m) { m.UpdateUseBoosterTask(b); });
+    };
 
     // The farm's own older slots go the same way.
     FarmLinks::updatePickItemTask = TaskLinks::UpdatePickItemTask;

@@ -32,9 +32,9 @@ using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
 
-constexpr double kFirstWait = 1.5;    // done state shown, seconds
-constexpr double kShrinkWait = 1.0;   // panel shrinking, seconds
-constexpr double kStartHold = 2.5;    // camera pans held at the start screen, seconds
+constexpr double kFirstWait = 1.5;   // done state shown, seconds
+constexpr double kShrinkWait = 1.0;  // panel shrinking, seconds
+constexpr double kStartHold = 2.5;   // camera pans held at the start screen, seconds
 constexpr float kStartScreenDelay = 0.5f;
 constexpr int kTutorialHoldIndex = 2;  // the first task that waits for the tutorial's end
 constexpr int kSecondMigrationIndex = 25;
@@ -195,9 +195,9 @@ void TaskSystemManager::ManualDoubleMigration() {
         return;
     GameSavedDataManager* save = Save();
     if (!save) return;
-    static const std::pair<mapArea, int> kRows[] = {{mapArea::cabbageArea1, 57},    {mapArea::sheepArea1, 51},
-                                                    {mapArea::waterMelonArea1, 47}, {mapArea::chickenArea1, 42},
-                                                    {mapArea::cowArea1, 36},        {mapArea::goatsArea1, 30}};
+    static const std::pair<mapArea, int> kRows[] = {
+        {mapArea::cabbageArea1, 57}, {mapArea::sheepArea1, 51}, {mapArea::waterMelonArea1, 47},
+        {mapArea::chickenArea1, 42}, {mapArea::cowArea1, 36},   {mapArea::goatsArea1, 30}};
     int index = kSecondMigrationIndex;
     for (const auto& [area, to] : kRows) {
         if (AreaStatus(area) == 1) {
@@ -208,7 +208,8 @@ void TaskSystemManager::ManualDoubleMigration() {
     save->set_TaskCounter(index);
     engine::PlayerPrefs::SetInt(kSecondMigrationKey, 1);
     taskQueue.clear();
-    for (int i = index; i < static_cast<int>(tasks.size()); ++i) taskQueue.push_back(tasks[static_cast<size_t>(i)]);
+    for (int i = index; i < static_cast<int>(tasks.size()); ++i)
+        taskQueue.push_back(tasks[static_cast<size_t>(i)]);
 }
 
 void TaskSystemManager::StartTasks() {
@@ -452,12 +453,14 @@ void TaskSystemManager::UpdateDropBottlesInCheeseMAchine(ItemType type, int amou
 
 void TaskSystemManager::UpdatePackDatesTask(int amount) {
     if (SideTutorialPending() || !currentTask) return;
-    if (currentTask->taskType == TaskType::packDatesTask) Count(packDatesTask, packDatesTask.obtained, amount);
+    if (currentTask->taskType == TaskType::packDatesTask)
+        Count(packDatesTask, packDatesTask.obtained, amount);
 }
 
 void TaskSystemManager::UpdateFillTroughsTask(AnimalType type) {
     if (SideTutorialPending() || !currentTask) return;
-    if (currentTask->taskType == TaskType::FillTroughTask && currentTask->animalType == type && TutorialDone())
+    if (currentTask->taskType == TaskType::FillTroughTask && currentTask->animalType == type &&
+        TutorialDone())
         Finish();
 }
 
@@ -486,12 +489,14 @@ void TaskSystemManager::UpdatePickItemTask(ItemType item, int amount) {
 
 void TaskSystemManager::UpdateUnlockHelpersTask(UpgradeID upgrade) {
     if (SideTutorialPending() || !currentTask) return;
-    if (currentTask->taskType == TaskType::HelpersUnlockingTask && currentTask->upgradeId == upgrade) Finish();
+    if (currentTask->taskType == TaskType::HelpersUnlockingTask && currentTask->upgradeId == upgrade)
+        Finish();
 }
 
 void TaskSystemManager::UpdateHerdAnimalTask(AnimalType type, int amount) {
     if (SideTutorialPending() || !currentTask) return;
-    if (currentTask->taskType == TaskType::HerdAnimalTask && currentTask->animalType == type && TutorialDone())
+    if (currentTask->taskType == TaskType::HerdAnimalTask && currentTask->animalType == type &&
+        TutorialDone())
         Count(herdAnimalsTask, herdAnimalsTask.obtained, amount);
 }
 
@@ -555,7 +560,8 @@ void TaskSystemManager::SetDataTranslated() {
             counter = true, obtained = packDatesTask.obtained, required = packDatesTask.required;
             break;
         case TaskType::DropBottlesInCheeseMachine:
-            counter = true, obtained = dropBottlesForCheeseTask.obtained, required = dropBottlesForCheeseTask.required;
+            counter = true, obtained = dropBottlesForCheeseTask.obtained,
+            required = dropBottlesForCheeseTask.required;
             break;
         case TaskType::pickItemTask: {
             GameSavedDataManager* save = Save();
@@ -568,7 +574,8 @@ void TaskSystemManager::SetDataTranslated() {
     GameWindow* hud = Hud();
     if (!hud) return;
     const float fill = required != 0 ? static_cast<float>(obtained) / static_cast<float>(required) : 1.0f;
-    hud->TaskSystemData(*text, counter, counter ? std::to_string(obtained) + "/" + std::to_string(required) : "",
+    hud->TaskSystemData(*text, counter,
+                        counter ? std::to_string(obtained) + "/" + std::to_string(required) : "",
                         counter ? fill : 0.0f);
 }
 
@@ -597,7 +604,8 @@ void TaskSystemManager::ShowArrow(bool shown) {
 }
 
 void TaskSystemManager::GrowCornFootSteps() {
-    if (!currentTask || currentTask->taskType != TaskType::GrowCropsTask || currentTask->itemType != ItemType::corn)
+    if (!currentTask || currentTask->taskType != TaskType::GrowCropsTask ||
+        currentTask->itemType != ItemType::corn)
         return;
     ShowGuideLine(true);
     GameWindow* hud = Hud();

@@ -58,9 +58,9 @@ class TaskSystemManager : public engine::Component {
     static constexpr const char* kLuckySpinFirstTimeKey = "LuckySpinFirstTime";
 
     // --- the list ---
-    doubleJsonTask doubleData;             // the parsed task data
-    std::vector<baseData> tasks;           // the chosen list
-    std::deque<baseData> taskQueue;        // tasks still to run, in list order
+    doubleJsonTask doubleData;            // the parsed task data
+    std::vector<baseData> tasks;          // the chosen list
+    std::deque<baseData> taskQueue;       // tasks still to run, in list order
     std::optional<baseData> currentTask;  // the running task; empty when none
     // One object per kind, made with the manager and set up again for every task of its kind.
     AreaUnlockingTask areaUnlockingTask;

@@ -28,7 +28,8 @@ GameWindow* Hud() {
     return ui ? ui->GetWindow<GameWindow>() : nullptr;
 }
 
-void SetSprite(const engine::Ref<engine::Image>& image, const std::vector<std::string>& sprites, size_t index) {
+void SetSprite(const engine::Ref<engine::Image>& image, const std::vector<std::string>& sprites,
+               size_t index) {
     if (engine::Image* i = image.get(); i && index < sprites.size()) i->spriteId = sprites[index];
 }
 
@@ -102,7 +103,7 @@ void TaskSystemManager::NewStateTaskSystem() {
     panel.set_localScale({0, 0, 0});
     panel.set_position(place - engine::Vector3(0, offsetY, 0));
     engine::Tweens& tweens = engine::Tweens::Get();
-    tweens.Kill(&panel);
+    tweens.Kill(&panel, true);  // a pop-in still running ends where it was going
     tweens.NewSequence()
         ->Append(tweens.Scale(panel, 1.0f, 0.5f)->SetEase(engine::Ease::OutBack))
         ->Append(tweens.MoveY(panel, place.y, 0.5f)->SetEase(engine::Ease::OutCubic));
@@ -126,7 +127,8 @@ void TaskSystemManager::ShowItems() {
 void TaskSystemManager::HideItems() {
     for (const auto& o : showAndHideObjects)
         if (engine::GameObject* go = o.get()) go->SetActive(false);
-    if (engine::PlayerPrefs::GetInt(kTaskPressedKey, 0) == 0) GameAnalytics::NewDesignEvent("Tutorial:TaskSystemPressed");
+    if (engine::PlayerPrefs::GetInt(kTaskPressedKey, 0) == 0)
+        GameAnalytics::NewDesignEvent("Tutorial:TaskSystemPressed");
     engine::PlayerPrefs::SetInt(kTaskPressedKey, 1);
 }
 
@@ -175,8 +177,8 @@ void TaskSystemManager::ShowArrowWithTask() {
         case TaskType::FillTroughTask:
             target = Place(HudLinks::emptyFeedingArea, "FeedingManager.getEmptyFeedingArea", task.animalType);
             if (!target)
-                target =
-                    Place(HudLinks::feedingArea, "FeedingManager.getFeedingAreawithAnimalType", task.animalType);
+                target = Place(HudLinks::feedingArea, "FeedingManager.getFeedingAreawithAnimalType",
+                               task.animalType);
             break;
         case TaskType::GrowCropsTask:
             switch (task.itemType) {
@@ -267,7 +269,8 @@ void TaskSystemManager::ShowArrowWithTask() {
         findAreaTransform = target;
     }
     engine::Transform* at = findAreaTransform.get();
-    if (engine::GameObject* arrow = guideArrow.get(); arrow && at) arrow->transform().set_position(at->position());
+    if (engine::GameObject* arrow = guideArrow.get(); arrow && at)
+        arrow->transform().set_position(at->position());
 }
 
 engine::Routine TaskSystemManager::PanCamera() {

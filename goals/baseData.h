@@ -21,14 +21,15 @@ struct baseData {
     ItemType itemType = ItemType::milkBottle;
     mapArea areaId = mapArea::milkinArea;
     UpgradeID upgradeId = UpgradeID::fenceVisual1;
-    std::string gaEvent;  // design event sent when the task completes
-    int xp = 0;           // experience paid when the task completes
+    std::string gaEvent;       // design event sent when the task completes
+    int xp = 0;                // experience paid when the task completes
     bool isCompleted = false;  // carried in the data; not read
 
     void Fields(engine::JsonFields& f) {
-        f("description", description)("descriptionArab", descriptionArab)("count", count)("taskType", taskType)(
-            "boosterType", boosterType)("animalType", animalType)("itemType", itemType)("areaId", areaId)(
-            "upgradeId", upgradeId)("gaEvent", gaEvent)("xp", xp)("isCompleted", isCompleted);
+        f("description", description)("descriptionArab", descriptionArab)("count", count)(
+            "taskType", taskType)("boosterType", boosterType)("animalType", animalType)("itemType", itemType)(
+            "areaId", areaId)("upgradeId", upgradeId)("gaEvent", gaEvent)("xp", xp)("isCompleted",
+                                                                                    isCompleted);
     }
 
     // Puts an enumeration member whose number names no value back to its default, with a log line

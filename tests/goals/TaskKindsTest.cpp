@@ -25,9 +25,12 @@ TEST_F(TaskKindsTest, ACountedTaskWithCountZeroCompletesOnItsFirstReport) {
     };
     const Case cases[] = {
         {TaskType::CompleteOrderTask, ItemType::none, [] { TaskLinks::UpdateCompleteOrderTask(1); }},
-        {TaskType::GrowCropsTask, ItemType::wheat, [] { TaskLinks::UpdateGrowCropsTask(ItemType::wheat, 1); }},
-        {TaskType::HerdAnimalTask, ItemType::none, [] { TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1); }},
-        {TaskType::SellItemTask, ItemType::cheese, [] { TaskLinks::UpdateItemSellingTask(ItemType::cheese, 1); }},
+        {TaskType::GrowCropsTask, ItemType::wheat,
+         [] { TaskLinks::UpdateGrowCropsTask(ItemType::wheat, 1); }},
+        {TaskType::HerdAnimalTask, ItemType::none,
+         [] { TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1); }},
+        {TaskType::SellItemTask, ItemType::cheese,
+         [] { TaskLinks::UpdateItemSellingTask(ItemType::cheese, 1); }},
         {TaskType::packDatesTask, ItemType::none, [] { TaskLinks::UpdatePackDatesTask(1); }},
         {TaskType::DropBottlesInCheeseMachine, ItemType::date,
          [] { TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::date, 1); }},

@@ -123,11 +123,12 @@ baseData With(baseData t, std::function<void(baseData&)> f) {
 }
 
 TEST_F(TaskSystemManagerTest, HooksCountOnlyTheirOwnKindTargetAndPhase) {
-    const baseData sellAny = With(Task(TaskType::SellItemTask, 2, "T"), [](baseData& t) { t.itemType = ItemType::none; });
+    const baseData sellAny =
+        With(Task(TaskType::SellItemTask, 2, "T"), [](baseData& t) { t.itemType = ItemType::none; });
     const baseData sellMilk =
         With(Task(TaskType::SellItemTask, 2, "T"), [](baseData& t) { t.itemType = ItemType::milkBottle; });
-    const baseData milkBooster =
-        With(Task(TaskType::UseBooster, 0, "T"), [](baseData& t) { t.boosterType = BoostersType::milkBooster; });
+    const baseData milkBooster = With(Task(TaskType::UseBooster, 0, "T"),
+                                      [](baseData& t) { t.boosterType = BoostersType::milkBooster; });
     const baseData cornHarvest =
         With(Task(TaskType::GrowCropsTask, 2, "T"), [](baseData& t) { t.itemType = ItemType::corn; });
     const baseData camelTrough =
@@ -136,9 +137,10 @@ TEST_F(TaskSystemManagerTest, HooksCountOnlyTheirOwnKindTargetAndPhase) {
         With(Task(TaskType::HerdAnimalTask, 2, "T"), [](baseData& t) { t.animalType = AnimalType::camel; });
     const baseData area =
         With(Task(TaskType::AreaUnlockingTask, 0, "T"), [](baseData& t) { t.areaId = mapArea::goatsArea1; });
-    const baseData helper =
-        With(Task(TaskType::HelpersUnlockingTask, 0, "T"), [](baseData& t) { t.upgradeId = UpgradeID::goatHelper; });
-    const baseData pick = With(Task(TaskType::pickItemTask, 2, "T"), [](baseData& t) { t.itemType = ItemType::steak; });
+    const baseData helper = With(Task(TaskType::HelpersUnlockingTask, 0, "T"),
+                                 [](baseData& t) { t.upgradeId = UpgradeID::goatHelper; });
+    const baseData pick =
+        With(Task(TaskType::pickItemTask, 2, "T"), [](baseData& t) { t.itemType = ItemType::steak; });
     const baseData machine = With(Task(TaskType::DropBottlesInCheeseMachine, 4, "T"),
                                   [](baseData& t) { t.itemType = ItemType::milkBottle; });
 
@@ -149,36 +151,38 @@ TEST_F(TaskSystemManagerTest, HooksCountOnlyTheirOwnKindTargetAndPhase) {
              TaskLinks::UpdateItemSellingTask(ItemType::egg, 1);
          },
          true, 0},
-        {"sell of another item", sellMilk, true, false, [] { TaskLinks::UpdateItemSellingTask(ItemType::egg, 1); },
-         false, 0},
+        {"sell of another item", sellMilk, true, false,
+         [] { TaskLinks::UpdateItemSellingTask(ItemType::egg, 1); }, false, 0},
         {"booster grant during a side tutorial", milkBooster, true, true,
          [] { TaskLinks::UpdateUseBoosterTask(BoostersType::milkBooster); }, true, 0},
-        {"another booster", milkBooster, true, false, [] { TaskLinks::UpdateUseBoosterTask(BoostersType::spinWheel); },
-         false, 0},
-        {"sale during a side tutorial", sellAny, true, true, [] { TaskLinks::UpdateItemSellingTask(ItemType::egg, 1); },
-         false, 0},
-        {"corn harvest", cornHarvest, false, false, [] { TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1); }, false,
-         1},
+        {"another booster", milkBooster, true, false,
+         [] { TaskLinks::UpdateUseBoosterTask(BoostersType::spinWheel); }, false, 0},
+        {"sale during a side tutorial", sellAny, true, true,
+         [] { TaskLinks::UpdateItemSellingTask(ItemType::egg, 1); }, false, 0},
+        {"corn harvest", cornHarvest, false, false, [] { TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1); },
+         false, 1},
         {"wheat harvest on a corn task", cornHarvest, true, false,
          [] { TaskLinks::UpdateGrowCropsTask(ItemType::wheat, 1); }, false, 0},
         {"trough fill during the tutorial", camelTrough, false, false,
          [] { TaskLinks::UpdateFillTroughsTask(AnimalType::goat); }, false, 0},
         {"trough fill after the tutorial", camelTrough, true, false,
          [] { TaskLinks::UpdateFillTroughsTask(AnimalType::goat); }, true, 0},
-        {"another trough", camelTrough, true, false, [] { TaskLinks::UpdateFillTroughsTask(AnimalType::cow); }, false,
-         0},
+        {"another trough", camelTrough, true, false,
+         [] { TaskLinks::UpdateFillTroughsTask(AnimalType::cow); }, false, 0},
         {"herding during the tutorial", herdCamels, false, false,
          [] { TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1); }, false, 0},
         {"herding after the tutorial", herdCamels, true, false,
          [] { TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1); }, false, 1},
-        {"another area bought", area, true, false, [] { TaskLinks::UpdateUnlockAreaTask(mapArea::cowArea1); }, false,
-         0},
-        {"the area bought", area, true, false, [] { TaskLinks::UpdateUnlockAreaTask(mapArea::goatsArea1); }, true, 0},
-        {"the helper hired", helper, true, false, [] { TaskLinks::UpdateUnlockHelpersTask(UpgradeID::goatHelper); },
+        {"another area bought", area, true, false, [] { TaskLinks::UpdateUnlockAreaTask(mapArea::cowArea1); },
+         false, 0},
+        {"the area bought", area, true, false, [] { TaskLinks::UpdateUnlockAreaTask(mapArea::goatsArea1); },
          true, 0},
-        {"another kind's report", helper, true, false, [] { TaskLinks::UpdateCompleteOrderTask(1); }, false, 0},
-        {"picked items step by one", pick, true, false, [] { TaskLinks::UpdatePickItemTask(ItemType::steak, 1); },
-         false, 1},
+        {"the helper hired", helper, true, false,
+         [] { TaskLinks::UpdateUnlockHelpersTask(UpgradeID::goatHelper); }, true, 0},
+        {"another kind's report", helper, true, false, [] { TaskLinks::UpdateCompleteOrderTask(1); }, false,
+         0},
+        {"picked items step by one", pick, true, false,
+         [] { TaskLinks::UpdatePickItemTask(ItemType::steak, 1); }, false, 1},
         {"a machine report of three", machine, true, false,
          [] { TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3); }, false, 3},
         {"a machine report of another item", machine, true, false,

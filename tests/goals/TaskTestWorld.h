@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AdjustLocalizedText.h"
+#include "core/FarmLayout.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/AdjustLocalizedText.h"
-#include "core/FarmLayout.h"
 #include "core/GameWindow.h"
 #include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
@@ -71,7 +71,8 @@ class TaskTestWorld : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        engine::PlayerPrefs::Use(std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         LocalizationSettings::SetStringsFolder(FarmLayout::DataFolder() / "strings");
         ResetLinks();
         GameAnalytics::Reset();

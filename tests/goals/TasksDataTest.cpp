@@ -15,14 +15,15 @@
 namespace {
 
 bool Counted(TaskType t) {
-    return t == TaskType::CompleteOrderTask || t == TaskType::GrowCropsTask || t == TaskType::HerdAnimalTask ||
-           t == TaskType::SellItemTask || t == TaskType::packDatesTask || t == TaskType::DropBottlesInCheeseMachine ||
-           t == TaskType::pickItemTask;
+    return t == TaskType::CompleteOrderTask || t == TaskType::GrowCropsTask ||
+           t == TaskType::HerdAnimalTask || t == TaskType::SellItemTask || t == TaskType::packDatesTask ||
+           t == TaskType::DropBottlesInCheeseMachine || t == TaskType::pickItemTask;
 }
 
 int IndexOfArea(const std::vector<baseData>& list, mapArea area) {
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].taskType == TaskType::AreaUnlockingTask && list[i].areaId == area) return static_cast<int>(i);
+        if (list[i].taskType == TaskType::AreaUnlockingTask && list[i].areaId == area)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -52,10 +53,10 @@ TEST(TasksDataTest, AuthoredListsReadCleanlyAndLeadThroughTheMainLoop) {
         EXPECT_EQ(IndexOfArea(t, mapArea::dhCamelArea1), 12);
         EXPECT_EQ(IndexOfArea(t, mapArea::cheeseMachineArea1), 17);
         // The migrations' jump targets come right after the areas they stand for.
-        const std::pair<mapArea, int> jumps[] = {{mapArea::cheeseMachineArea1, 20}, {mapArea::goatsArea1, 30},
-                                                 {mapArea::cowArea1, 36},           {mapArea::chickenArea1, 42},
-                                                 {mapArea::waterMelonArea1, 47},    {mapArea::sheepArea1, 51},
-                                                 {mapArea::cabbageArea1, 57}};
+        const std::pair<mapArea, int> jumps[] = {
+            {mapArea::cheeseMachineArea1, 20}, {mapArea::goatsArea1, 30},      {mapArea::cowArea1, 36},
+            {mapArea::chickenArea1, 42},       {mapArea::waterMelonArea1, 47}, {mapArea::sheepArea1, 51},
+            {mapArea::cabbageArea1, 57}};
         int previous = -1;
         for (const auto& [area, target] : jumps) {
             const int at = IndexOfArea(t, area);
