@@ -587,7 +587,10 @@ void TaskSystemManager::ShowGuideLine(bool shown) {
 }
 
 void TaskSystemManager::GuideTo(const engine::Vector3& target) {
-    if (GeneratePaths* paths = GeneratePaths::instance.get()) paths->finalPosition = target;
+    if (GeneratePaths* paths = GeneratePaths::instance.get()) {
+        paths->finalPosition = target;
+        paths->CalaculatePath();
+    }
 }
 
 void TaskSystemManager::SetFtueIsPlaying(bool on) {

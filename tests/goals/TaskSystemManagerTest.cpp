@@ -335,3 +335,42 @@ TEST_F(TaskSystemManagerTest, RemoteVariantOneChoosesListA) {
 
 }  // namespace
 }  // namespace goals_test
+
+namespace goals_test {
+namespace {
+
+TEST_F(TaskSystemManagerTest, ArrowWaitsForTheTutorialAndTheCornGuideLineEndsWithItsTask) {
+    baseData corn = Task(TaskType::GrowCropsTask, 2, "Corn");
+    corn.itemType = ItemType::corn;
+    Data({Task(TaskType::CompleteOrderTask, 49, "Orders49"),
+          Task(TaskType::CompleteOrderTask, 50, "Orders50"), corn, Sells(4)[3]});
+    Start();
+    engine::GameObject* arrow = tasks->guideArrow.get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->activeSelf());  // the tutorial still runs
+
+    save->set_tutorialCompleted(1);
+    tasks->ShowArrowWithTask();
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_EQ(arrow->transform().position(), trains->transform().position());
+
+    TaskLinks::UpdateCompleteOrderTask(49);
+    EXPECT_FALSE(arrow->activeSelf());
+    Seconds(2.6);
+    ASSERT_EQ(Current(), "Orders50");
+    EXPECT_FALSE(arrow->activeSelf());  // a big order count shows no arrow
+
+    TaskLinks::UpdateCompleteOrderTask(50);
+    Seconds(2.6);
+    ASSERT_EQ(Current(), "Corn");
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_TRUE(tutorial->ftueIsPlaying);
+    TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1);
+    TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1);
+    EXPECT_EQ(Current(), "");
+    EXPECT_FALSE(line->activeSelf());
+    EXPECT_FALSE(tutorial->ftueIsPlaying);
+}
+
+}  // namespace
+}  // namespace goals_test

@@ -107,6 +107,9 @@ class TaskTestWorld : public testing_support::TestWorld {
             hubObject->SetActive(false);  // asleep: only its fields and calls are used
             hub = hubObject->AddComponent<GameManager>();
             hub->xpRquired = 100000;
+            trains = wd.CreateGameObject("Trains");
+            trains->transform().set_position({12, 0, -4});
+            hub->trainsTransform = &trains->transform();
             engine::GameObject* tutorialObject = wd.CreateGameObject("Tutorial");
             tutorialObject->SetActive(false);
             tutorial = tutorialObject->AddComponent<TutorialManager>();
@@ -159,6 +162,7 @@ class TaskTestWorld : public testing_support::TestWorld {
     GameManager* hub = nullptr;
     TutorialManager* tutorial = nullptr;
     engine::GameObject* line = nullptr;
+    engine::GameObject* trains = nullptr;
     TaskSystemManager* tasks = nullptr;
     GameWindow* hud = nullptr;
 };
