@@ -8,6 +8,8 @@
 
 #include "backend/RemoteConfigHandler.h"
 #include "core/PrefManager.h"
+#include "engine/ui/RectTransform.h"
+#include "goals/DailyRewardWindow.h"
 #include "tests/goals/TaskTestWorld.h"
 
 namespace goals_test {
@@ -370,6 +372,59 @@ TEST_F(TaskSystemManagerTest, ArrowWaitsForTheTutorialAndTheCornGuideLineEndsWit
     EXPECT_EQ(Current(), "");
     EXPECT_FALSE(line->activeSelf());
     EXPECT_FALSE(tutorial->ftueIsPlaying);
+}
+
+}  // namespace
+}  // namespace goals_test
+
+namespace goals_test {
+namespace {
+
+TEST_F(TaskSystemManagerTest, StartScreenOpensTheHudAndHoldsThePansUnlessTheLoginRewardIsOpen) {
+    struct Case {
+        const char* name;
+        int tutorialsPlayed;
+        bool rewardOpen;
+        double hudAfter;  // seconds until the HUD is open; < 0: it is not opened
+    };
+    const Case cases[] = {
+        {"new player", 0, false, 0}, {"later run", 3, false, 0.5}, {"login reward open", 3, true, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        Data(Sells(2));
+        extraScene = [this](engine::World& wd) {
+            engine::GameObject* go = wd.CreateGameObject("DailyRewardWindow");
+            go->AddComponent<engine::RectTransform>();
+            go->transform().SetParent(&shell.canvas->transform());
+            go->AddComponent<DailyRewardWindow>();
+            go->SetActive(false);
+        };
+        ResetLinks();
+        world.reset();
+        world = std::make_unique<engine::World>();
+        Boot();
+        save->set_TutorialsPlayedCount(c.tutorialsPlayed);
+        if (c.rewardOpen) shell.uiManager->OpenWindow<DailyRewardWindow>();
+        tasks->popUpsDone = true;
+        tasks->AddDataInQueue();
+        EXPECT_EQ(Current(), "E0");
+        if (c.hudAfter < 0) {
+            Seconds(3);
+            EXPECT_FALSE(shell.uiManager->CheckScreenActiveState<GameWindow>());
+            EXPECT_TRUE(tasks->popUpsDone);  // kept from the scene
+            continue;
+        }
+        if (c.hudAfter > 0) {
+            Seconds(c.hudAfter - 0.05);
+            EXPECT_FALSE(shell.uiManager->CheckScreenActiveState<GameWindow>());
+        }
+        Seconds(0.1);
+        EXPECT_TRUE(shell.uiManager->CheckScreenActiveState<GameWindow>());
+        EXPECT_FALSE(tasks->popUpsDone);
+        Seconds(2.5);
+        EXPECT_TRUE(tasks->popUpsDone);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The farm's interface shell with a save manager, a sleeping hub, a sleeping tutorial manager
 // (its guide line and guidance flag only) and the task list built by its scene builder, on an
 // in-memory store that survives a restart. The task data is written before the boot.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,7 @@ class TaskTestWorld : public testing_support::TestWorld {
             line->SetActive(false);
             tutorial->lineRendrer = line;
             hub->tutorialManager = tutorial;
+            if (extraScene) extraScene(wd);
             tasks = BuildTaskScene(wd, *hub);
         });
         w().LoadSceneImmediate(1);
@@ -163,6 +165,7 @@ class TaskTestWorld : public testing_support::TestWorld {
     TutorialManager* tutorial = nullptr;
     engine::GameObject* line = nullptr;
     engine::GameObject* trains = nullptr;
+    std::function<void(engine::World&)> extraScene;  // more of the scene, built before the task list
     TaskSystemManager* tasks = nullptr;
     GameWindow* hud = nullptr;
 };
