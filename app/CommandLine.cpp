@@ -18,6 +18,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
         ->capture_default_str();
     runCmd->add_option("--data-dir", run.dataDir, "Keep the player's data, logs and cache under this folder");
     runCmd->add_flag("--log", run.log, "Keep logging on and print it to stderr");
+    // Headless runs never wait for the wall clock; the flag is accepted for scripts that say so.
+    bool fast = true;
+    runCmd->add_flag("--fast", fast, "Run game time as fast as the machine allows (always so for run)");
     runCmd->add_option("--seed", run.seed, "Seed of the game's random stream")->capture_default_str();
     runCmd->add_option("--scene", run.scene,
                        "Scene to begin with: splash (the launch) or farm (the farm, with the data sets of data/titledata)")

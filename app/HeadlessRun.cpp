@@ -12,6 +12,7 @@
 #include "app/GameScenes.h"
 #include "app/LaunchWatch.h"
 #include "app/PlayScript.h"
+#include "app/ProgressRollback.h"
 #include "app/RunPlatform.h"
 #include "app/HudLine.h"
 #include "core/FarmLayout.h"
@@ -58,6 +59,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
         script.emplace(std::move(commands), out);
     }
     engine::AppPaths::Configure(options.dataDir);
+    // A runtime script error (an object or button not there) puts the saved progress back.
+    std::optional<ProgressRollback> rollback;
+    if (script) rollback.emplace(engine::AppPaths::dataDir());
     if (!engine::AppPaths::EnsureExist()) {
         out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path() << "\n";
         return 1;
@@ -70,6 +74,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     engine::PlayerPrefs::OpenDeviceStores();
     LaunchSettings::Current();
 
+    int exit_code = 0;
+    bool script_failed = false;
+    {
     auto wall_start = std::chrono::steady_clock::now();
     RunPlatform services;
     engine::World world;
@@ -88,7 +95,6 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
     int64_t next_status = fps;
     LaunchWatch launch;
-    int exit_code = 0;
     const bool endless = script || (hooks && hooks->endless);
     for (int64_t f = 0; (endless || f < total_frames) && !world.quitRequested(); ++f) {
         if (hooks && hooks->beforeFrame && !hooks->beforeFrame(world)) break;
@@ -99,6 +105,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
                 out << "brimvale: " << options.script << ":" << script->error()->line << ": "
                     << script->error()->message << "\n";
                 exit_code = 2;
+                script_failed = true;
                 break;
             }
         }
@@ -120,6 +127,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
                        world.frameCount(), wall, world.activeSceneName());
     if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
+    }
+    if (script_failed && rollback) {
+        engine::PlayerPrefs::Use(nullptr, nullptr);  // close the device stores before putting them back
+        if (rollback->Restore())
+            out << "brimvale: saved progress put back as it was before the script\n";
+        else
+            out << "brimvale: could not put the saved progress back (see the log)\n";
+    }
     Debug::SetLogFile("");
     return exit_code;
 }

@@ -22,6 +22,8 @@ TEST(CommandLineTest, HelpVersionRunAndUsageErrors) {
         {{"--version"}, app::ParsedCommand::Kind::Exit, 0, "brimvale 0.", ""},
         {{"run", "--help"}, app::ParsedCommand::Kind::Exit, 0, "--seconds", ""},
         {{"run", "--seconds", "5", "--data-dir", "/tmp/x"}, app::ParsedCommand::Kind::Run, 0, "", ""},
+        {{"run", "--fast", "--seconds", "1"}, app::ParsedCommand::Kind::Run, 0, "", ""},
+        {{"play", "--fast"}, app::ParsedCommand::Kind::Exit, 2, "", "--fast"},
         {{}, app::ParsedCommand::Kind::Exit, 2, "", "brimvale: "},
         {{"run", "--seconds", "abc"}, app::ParsedCommand::Kind::Exit, 2, "", "--seconds"},
         {{"run", "--seconds", "-1"}, app::ParsedCommand::Kind::Exit, 2, "", "brimvale: "},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -174,6 +175,28 @@ TEST_F(PlayScriptFarm, PressesQueueForTheNextFrameAndMissingOrHiddenTargetsStopT
     EXPECT_EQ(clicks, 1);
 }
 
+// The first crop field played by script: walk there, seed and water it row by row with the tools
+// the field hands out, wait for the corn, harvest it onto the field's table and carry it away.
+TEST_F(PlayScriptFarm, AScriptFarmsTheCornFieldAndCarriesTheHarvest) {
+    // Patches stand in two rows of three, 2 units apart, around the field's centre.
+    const std::string script =
+        "wait 1\nwalkto CornField1/Patch0\nstick 0 1 0.4\nstick -1 0 1\n"  // the first row's start
+        "stick 1 0 3.5\nstick 0 1 0.8\nstick -1 0 4\n"                      // seed and water both rows
+        "snapshot\nwait 14\n"
+        "stick 1 0 4\nstick 0 -1 0.8\nstick -1 0 4\n"  // harvest: back along both rows
+        "snapshot\nwalkto CornField1/Table/TablePicker\nwait 2\nsnapshot\n";
+    std::vector<nlohmann::json> snaps;
+    std::optional<app::ScriptError> error;
+    ASSERT_EQ(Play(script, snaps, error), app::ScriptRunner::Status::Done) << (error ? error->message : "");
+    ASSERT_EQ(snaps.size(), 3u);
+    auto* table = w().FindPath("CornField1/Table")->GetComponent<StackHandler>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(snaps[0]["carried"].empty());
+    EXPECT_TRUE(snaps[1]["carried"].empty()) << "the harvest lands on the table, not on the player";
+    EXPECT_EQ(snaps[2]["carried"].value("corn", 0), 6) << snaps[2].dump();
+    EXPECT_EQ(table->stackCount, 0) << "the table handed its corn to the player";
+}
+
 TEST_F(PlayScriptFarm, AWalkToThatCannotArriveGivesUpInBoundedTime) {
     engine::GameObject* far = w().CreateGameObject("FarAway");
     far->transform().set_position({100000, 0, 0});
@@ -236,6 +259,35 @@ TEST_F(PlayScriptRun, ABadLineExitsWithTwoBeforeAnythingIsSaved) {
 
     EXPECT_EQ(Run("wait 0.5\npress Canvas/NoSuchButton\nsnapshot\n", dir / "data", out), 2);
     EXPECT_NE(out.find("play.txt:2: no scene object at \"Canvas/NoSuchButton\""), std::string::npos) << out;
+}
+
+// Every file of the data folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files[fs::relative(e.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+TEST_F(PlayScriptRun, AnObjectMissingAtRunTimePutsTheSavedProgressBack) {
+    std::string out;
+    ASSERT_EQ(Run("wait 2\nstick 1 0 1\nsnapshot\n", dir / "data", out), 0) << out;
+    engine::PlayerPrefs::Use(nullptr, nullptr);
+    const auto before = FolderBytes(dir / "data" / "data");
+    ASSERT_FALSE(before.empty());
+
+    // The player walks and the game saves for seconds before the bad line is reached.
+    EXPECT_EQ(Run("stick -1 0 3\nwait 3\nwalkto NoSuchObject\n", dir / "data", out), 2);
+    EXPECT_NE(out.find("play.txt:3:"), std::string::npos) << out;
+    EXPECT_NE(out.find("saved progress put back"), std::string::npos) << out;
+    EXPECT_EQ(FolderBytes(dir / "data" / "data"), before);
+
+    // A first run that fails leaves no saved progress at all.
+    EXPECT_EQ(Run("wait 1\npress Canvas/NoSuchButton\n", dir / "fresh", out), 2);
+    EXPECT_FALSE(fs::exists(dir / "fresh" / "data")) << out;
 }
 
 }  // namespace
