@@ -175,6 +175,28 @@ TEST_F(PlayScriptFarm, PressesQueueForTheNextFrameAndMissingOrHiddenTargetsStopT
     EXPECT_EQ(clicks, 1);
 }
 
+// The first crop field played by script: walk there, seed and water it row by row with the tools
+// the field hands out, wait for the corn, harvest it onto the field's table and carry it away.
+TEST_F(PlayScriptFarm, AScriptFarmsTheCornFieldAndCarriesTheHarvest) {
+    // Patches stand in two rows of three, 2 units apart, around the field's centre.
+    const std::string script =
+        "wait 1\nwalkto CornField1/Patch0\nstick 0 1 0.4\nstick -1 0 1\n"  // the first row's start
+        "stick 1 0 3.5\nstick 0 1 0.8\nstick -1 0 4\n"                      // seed and water both rows
+        "snapshot\nwait 14\n"
+        "stick 1 0 4\nstick 0 -1 0.8\nstick -1 0 4\n"  // harvest: back along both rows
+        "snapshot\nwalkto CornField1/Table/TablePicker\nwait 2\nsnapshot\n";
+    std::vector<nlohmann::json> snaps;
+    std::optional<app::ScriptError> error;
+    ASSERT_EQ(Play(script, snaps, error), app::ScriptRunner::Status::Done) << (error ? error->message : "");
+    ASSERT_EQ(snaps.size(), 3u);
+    auto* table = w().FindPath("CornField1/Table")->GetComponent<StackHandler>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(snaps[0]["carried"].empty());
+    EXPECT_TRUE(snaps[1]["carried"].empty()) << "the harvest lands on the table, not on the player";
+    EXPECT_EQ(snaps[2]["carried"].value("corn", 0), 6) << snaps[2].dump();
+    EXPECT_EQ(table->stackCount, 0) << "the table handed its corn to the player";
+}
+
 TEST_F(PlayScriptFarm, AWalkToThatCannotArriveGivesUpInBoundedTime) {
     engine::GameObject* far = w().CreateGameObject("FarAway");
     far->transform().set_position({100000, 0, 0});
