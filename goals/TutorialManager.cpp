@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animals/GridAnimalConnector.h"
+#include "animals/HerdBehavior.h"
 #include "core/GameSavedDataManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/SoundManager.h"
@@ -293,6 +294,7 @@ void TutorialManager::AssignCamelAreaGridToTutorialCamels() {
         tutorialGrid->animals.erase(tutorialGrid->animals.begin());
         CamelArea1Grid->animals.push_back(animal);
         if (!animal) continue;
+        if (auto* herd = animal->GetComponent<HerdBehavior>()) herd->Grid = CamelArea1Grid->Grid;
         if (TutorialLinks::rebindFreeRoaming)
             TutorialLinks::rebindFreeRoaming(*animal);
         else

@@ -5,6 +5,7 @@
 #include "animals/GridAnimalConnector.h"
 #include "backend/AdsManager.h"
 #include "backend/CommercialAd.h"
+#include "core/AreaUnlockLinks.h"
 #include "core/CameraFollow.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
@@ -22,6 +23,8 @@
 #include "goals/TaskSystemCoinAnimation.h"
 #include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
+#include "trade/AreaLinks.h"
+#include "trade/BuyManager.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 
@@ -63,6 +66,15 @@ void LinkServices(GameManager& hub, TutorialManager& tutorial) {
     };
     engine::Ref<TutorialManager> tutorialRef(&tutorial);
     FarmLinks::ftueIsPlaying = [tutorialRef] { return tutorialRef && tutorialRef->ftueIsPlaying; };
+    AreaLinks::playChickenEggTutorial = [tutorialRef] {
+        if (tutorialRef) tutorialRef->PlayChickenEggTutorial();
+    };
+    AreaLinks::playDatesTutorial = [tutorialRef] {
+        if (tutorialRef) tutorialRef->PlayDatesTutorial();
+    };
+    AreaUnlockLinks::rewardClaim = [tutorialRef] {
+        if (tutorialRef) tutorialRef->RewardClaim();
+    };
 }
 
 engine::Ref<GridAnimalConnector> Pen(engine::World& world, const char* name) {
@@ -129,6 +141,8 @@ void PlaceCameras(engine::World& world, GameManager& hub, TutorialManager& tutor
     tutorial.tutorialCameraRef = rig->AddComponent<engine::Camera>();
     tutorial.camTransform = &rig->transform();
     rig->SetActive(false);
+    // Area finding waits while the reveal rig flies.
+    if (BuyManager* buy = hub.buyManager.get()) buy->tutorialCamRef = rig;
     engine::GameObject* director = world.CreateGameObject("ObjectDirector");
     director->SetActive(false);
     tutorial.objectDirector = director;
