@@ -21,6 +21,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "goals/TutorialManager.h"
 #include "tests/support/TestWorld.h"
+#include "trade/AreaLinks.h"
 
 namespace {
 
@@ -102,6 +103,21 @@ TEST_F(TutorialHandOverTest, ALaunchAfterTheTutorialShowsTheBannerAndArmsTheBrea
             EXPECT_EQ(camel->transform().position(), after);
         }
     }
+}
+
+TEST_F(TutorialHandOverTest, BuyingTheChickenYardPlaysItsSideTutorialAndShowsTheTaskListAgain) {
+    w().LoadSceneImmediate(1);
+    Seconds(3);
+    GameManager* hub = GameManager::instance.get();
+    ASSERT_NE(hub, nullptr);
+    save->set_ChickenAreaUnlocked(1);
+    AreaLinks::PlayChickenEggTutorial();
+    ASSERT_TRUE(hub->tutorialManager->wholeTaskSystem);
+    EXPECT_FALSE(hub->tutorialManager->wholeTaskSystem->activeSelf());
+    Frames(2);  // its place holder ends at once
+    EXPECT_EQ(save->ChickenEggTutorialPlayed(), 1);
+    EXPECT_EQ(save->ChickenAreaUnlocked(), 0);
+    EXPECT_TRUE(hub->tutorialManager->wholeTaskSystem->activeSelf());
 }
 
 }  // namespace
