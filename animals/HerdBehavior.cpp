@@ -1,6 +1,7 @@
 #include "animals/HerdBehavior.h"
 
 #include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
 #include "core/NotBuiltYet.h"
 #include "engine/nav/NavMeshAgent.h"
 
@@ -24,4 +25,14 @@ void HerdBehavior::SetFreeBehavior() {
     herdingPoint.reset();
     isFed = true;
     NotBuiltYet("HerdBehavior.SetFreeBehavior (roaming)");
+}
+
+void HerdBehavior::setHungry(bool savePref) {
+    isFed = isWatered = false;
+    if (GameSavedDataManager* save = GameSavedDataManager::Get())
+        save->setAnimalState(camelID, 0, animalType, savePref);
+}
+
+void HerdBehavior::setFeedingBehavior() {
+    NotBuiltYet("HerdBehavior.setFeedingBehavior (walking to a trough)");
 }

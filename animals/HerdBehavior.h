@@ -2,11 +2,15 @@
 // One herd animal. Only what the player's herd uses is in place: its kind, its state, whether
 // it can be herded, and switching between following a herd point and roaming. Roaming, feeding,
 // milking and the following step itself come with the animals' own work and say so in the log.
+#include <memory>
+
 #include "animals/HerdState.h"
 #include "core/AnimalType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+
+class Grid;
 
 class HerdBehavior : public engine::Component {
   public:
@@ -22,6 +26,8 @@ class HerdBehavior : public engine::Component {
     bool isFed = true, isWatered = true;
     bool isLocked = true;  // its pen is not bought yet
     engine::Ref<engine::Transform> herdingPoint;
+    int camelID = 0;                  // key of its saved fed state
+    std::shared_ptr<::Grid> Grid;     // its pen's roaming grid
 
     // Free, fed, watered and not locked.
     bool canHerd() const { return currentState == HerdState::free && isFed && isWatered && !isLocked; }
@@ -29,4 +35,8 @@ class HerdBehavior : public engine::Component {
     void SetHerdingBehavior(engine::Transform* followPoint, bool isHerder);
     // Back to roaming, marked fed.
     void SetFreeBehavior();
+    // Not fed nor watered; saves the fed state 0 (written when savePref, else memory only).
+    void setHungry(bool savePref);
+    // Looks for the next need (a trough, then roaming).
+    void setFeedingBehavior();
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The reward popup. Only its two in-game fly effects are in place (each object carries a
-// CoinAnimation or GemAnimation; activating it plays it); the popup's content comes with its
-// own work.
+// The reward popup. It only shows a reward: whoever pays credits the balances first, then fills
+// the popup (SetData). Its two in-game fly effects are objects carrying a CoinAnimation or
+// GemAnimation; activating one plays it. The popup's blocks and texts come with its own work.
 #include "core/NotBuiltYet.h"
 #include "core/Window.h"
 #include "engine/GameObject.h"
@@ -12,11 +12,19 @@ namespace Assets::Brimvale::Scripts::UI {
 class ClaimRewardWindow : public Window {
   public:
     engine::Ref<engine::GameObject> inGameCoinEffect, inGameGemEffect;
+    // The amounts of the last SetData (coins, experience, gems), display only.
+    int m_Coins = 0, m_Xp = 0, m_Gem = 0;
+    bool coinGivenCheck = false, xpGivenCheck = false, gemGivenCheck = false;
 
     void Show() override {
         NotBuiltYet("ClaimRewardWindow content");
         Window::Show();
     }
+    // Stores the amounts to show; a kind with amount 0 is not shown. Credits nothing.
+    void SetData(int coins, int xp, int gems);
+    // The claim: the fly effects of the set amounts, then the area purchase's pending amounts are
+    // cleared, the window manager's RewardAction is raised and the HUD texts refresh.
+    void ShowCoinGemXpAnim();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

@@ -3,11 +3,13 @@
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "engine/GameObject.h"
+#include "helpers/HelperJobsScene.h"
 #include "helpers/HelperManager.h"
 
-void BuildHelpersScene(engine::World& world, const FarmLayout&, GameManager& hub) {
+void BuildHelpersScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     HubLinks::helperSetHelpersStates = [](GameManager& h) {
         if (auto* c = h.helperManager.get()) c->SetHelpersStates();
     };
     hub.helperManager = world.CreateGameObject("HelperManager")->AddComponent<HelperManager>();
+    BuildHelperJobs(world, layout, hub);
 }

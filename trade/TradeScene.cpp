@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "trade/AreasScene.h"
 #include "trade/BuyManager.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
@@ -33,7 +34,7 @@ T* AddWindow(engine::World& world, const std::string& name) {
 
 }  // namespace
 
-void BuildTradeScene(engine::World& world, const FarmLayout&, GameManager& hub) {
+void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     HubLinks::buyManagerManualStart = [](GameManager& h) {
         if (auto* c = h.buyManager.get()) c->ManualStart();
     };
@@ -47,7 +48,7 @@ void BuildTradeScene(engine::World& world, const FarmLayout&, GameManager& hub) 
         if (UIManager* ui = h.uiManager.get()) ui->OpenWindow<SeedsWindow>();
     };
     AddWindow<SeedsWindow>(world, "SeedsWindow");
-    hub.buyManager = world.CreateGameObject("BuyManager")->AddComponent<BuyManager>();
+    BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     hub.playerUpgradeManager =
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();

@@ -1,0 +1,284 @@
+#include "trade/AreasScene.h"
+
+#include <string>
+#include <vector>
+
+#include "animals/AutoHerdBehavior.h"
+#include "animals/AutoHerdTracker.h"
+#include "animals/GridAnimalConnector.h"
+#include "animals/HerdBehavior.h"
+#include "animals/herdTracker.h"
+#include "core/AreaUnlockLinks.h"
+#include "core/GameManager.h"
+#include "core/UnlockFenceAnimation.h"
+#include "core/mapArea.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "trade/BuyHandler.h"
+#include "trade/BuyManager.h"
+#include "trade/BuyWithCoin.h"
+#include "trade/NotEnoughCoinWindow.h"
+
+namespace {
+
+using Assets::Brimvale::Scripts::UI::NotEnoughCoinWindow;
+
+constexpr const char* kSmokePrefab = "AreaSmokePuff";
+constexpr int kPlacedAnimalsPerPen = 2;  // the record's animalCount of every pen matches this
+
+// Step thresholds of the buy zones; the last is at or above the largest authored price.
+const std::vector<int> kCoinCheck = {100, 500, 1000, 5000, 10000, 50000, 100000, 500000, 1000000};
+
+bool InRange(mapArea a, mapArea first, mapArea last) {
+    return static_cast<int>(a) >= static_cast<int>(first) && static_cast<int>(a) <= static_cast<int>(last);
+}
+
+bool IsBirdArea(mapArea a) {
+    return InRange(a, mapArea::chickenArea1, mapArea::chickenArea4) ||
+           InRange(a, mapArea::ostrichArea1, mapArea::ostrichArea4);
+}
+
+bool IsHerdArea(mapArea a) {
+    return InRange(a, mapArea::shCamelArea1, mapArea::dhCamelArea3) ||
+           InRange(a, mapArea::cowArea1, mapArea::sheepArea4);
+}
+
+std::string Name(mapArea a) {
+    auto n = JsonEnumNames(a).Name(a);
+    return n ? std::string(*n) : std::to_string(static_cast<int>(a));
+}
+
+engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const std::string& name,
+                          engine::Vector3 at) {
+    engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
+    go->transform().set_localPosition(at);
+    return go;
+}
+
+template <class T>
+T* AddWindow(engine::World& world, const std::string& name) {
+    engine::GameObject* canvas = world.FindPath("Canvas");
+    engine::GameObject* go = world.CreateGameObject(name, canvas ? &canvas->transform() : nullptr);
+    go->AddComponent<engine::RectTransform>();
+    T* window = go->AddComponent<T>();
+    engine::GameObject* popup = world.CreateGameObject("Popup", &go->transform());
+    popup->AddComponent<engine::RectTransform>();
+    popup->AddComponent<engine::Image>()->spriteId = "panel";
+    go->SetActive(false);
+    return window;
+}
+
+void RegisterTemplates(engine::World& world, BuyManager& manager) {
+    if (!world.HasPrefab(kSmokePrefab)) {
+        world.RegisterPrefab(kSmokePrefab, [](engine::World& w) {
+            engine::GameObject* go = w.CreateGameObject(kSmokePrefab);
+            go->AddComponent<engine::ParticleEffect>()->playOnAwake = false;
+            return go;
+        });
+    }
+    const std::pair<AnimalType, const char*> kinds[] = {
+        {AnimalType::camel, "AreaCamel"},     {AnimalType::goat, "AreaGoat"},
+        {AnimalType::camelDH, "AreaCamelDH"}, {AnimalType::cow, "AreaCow"},
+        {AnimalType::sheep, "AreaSheep"},     {AnimalType::chicken, "AreaChicken"},
+        {AnimalType::ostrich, "AreaOstrich"},
+    };
+    for (const auto& [kind, prefab] : kinds) {
+        manager.animalData.push_back({prefab, kind});
+        if (world.HasPrefab(prefab)) continue;
+        const AnimalType type = kind;
+        const std::string name = prefab;
+        world.RegisterPrefab(name, [type, name](engine::World& w) {
+            engine::GameObject* go = w.CreateGameObject(name);
+            go->SetActive(false);  // shown once placed and registered
+            if (type == AnimalType::chicken || type == AnimalType::ostrich)
+                go->AddComponent<AutoHerdBehavior>()->animalType = type;
+            else
+                go->AddComponent<HerdBehavior>()->animalType = type;
+            return go;
+        });
+    }
+}
+
+// The buy zone: a trigger with its price, fill bar and the two looks; hidden until play start.
+BuyWithCoin* MakeZone(engine::World& world, engine::GameObject& area, int id) {
+    engine::GameObject* go = Child(world, area, "BuyZone", {});
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {3, 2, 3};
+    box->center = {0, 1, 0};
+    auto* zone = go->AddComponent<BuyWithCoin>();
+    zone->id = id;
+    zone->CoinCheck = kCoinCheck;
+    zone->targetpoint = &Child(world, *go, "CoinTarget", {0, 0.2f, 0})->transform();
+    zone->buyText = Child(world, *go, "Price", {0, 0.1f, -0.8f})->AddComponent<engine::Text>();
+    auto* bar = Child(world, *go, "Filler", {0, 0.05f, 0})->AddComponent<engine::SpriteRenderer>();
+    bar->spriteId = "fill";
+    bar->drawMode = engine::SpriteDrawMode::Sliced;
+    bar->size = {3, 0};
+    zone->filler = bar;
+    zone->coinIcon = Child(world, *go, "CoinIcon", {0, 0.1f, 0.8f});
+    zone->lockImage = Child(world, *go, "Lock", {0, 0.1f, 0});
+    zone->levelText = Child(world, *go, "LevelLabel", {0, 0.1f, 0.8f});
+    zone->levelRequiredText =
+        Child(world, *go, "LevelRequired", {0, 0.1f, -0.8f})->AddComponent<engine::Text>();
+    go->SetActive(false);
+    return zone;
+}
+
+// The fence that closes the area, carrying its cinematic: two fence pieces and two bushes that
+// block the way, a preview point at the area's middle.
+void MakeFence(engine::World& world, engine::GameObject& area, BuyHandler& handler) {
+    engine::GameObject* fence = Child(world, area, "Fence", {0, 0, 2});
+    auto* cinematic = fence->AddComponent<UnlockFenceAnimation>();
+    for (float x : {-1.5f, 1.5f})
+        cinematic->fences.push_back(&Child(world, *fence, "FencePiece", {x, 0, 0})->transform());
+    for (float x : {-0.8f, 0.8f})
+        cinematic->landItems.push_back(&Child(world, *fence, "Bush", {x, 0, 1})->transform());
+    cinematic->smokeParticleFence = kSmokePrefab;
+    cinematic->smokeParticlelandItems = kSmokePrefab;
+    cinematic->previewPoint = Child(world, area, "PreviewPoint", {0, 0, 5});
+    handler.openFence.push_back(fence);
+}
+
+void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& handler, GameManager& hub,
+                 int index, int& nextBirdId) {
+    const mapArea a = handler.areaID;
+    const AnimalType type = BuyManager::GetAnimalType(a);
+    engine::GameObject* pen = Child(world, area, "Pen", {0, 0, 5});
+    pen->transform().set_localScale({6, 1, 4});
+    handler.spawnPoints.push_back(&Child(world, area, "SpawnPoint", {0, 0, 5})->transform());
+    if (IsHerdArea(a)) {
+        auto* connector = pen->AddComponent<GridAnimalConnector>();
+        handler.gridConnector = connector;
+        for (int k = 0; k < kPlacedAnimalsPerPen; ++k) {
+            engine::GameObject* go = Child(world, area, "Animal" + std::to_string(k),
+                                           {-1.0f + 2.0f * static_cast<float>(k), 0, 5});
+            auto* herd = go->AddComponent<HerdBehavior>();
+            herd->animalType = type;
+            herd->camelID = 100 + 10 * index + k;  // unique across kinds; spawned ids start at 1000
+            herd->Grid = connector->Grid;
+            connector->animals.push_back(go);
+            if (herdTracker* registry = hub.herdManager.get()) registry->allHerds.push_back(herd);
+            handler.herds.push_back(herd);
+            go->SetActive(false);
+        }
+        handler.hungryOnUnlock = true;
+    } else if (IsBirdArea(a)) {
+        for (int k = 0; k < kPlacedAnimalsPerPen; ++k) {
+            engine::GameObject* go =
+                Child(world, area, "Bird" + std::to_string(k), {-1.0f + 2.0f * static_cast<float>(k), 0, 5});
+            auto* bird = go->AddComponent<AutoHerdBehavior>();
+            bird->animalType = type;
+            bird->animalID = nextBirdId++;  // below the spawned range (2000 up)
+            const engine::Vector3 p = go->transform().position();
+            bird->areaXNegative = p.x - 3;
+            bird->areaXpositive = p.x + 3;
+            bird->areaZNegative = p.z - 2;
+            bird->areaZpositve = p.z + 2;
+            if (AutoHerdTracker* registry = hub.autoHerdManager.get()) registry->allHerds.push_back(bird);
+            handler.autoHerds.push_back(bird);
+            go->SetActive(false);
+        }
+        handler.hungryOnUnlock = true;
+    }
+}
+
+}  // namespace
+
+const std::vector<mapArea>& BuyableAreaOrder() {
+    using A = mapArea;
+    static const std::vector<mapArea> order = {
+        A::shCamelArea1,
+        A::shCamelArea2,
+        A::shCamelArea3,
+        A::shCamelArea4,
+        A::shCamelArea5,
+        A::goatsArea1,
+        A::goatsArea2,
+        A::goatsArea3,
+        A::dhCamelArea1,
+        A::dhCamelArea2,
+        A::dhCamelArea3,
+        A::chickenArea1,
+        A::chickenArea2,
+        A::chickenArea3,
+        A::chickenArea4,
+        A::cowArea1,
+        A::cowArea2,
+        A::cowArea3,
+        A::sheepArea1,
+        A::sheepArea2,
+        A::sheepArea3,
+        A::sheepArea4,
+        A::ostrichArea1,
+        A::ostrichArea2,
+        A::ostrichArea3,
+        A::ostrichArea4,
+        A::cornArea2,
+        A::wheatArea1,
+        A::cornArea3,
+        A::wheatArea2,
+        A::cabbageArea1,
+        A::cabbageArea2,
+        A::waterMelonArea1,
+        A::datesArea1,
+        A::datesArea2,
+        A::cheeseMachineArea1,
+        A::OlivesArea1,
+        A::OlivesArea2,
+        A::tomatoArea1,
+        A::huntingArea1,
+        A::WheatAreaNew1,
+        A::wheatFlourMachine,
+        A::tomatoKetchupMachine,
+    };
+    return order;
+}
+
+void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    AreaUnlockLinks::setUpObjs = [] {
+        GameManager* h = GameManager::instance.get();
+        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->SetUpObjs();
+    };
+    AreaUnlockLinks::giveRewards = [] {
+        GameManager* h = GameManager::instance.get();
+        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->GiveRewards();
+    };
+    AddWindow<NotEnoughCoinWindow>(world, "NotEnoughCoinWindow");
+    if (!hub.autoHerdManager)
+        hub.autoHerdManager = world.CreateGameObject("AutoHerdTracker")->AddComponent<AutoHerdTracker>();
+
+    // Created inactive: the manager hands out the records when it wakes, after its list is filled.
+    engine::GameObject* managerObject = world.CreateGameObject("BuyManager");
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<BuyManager>();
+    hub.buyManager = manager;
+    RegisterTemplates(world, *manager);
+
+    int nextBirdId = 1500;
+    const std::vector<mapArea>& order = BuyableAreaOrder();
+    for (size_t i = 0; i < order.size(); ++i) {
+        const mapArea a = order[i];
+        const std::string point = "Area_" + Name(a);
+        engine::GameObject* area = world.CreateGameObject(point);
+        layout.Place(*area, point);
+        auto* handler = area->AddComponent<BuyHandler>();
+        handler->areaID = a;
+        handler->buyAreaObject = MakeZone(world, *area, static_cast<int>(i));
+        MakeFence(world, *area, *handler);
+        engine::GameObject* gate = Child(world, *area, "Gate", {0, 0, 2});
+        gate->SetActive(false);
+        handler->gates.push_back(gate);
+        engine::GameObject* contents = Child(world, *area, "Contents", {0, 0, 5});
+        contents->SetActive(false);
+        handler->crops.push_back(contents);
+        MakeAnimals(world, *area, *handler, hub, static_cast<int>(i), nextBirdId);
+        manager->buyHandlers.push_back(handler);
+    }
+    managerObject->SetActive(true);
+}
