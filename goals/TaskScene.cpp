@@ -14,6 +14,9 @@
 #include "farm/FarmLinks.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
+#include "trade/BuyHandler.h"
+#include "trade/BuyManager.h"
+#include "trade/BuyWithCoin.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 
@@ -23,6 +26,38 @@ namespace {
 template <class F>
 void OnManager(F&& f) {
     if (TaskSystemManager* m = TaskSystemManager::instance.get()) f(*m);
+}
+
+// The first buy handler of the area, as the area manager holds them.
+BuyHandler* HandlerOf(mapArea area) {
+    GameManager* hub = GameManager::instance.get();
+    BuyManager* buying = hub ? hub->buyManager.get() : nullptr;
+    if (!buying) return nullptr;
+    for (const auto& h : buying->buyHandlers)
+        if (BuyHandler* handler = h.get(); handler && handler->areaID == area) return handler;
+    return nullptr;
+}
+
+// Area buying as the task list and the HUD's finder need it: the zone and its remaining price.
+void LinkAreaBuying() {
+    TaskSystemManager::areaBuyZone = [](mapArea area) -> std::optional<TaskSystemManager::AreaZone> {
+        BuyHandler* handler = HandlerOf(area);
+        BuyWithCoin* zone = handler ? handler->buyAreaObject.get() : nullptr;
+        if (!zone) return std::nullopt;
+        return TaskSystemManager::AreaZone{&zone->transform(), zone->buyPrice};
+    };
+    if (!HudLinks::buyZoneOfArea)
+        HudLinks::buyZoneOfArea = [](mapArea area) -> engine::Transform* {
+            BuyHandler* handler = HandlerOf(area);
+            BuyWithCoin* zone = handler ? handler->buyAreaObject.get() : nullptr;
+            return zone ? &zone->transform() : nullptr;
+        };
+    if (!HudLinks::panCameraForSearchingArea)
+        HudLinks::panCameraForSearchingArea = [](engine::Transform* target) {
+            GameManager* hub = GameManager::instance.get();
+            if (BuyManager* buying = hub ? hub->buyManager.get() : nullptr)
+                buying->PanCameraForSearchingArea(target);
+        };
 }
 
 }  // namespace
@@ -120,5 +155,6 @@ TaskSystemManager* BuildTaskScene(engine::World& world, GameManager& hub) {
     manager->guideArrow = arrow;
 
     LinkTaskHooks();
+    LinkAreaBuying();
     return manager;
 }
