@@ -9,6 +9,7 @@
 #include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/HubXpLinks.h"
 #include "core/MissionManager.h"
 #include "core/TaskLinks.h"
 #include "core/TimeDifferenceManager.h"
@@ -253,8 +254,12 @@ void BuyManager::thingsToDoOnUnlocking(mapArea areaId) {
 }
 
 void BuyManager::PanCameraForSearchingArea(engine::Transform* findArea) {
-    if (!findArea || (tutorialCamRef && tutorialCamRef->activeSelf())) return;
     GameManager* hub = GameManager::instance.get();
+    // The tutorial camera is the scene's object when given, else the tutorial's own answer.
+    const bool tutorialCamera =
+        tutorialCamRef ? tutorialCamRef->activeSelf()
+                       : hub && HubXpLinks::tutorialCameraActive && HubXpLinks::tutorialCameraActive(*hub);
+    if (!findArea || tutorialCamera) return;
     UpgradeManager* upgrades = hub ? hub->upgradeManager.get() : nullptr;
     if (!upgrades) {
         engine::Debug::LogWarning("BuyManager: no upgrade manager to pan the camera");
