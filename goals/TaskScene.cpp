@@ -149,7 +149,8 @@ TaskSystemManager* BuildTaskScene(engine::World& world, GameManager& hub) {
     if (TutorialManager* tutorial = hub.tutorialManager.get(); tutorial && !tutorial->wholeTaskSystem)
         if (auto* hud = world.FindObjectOfType<GameWindow>(true)) tutorial->wholeTaskSystem = hud->taskBox;
 
-    // The guide arrow over the current task's target; shown only after the tutorial.
+    // The guide arrow over the current task's target, shown only after the tutorial; the tutorial's
+    // place marker takes its place when there is one.
     engine::GameObject* arrow = world.CreateGameObject("TaskGuideArrow");
     arrow->SetActive(false);
     manager->guideArrow = arrow;

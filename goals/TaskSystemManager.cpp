@@ -111,6 +111,10 @@ void TaskSystemManager::Awake() {
     RegisterMethod("OpenStartScreen", [this] { OpenStartScreen(); });
 }
 
+void TaskSystemManager::Start() {
+    if (TutorialManager* t = Tutorial(); t && t->objectDirector) guideArrow = t->objectDirector;
+}
+
 void TaskSystemManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }

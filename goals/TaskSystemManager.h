@@ -99,6 +99,8 @@ class TaskSystemManager : public engine::Component {
     static inline std::function<std::optional<AreaZone>(mapArea)> areaBuyZone;
 
     void Awake() override;
+    // Takes the tutorial manager's place marker as the guide arrow when it has one.
+    void Start() override;
     void OnDestroy() override;
 
     // --- the list ---
