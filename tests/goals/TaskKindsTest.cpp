@@ -86,6 +86,27 @@ TEST_F(TaskKindsTest, PanelTextFollowsEitherLanguageSettingAndAnyOtherLeavesItWh
     EXPECT_EQ(CounterText(), "1/2");
 }
 
+TEST_F(TaskKindsTest, ALanguageSwitchRewritesThePanelOneSecondLaterCounterIncluded) {
+    baseData sell = Task(TaskType::SellItemTask, 4, "Sell");
+    sell.itemType = ItemType::none;
+    Data({sell, Sells(2)[1]});
+    PrefManager::set_selectedLanguage(0);
+    Start();
+    TaskLinks::UpdateItemSellingTask(ItemType::egg, 1);
+    ASSERT_EQ(PanelText(), "Do 4 now");
+    hud->TaskSystemData("stale", false, "", 0);
+
+    hub->gameValues->selectedLanguage = GameValues::Languages::arabic;
+    PrefManager::set_selectedLanguage(1);
+    shell.uiManager->LanguageSwitch();
+    Seconds(0.9);
+    EXPECT_EQ(PanelText(), "stale");
+    Seconds(0.2);
+    EXPECT_EQ(PanelText(), "افعل 4 الآن");
+    EXPECT_EQ(CounterText(), "1/4");
+    EXPECT_TRUE(hud->fillerArea->activeSelf());
+}
+
 TEST_F(TaskKindsTest, MultiItemReportsSaveTheKindsCountSoARestartResumesFromIt) {
     baseData machine = Task(TaskType::DropBottlesInCheeseMachine, 10, "Machine");
     machine.itemType = ItemType::milkBottle;
