@@ -17,6 +17,9 @@ class TaskSystem {
     virtual std::string GetDesc() { return ""; }
     void CompleteTask() {}
 
+    // text with every "[X]" replaced by x.
+    static std::string FillX(std::string text, const std::string& x);
+
   protected:
     // The localized name with every "[X]" replaced by value.
     std::string Describe(const std::string& value) const;

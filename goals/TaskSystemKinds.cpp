@@ -27,13 +27,6 @@ std::string Localized(const std::string& key) {
     return localization ? localization->GetLocalizedString(key) : "";
 }
 
-std::string Replaced(std::string text, const std::string& x) {
-    static const std::string kX = "[X]";
-    for (size_t at = text.find(kX); at != std::string::npos; at = text.find(kX, at + x.size()))
-        text.replace(at, kX.size(), x);
-    return text;
-}
-
 template <class E>
 std::string NameOf(E value) {
     auto name = JsonEnumNames(value).Name(value);
@@ -47,8 +40,15 @@ int SavedProgress() {
 
 }  // namespace
 
+std::string TaskSystem::FillX(std::string text, const std::string& x) {
+    static const std::string kX = "[X]";
+    for (size_t at = text.find(kX); at != std::string::npos; at = text.find(kX, at + x.size()))
+        text.replace(at, kX.size(), x);
+    return text;
+}
+
 std::string TaskSystem::Describe(const std::string& value) const {
-    return Replaced(Localized(name), value);
+    return FillX(Localized(name), value);
 }
 
 void TaskSystem::RefreshPanel(int obtained, int required) {

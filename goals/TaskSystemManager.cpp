@@ -64,13 +64,6 @@ std::string NameOf(E value) {
     return name ? std::string(*name) : std::to_string(static_cast<int>(value));
 }
 
-std::string ReplaceX(std::string text, const std::string& x) {
-    static const std::string kX = "[X]";
-    for (size_t at = text.find(kX); at != std::string::npos; at = text.find(kX, at + x.size()))
-        text.replace(at, kX.size(), x);
-    return text;
-}
-
 template <class E>
 void KeepKnown(E& value, E fallback, const char* member, const std::string& where) {
     if (JsonEnumNames(value).Name(value)) return;
@@ -524,8 +517,8 @@ std::optional<std::string> TaskSystemManager::ChosenText(const baseData& record,
     if (GameManager* hub = GameManager::instance.get(); hub && hub->gameValues)
         inMemory = static_cast<int>(hub->gameValues->selectedLanguage);
     const int stored = PrefManager::selectedLanguage();
-    if (inMemory == 0 || stored == 0) return ReplaceX(record.description, x);
-    if (inMemory == 1 || stored == 1) return ReplaceX(record.descriptionArab, x);
+    if (inMemory == 0 || stored == 0) return TaskSystem::FillX(record.description, x);
+    if (inMemory == 1 || stored == 1) return TaskSystem::FillX(record.descriptionArab, x);
     return std::nullopt;
 }
 
