@@ -89,6 +89,27 @@ TEST_F(HerdBehaviorTest, ASavedHungryAnimalEatsThenDrinksThenRoamsAndTheFlagIsSa
     ASSERT_TRUE(StepUntil([&] { return InPen(*camel); }, 20)) << "back to its pen";
 }
 
+TEST_F(HerdBehaviorTest, HungerAndTheTroughFillSurviveARestart) {
+    FeedingArea* corn = Trough({8, 0, 0}, 16, 3, 2);
+    Trough({-20, 0, 20}, 0, 0, 2);  // far: it is still on its way to drink at the restart
+    HerdBehavior* camel = Camel(7);
+    Frames(1);
+    camel->setHungry(true);
+    camel->setFeedingBehavior();
+    ASSERT_TRUE(StepUntil([&] { return camel->isFed; }, 15));
+    EXPECT_EQ(corn->FeedCount(), 2);
+
+    // A new launch reads the records back from the device store.
+    saves->data().Reset();
+    saves->LoadDeviceRecords();
+    EXPECT_EQ(saves->getFeedArea(0), 2);
+    EXPECT_EQ(saves->getAnimalState(7, AnimalType::camel), 0) << "eaten but not yet drunk: still hungry";
+    HerdBehavior* again = Camel(7, {0, 0, 2});
+    Frames(1);
+    EXPECT_FALSE(again->isFed);
+    EXPECT_EQ(again->currentState, HerdState::feeding);
+}
+
 TEST_F(HerdBehaviorTest, WithoutTroughsAHungryAnimalRoamsAndRetriesEveryTenSeconds) {
     saves->setAnimalState(1, 0, AnimalType::camel, true);
     HerdBehavior* camel = Camel(1);
