@@ -20,9 +20,11 @@
 #include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
 #include "goals/MissionsScene.h"
+#include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
+#include "goals/TutorialScene.h"
 #include "goals/TutorialStepStandIn.h"
 #include "goals/TutorialWindow.h"
 #include "goals/WelcomeRewardWindow.h"
@@ -123,7 +125,7 @@ void LinkGuideLine(TutorialManager* manager) {
 
 }  // namespace
 
-void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) {
+void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     HubLinks::dailyRewardsCheck = [](GameManager& h) {
         if (auto* c = h.dailyRewards.get()) c->CheckDailyReward();
     };
@@ -154,13 +156,16 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     auto* paths = line->AddComponent<GeneratePaths>();
     if (hub.playerController) paths->initialPosition = &hub.playerController->transform();
 
+    // Inactive until its scene references are in place: it places the camels when it wakes.
     engine::GameObject* tutorialObject = world.CreateGameObject("TutorialManager");
+    tutorialObject->SetActive(false);
     auto* tutorial = tutorialObject->AddComponent<TutorialManager>();
     hub.tutorialManager = tutorial;
     tutorial->lineRendrer = line;
     for (const std::string& name : kMainSteps) {
         TutorialStepStandIn* step = AddStandIn(tutorialObject, name, TutorialStepStandIn::Ends::MainStep);
         step->m_TutorialWindow = tutorialWindow;
+        if (name != "Placeholder") step->message = "Ftue" + name;
         tutorial->newTutorialTask.emplace_back(step);
     }
     tutorial->chickenEggTutorial =
@@ -171,7 +176,9 @@ void BuildGoalsScene(engine::World& world, const FarmLayout&, GameManager& hub) 
     tutorial->stackUpgradeTutorial =
         AddStandIn(tutorialObject, "StackUpgradeTutorial", TutorialStepStandIn::Ends::StackUpgrade);
     LinkGuideLine(tutorial);
+    LinkTutorialScene(world, layout, hub, *tutorial);
+    tutorialObject->SetActive(true);
 
-    world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
+    BuildTaskScene(world, hub);
     BuildGoalsXpScene(world, hub);
 }

@@ -1,26 +1,27 @@
 #include "goals/GoalsXpScene.h"
 
+#include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/HubXpLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "core/ClaimRewardWindow.h"
 #include "goals/TutorialManager.h"
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
-void BuildGoalsXpScene(engine::World& world, GameManager& hub) {
+void BuildGoalsXpScene(engine::World& world, GameManager&) {
     HubXpLinks::claimRewardWindowOpened = [](GameManager& h) {
         UIManager* ui = h.uiManager.get();
         return ui && ui->CheckScreenActiveState<ClaimRewardWindow>();
     };
     HubXpLinks::tutorialCameraActive = [](GameManager& h) {
         TutorialManager* t = h.tutorialManager.get();
-        engine::GameObject* camera = t ? t->tutorialCameraRef.get() : nullptr;
-        return camera && camera->activeInHierarchy();
+        engine::Camera* camera = t ? t->tutorialCameraRef.get() : nullptr;
+        return camera && camera->gameObject().activeInHierarchy();
     };
 
     // The reward popup itself is built with the advertisement windows (one per scene); a scene
@@ -35,11 +36,5 @@ void BuildGoalsXpScene(engine::World& world, GameManager& hub) {
         popup->AddComponent<engine::RectTransform>();
         popup->AddComponent<engine::Image>()->spriteId = "panel";
         go->SetActive(false);
-    }
-
-    if (TutorialManager* t = hub.tutorialManager.get()) {
-        engine::GameObject* camera = world.CreateGameObject("TutorialCamera", &t->gameObject().transform());
-        camera->SetActive(false);
-        t->tutorialCameraRef = camera;
     }
 }

@@ -3,17 +3,25 @@
 #include <algorithm>
 
 #include "animals/GridAnimalConnector.h"
+#include "animals/HerdBehavior.h"
 #include "core/GameSavedDataManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/SoundManager.h"
+#include "core/UIAnimationWindow.h"
 #include "core/UIManager.h"
 #include "core/mapArea.h"
 #include "engine/Debug.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "goals/TaskSystemCoinAnimation.h"
 #include "goals/TutorialLinks.h"
 #include "goals/TutorialTask.h"
 #include "goals/TutorialWindow.h"
 
+using Assets::Brimvale::Scripts::UI::UIAnimationWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
@@ -286,6 +294,7 @@ void TutorialManager::AssignCamelAreaGridToTutorialCamels() {
         tutorialGrid->animals.erase(tutorialGrid->animals.begin());
         CamelArea1Grid->animals.push_back(animal);
         if (!animal) continue;
+        if (auto* herd = animal->GetComponent<HerdBehavior>()) herd->Grid = CamelArea1Grid->Grid;
         if (TutorialLinks::rebindFreeRoaming)
             TutorialLinks::rebindFreeRoaming(*animal);
         else
@@ -314,4 +323,68 @@ void TutorialManager::WelComeReward() {
 
 void TutorialManager::RewardClaim() {
     if (!Completed() && taskCompleted) taskCompleted = false;
+}
+
+void TutorialManager::PlayCoinAnimTutorial() {
+    UIManager* ui = UIManager::UI.get();
+    UIAnimationWindow* overlay = ui ? ui->GetWindow<UIAnimationWindow>() : nullptr;
+    if (overlay)
+        overlay->Show();
+    else
+        NotBuiltYet("UIAnimationWindow");
+    if (TaskSystemCoinAnimation* coins = taskSystemCoinAnim.get()) {
+        coins->gameObject().SetActive(true);
+        coins->SetCoins();
+    } else {
+        NotBuiltYet("TutorialManager.taskSystemCoinAnim");
+    }
+}
+
+void TutorialManager::activateThingsToCLose(bool activate) {
+    for (const auto& thing : thingsToCLose) SetActive(thing, activate);
+    for (const auto& button : buttonInteractor)
+        if (button) button->interactable = activate;
+    if (xpRectT) xpRectT->anchoredPosition = activate ? engine::Vector2{180, 0} : engine::Vector2{50, 0};
+}
+
+engine::Routine TutorialManager::viewNewUnlock(engine::Ref<engine::Transform> target) {
+    if (!target || !camTransform || !playerTransform) {
+        engine::Debug::LogError("TutorialManager.viewNewUnlock: no target, camera rig or player");
+        co_return;
+    }
+    if (tutorialCameraRef && gameCameraRef) tutorialCameraRef->fieldOfView = gameCameraRef->fieldOfView;
+    SetActive(playerCam, false);
+    SetActive(joystickk, false);
+    activateThingsToCLose(false);
+    camTransform->gameObject().SetActive(true);
+    // A target removed during the flight keeps its last place.
+    engine::Vector3 place = target->position();
+    if (objectDirector) {
+        objectDirector->transform().set_position(place);
+        objectDirector->SetActive(true);
+    }
+    const engine::Vector3 start = playerTransform->position();
+    float progress = 0;
+    while (progress <= 1) {
+        if (target) place = target->position();
+        if (!camTransform) break;
+        camTransform->set_position(start + (place - start) * std::clamp(progress, 0.0f, 1.0f));
+        progress += camSpeed * engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    co_await engine::WaitSeconds(2);
+    progress = 0;
+    SetActive(objectDirector, false);
+    while (progress <= 1 && camTransform && playerTransform) {
+        // From where the rig is now, so the flight back closes in ever faster.
+        const engine::Vector3 current = camTransform->position();
+        camTransform->set_position(current + (playerTransform->position() - current) *
+                                                 std::clamp(progress, 0.0f, 1.0f));
+        progress += camSpeed * engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    activateThingsToCLose(true);
+    SetActive(joystickk, true);
+    SetActive(playerCam, true);
+    if (camTransform) camTransform->gameObject().SetActive(false);
 }

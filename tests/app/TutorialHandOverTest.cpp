@@ -1,0 +1,123 @@
+// The farm's tutorial hands over to the advertisements and the HUD at its end, and a later launch
+// finds them armed for later runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/CachedDataSets.h"
+#include "app/GameScenes.h"
+#include "backend/CommercialAd.h"
+#include "core/FarmLayout.h"
+#include "core/GameAnalytics.h"
+#include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
+#include "core/HubLinks.h"
+#include "core/SaveManagerLinks.h"
+#include "engine/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "goals/TutorialManager.h"
+#include "tests/support/TestWorld.h"
+#include "trade/AreaLinks.h"
+
+namespace {
+
+class TutorialHandOverTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        HubLinks::Reset();
+        SaveManagerLinks::Reset();
+        GameAnalytics::Reset();
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        app::RegisterGameScenes(w());
+        ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
+        // The break's own data set, as the launch would have cached it.
+        std::ifstream breakData(FarmLayout::DataFolder() / "titledata" / "IntersetialAdDataAndroidV1.json");
+        std::stringstream text;
+        text << breakData.rdbuf();
+        ASSERT_FALSE(text.str().empty());
+        engine::PlayerPrefs::SetString(CommercialAd::kDataKey, text.str());
+        // The save manager comes from the launch and outlives the scene load.
+        engine::GameObject* saves = w().CreateGameObject("SaveManager");
+        save = saves->AddComponent<GameSavedDataManager>();
+        w().DontDestroyOnLoad(saves);
+    }
+    void TearDown() override {
+        HubLinks::Reset();
+        GameAnalytics::Reset();
+        TestWorld::TearDown();
+    }
+    static bool Sent(const std::string& name) {
+        const auto& events = GameAnalytics::journal();
+        return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
+    }
+    bool HudButtonShown(const std::string& name) {
+        engine::GameObject* button = w().FindPath("Canvas/HUD/GameWindow/Popup/" + name);
+        return button && button->activeSelf();
+    }
+    GameSavedDataManager* save = nullptr;
+};
+
+TEST_F(TutorialHandOverTest, TheLastStepShowsTheHudAndArmsTheBreakForThisRun) {
+    w().LoadSceneImmediate(1);
+    Frames(2);
+    EXPECT_FALSE(HudButtonShown("MissionBtn")) << "hidden while the tutorial runs";
+    Seconds(3);
+    ASSERT_EQ(save->tutorialCompleted(), 1);
+    GameManager* hub = GameManager::instance.get();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->CommercialAds.get(), nullptr);
+    EXPECT_GT(hub->CommercialAds->AdDurationFirstTime, 0);
+    EXPECT_EQ(hub->CommercialAds->AdDuration, hub->CommercialAds->AdDurationFirstTime);
+    EXPECT_TRUE(HudButtonShown("MissionBtn"));
+    EXPECT_TRUE(HudButtonShown("StoreBtn"));
+    EXPECT_FALSE(HudButtonShown("SeasonPassBtn")) << "goats area 1 is not owned yet";
+    EXPECT_FALSE(Sent("Admob:Banner:loadCall")) << "no step set the flag itself";
+    Seconds(6);
+    EXPECT_TRUE(hub->CommercialAds->armed());
+}
+
+TEST_F(TutorialHandOverTest, ALaunchAfterTheTutorialShowsTheBannerAndArmsTheBreakForLaterRuns) {
+    save->set_TutorialsPlayedCount(3);  // a step had set the flag early
+    save->set_tutorialCompleted(1);
+    w().LoadSceneImmediate(1);
+    Seconds(3);
+    GameManager* hub = GameManager::instance.get();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(save->TutorialsPlayedCount(), 3);
+    EXPECT_TRUE(hub->tutorialManager->tutorialQueue.empty());
+    EXPECT_FALSE(hub->tutorialManager->currentTutorial);
+    EXPECT_TRUE(Sent("Admob:Banner:loadCall"));
+    EXPECT_TRUE(Sent("Admob:Banner:ShowCall"));
+    EXPECT_EQ(hub->CommercialAds->AdDuration, hub->CommercialAds->AdDurationSecondTime);
+    EXPECT_TRUE(HudButtonShown("MissionBtn"));
+    // The tutorial camels stand in the first camel area.
+    const engine::Vector3 after = FarmLayout::Load().Get("camelNewPositionAFterFtue").position;
+    for (const auto& camel : hub->tutorialManager->camels) {
+        if (camel) {
+            EXPECT_EQ(camel->transform().position(), after);
+        }
+    }
+}
+
+TEST_F(TutorialHandOverTest, BuyingTheChickenYardPlaysItsSideTutorialAndShowsTheTaskListAgain) {
+    w().LoadSceneImmediate(1);
+    Seconds(3);
+    GameManager* hub = GameManager::instance.get();
+    ASSERT_NE(hub, nullptr);
+    save->set_ChickenAreaUnlocked(1);
+    AreaLinks::PlayChickenEggTutorial();
+    ASSERT_TRUE(hub->tutorialManager->wholeTaskSystem);
+    EXPECT_FALSE(hub->tutorialManager->wholeTaskSystem->activeSelf());
+    Frames(2);  // its place holder ends at once
+    EXPECT_EQ(save->ChickenEggTutorialPlayed(), 1);
+    EXPECT_EQ(save->ChickenAreaUnlocked(), 0);
+    EXPECT_TRUE(hub->tutorialManager->wholeTaskSystem->activeSelf());
+}
+
+}  // namespace
