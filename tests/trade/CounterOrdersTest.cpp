@@ -274,6 +274,12 @@ TEST_F(CounterOrdersTest, AForcedOrderBeforeRowZeroServedWaitsForTheNextServing)
     EXPECT_EQ(lone->NextOrder(), 0);
     EXPECT_EQ(lone->CurrentOrder(0), (OrderSaveType{ItemType::date, 2}));
     EXPECT_EQ(engine::PlayerPrefs::GetString("loneOrders"), Orders(ItemType::date, 2, ItemType::none, 0));
+
+    // Once row 0 has served, a forced order applies at once and is written whole.
+    lone->ServeCustomer(w().Instantiate("Customer_SaleCounter1_0")->GetComponent<Customer>(), 0);
+    lone->ForceGenerateOrder(3, ItemType::chickenEgg);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("loneOrders"),
+              R"([{"saveType":12,"amount":3},{"saveType":14,"amount":0}])");
 }
 
 TEST_F(CounterOrdersTest, BadSavedOrdersGiveEmptyRowsAndAnUnorderableProductGetsNoGoodsBack) {
