@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "animals/FeedingArea.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessRun.h"
@@ -177,24 +178,43 @@ TEST_F(PlayScriptFarm, PressesQueueForTheNextFrameAndMissingOrHiddenTargetsStopT
 
 // The first crop field played by script: walk there, seed and water it row by row with the tools
 // the field hands out, wait for the corn, harvest it onto the field's table and carry it away.
-TEST_F(PlayScriptFarm, AScriptFarmsTheCornFieldAndCarriesTheHarvest) {
+// The first loop of the game played by script: walk to the corn field, seed and water it row by
+// row with the tools it hands out, wait for the corn, harvest it onto the field's table, carry it
+// to the camels' trough, then stand in the first camel area's buy zone until it is bought.
+TEST_F(PlayScriptFarm, AScriptFarmsTheCornFieldFeedsTheTroughAndBuysAnArea) {
     // Patches stand in two rows of three, 2 units apart, around the field's centre.
     const std::string script =
         "wait 1\nwalkto CornField1/Patch0\nstick 0 1 0.4\nstick -1 0 1\n"  // the first row's start
         "stick 1 0 3.5\nstick 0 1 0.8\nstick -1 0 4\n"                      // seed and water both rows
-        "snapshot\nwait 14\n"
+        "snapshot\nwait 16\n"
         "stick 1 0 4\nstick 0 -1 0.8\nstick -1 0 4\n"  // harvest: back along both rows
-        "snapshot\nwalkto CornField1/Table/TablePicker\nwait 2\nsnapshot\n";
+        "snapshot\nwalkto CornField1/Table/TablePicker\nwait 2\nsnapshot\n"
+        "walkto CamelCornTrough/CornDropZone\nwait 3\nsnapshot\n"
+        "walkto Area_shCamelArea1/BuyZone\nwait 1\nsnapshot\nwait 40\nsnapshot\n";
     std::vector<nlohmann::json> snaps;
     std::optional<app::ScriptError> error;
     ASSERT_EQ(Play(script, snaps, error), app::ScriptRunner::Status::Done) << (error ? error->message : "");
-    ASSERT_EQ(snaps.size(), 3u);
+    ASSERT_EQ(snaps.size(), 6u);
     auto* table = w().FindPath("CornField1/Table")->GetComponent<StackHandler>();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(snaps[0]["carried"].empty());
     EXPECT_TRUE(snaps[1]["carried"].empty()) << "the harvest lands on the table, not on the player";
     EXPECT_EQ(snaps[2]["carried"].value("corn", 0), 6) << snaps[2].dump();
     EXPECT_EQ(table->stackCount, 0) << "the table handed its corn to the player";
+
+    EXPECT_TRUE(snaps[3]["carried"].empty()) << "the trough took the corn: " << snaps[3].dump();
+    auto* trough = w().FindPath("CamelCornTrough")->GetComponent<FeedingArea>();
+    ASSERT_NE(trough, nullptr);
+    EXPECT_GT(trough->FeedCount(), 0) << "six units in; the hungry camels eat from it meanwhile";
+
+    const int start = snaps[3]["coins"];
+    EXPECT_LT(snaps[4]["coins"].get<int>(), start) << "standing in the zone pays coin by coin";
+    auto* save = GameSavedDataManager::Get();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GetAreaUnlockStatus(mapArea::shCamelArea1), 1) << snaps[5].dump();
+    EXPECT_GT(snaps[5]["experience"].get<int>() + snaps[5]["level"].get<int>(),
+              snaps[3]["experience"].get<int>() + snaps[3]["level"].get<int>())
+        << "the area's experience was granted";
 }
 
 TEST_F(PlayScriptFarm, AWalkToThatCannotArriveGivesUpInBoundedTime) {
