@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AnimalDetailsManager.h"
+#include "animals/CamelsScene.h"
 #include "animals/ChickenAreaController.h"
 #include "animals/CropPicker.h"
 #include "animals/FeedingArea.h"
@@ -192,6 +193,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
         gate->doorTransformsLeft = {Child(world, gate->gameObject(), "leafLeft", {-0.75f, 0, 0})};
         gate->doorTransformsRight = {Child(world, gate->gameObject(), "leafRight", {0.75f, 0, 0})};
     }
+    BuildCamelsScene(world, layout, hub);
 
     hub.newChickenController = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
     hub.milkingAreaController = MakeAt<MilkingAreaController>(world, layout, "MilkingArea");

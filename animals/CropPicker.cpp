@@ -7,8 +7,8 @@
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/NotBuiltYet.h"
 #include "core/PrefManager.h"
+#include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/physics/Collider.h"
 #include "farm/StackHandler.h"
@@ -35,7 +35,9 @@ void CropPicker::OnTriggerStay(engine::Collider& other) {
         return;
     }
     gameItem* taken = nullptr;
-    if (isHelper && isHelper(other.gameObject())) {
+    const bool helper = isHelper ? isHelper(other.gameObject())
+                                 : other.gameObject().GetComponentByTypeName("Helper") != nullptr;
+    if (helper) {
         // A helper hands over only what lies on top of its first column.
         if (!stack->stackList.empty() && !stack->stackList[0].objStack.empty()) {
             gameItem* top = stack->stackList[0].objStack.back().get();
@@ -65,7 +67,7 @@ void CropPicker::OnTriggerStay(engine::Collider& other) {
     if (!taken) return;
     taken->moveItem(taken->transform().position(), &transform(), engine::Vector3{}, stack->isPlayer, true,
                     false, false, nullptr);
-    NotBuiltYet("TaskSystemManager.UpdateFillTroughsTask");
+    TaskLinks::UpdateFillTroughsTask(animaltype);
     auto* save = GameSavedDataManager::Get();
     if (save && save->tutorialCompleted() == 1 && feedArea->animalType == AnimalType::camel &&
         PrefManager::CornTroughFilled() <= 0)

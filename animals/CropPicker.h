@@ -21,7 +21,7 @@ class CropPicker : public engine::Component {
     AnimalType animaltype = AnimalType::camel;
     engine::Ref<engine::AudioSource> audioSource;
 
-    // Whether a visitor is a farm helper (helpers register it; until then nobody is).
+    // Whether a visitor is a farm helper; unset: it carries a component named "Helper".
     static inline std::function<bool(const engine::GameObject&)> isHelper;
 
     void OnTriggerStay(engine::Collider& other) override;

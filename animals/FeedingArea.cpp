@@ -3,8 +3,9 @@
 #include "animals/FeedingManager.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/NotBuiltYet.h"
+#include "core/MissionManager.h"
 #include "core/PrefManager.h"
+#include "core/TaskLinks.h"
 
 namespace {
 
@@ -97,10 +98,11 @@ void FeedingArea::ForceFill() {
     if (save && save->tutorialCompleted() == 1 && animalType == AnimalType::camel &&
         PrefManager::CornTroughFilled() <= 0)
         PrefManager::set_CornTroughFilled(1);
-    NotBuiltYet("TaskSystemManager.UpdateFillTroughsTask");
+    TaskLinks::UpdateFillTroughsTask(animalType);
     setAllCrops(static_cast<int>(crops.size()));
     SaveFill(listIndex);
-    NotBuiltYet("MissionManager.UpdateBoosterMission");
+    if (MissionManager* missions = MissionManager::instance.get())
+        missions->UpdateBoosterMission(MissionBoosterType::FillTrough, 1);
 }
 
 bool FeedingArea::FillOne() {

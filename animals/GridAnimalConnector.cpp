@@ -1,5 +1,6 @@
 #include "animals/GridAnimalConnector.h"
 
+#include "animals/HerdBehavior.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -11,4 +12,11 @@ void GridAnimalConnector::Awake() {
     const int startZ = static_cast<int>(t.position().z) - depth / 2;
     Grid =
         std::make_shared<::Grid>(::Grid::Point{startX, 0, startZ}, ::Grid::Point{width, 0, depth}, unitSize);
+    GiveGrid();
+}
+
+void GridAnimalConnector::GiveGrid() {
+    for (const auto& animal : animals)
+        if (animal)
+            if (HerdBehavior* h = animal->GetComponent<HerdBehavior>()) h->Grid = Grid;
 }

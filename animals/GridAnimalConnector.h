@@ -11,9 +11,12 @@
 
 class GridAnimalConnector : public engine::Component {
   public:
-    int unitSize = 1;              // cell spacing, world units; at least 1
-    std::shared_ptr<::Grid> Grid;  // shared with the pen's animals
+    int unitSize = 1;                                      // cell spacing, world units; at least 1
+    std::shared_ptr<::Grid> Grid;                          // shared with the pen's animals
     std::vector<engine::Ref<engine::GameObject>> animals;  // the pen's animals, in roaming order
 
+    // Builds the grid and gives it to the animals listed so far.
     void Awake() override;
+    // Gives the grid to every animal of animals (their Grid).
+    void GiveGrid();
 };

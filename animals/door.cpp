@@ -1,7 +1,6 @@
 #include "animals/door.h"
 
 #include "animals/HerdBehavior.h"
-#include "core/NotBuiltYet.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "farm/playerHerdControl.h"
@@ -26,8 +25,8 @@ void door::closeDoor() {
 }
 
 void door::LetPlayerHerdGo(engine::Collider& other) {
-    if (other.gameObject().GetComponentInChildren<playerHerdControl>())
-        NotBuiltYet("playerHerdControl.detachCamel");
+    if (playerHerdControl* herd = other.gameObject().GetComponentInChildren<playerHerdControl>())
+        herd->detachCamel();
 }
 
 void door::OnTriggerEnter(engine::Collider& other) {

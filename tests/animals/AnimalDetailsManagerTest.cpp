@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,14 @@ TEST_F(AnimalDetailsTest, ShippedDataSetIsPlayable) {
     EXPECT_EQ(d.DatesAmountPerShake, 5);
     EXPECT_LT(d.shCamelFreeSpeed, d.shCamelFeedingSpeed);
     EXPECT_LT(d.shCamelFreeSpeed, d.shCamelMilkingSpeed);
+    // Crop fields take 15 to 40 s, corn and wheat the shortest.
+    const float crops[] = {d.CornCropTime, d.WaterMelonCropTime, d.CabageCropTime, d.wheatTime, d.TomatoTime};
+    for (float t : crops) {
+        EXPECT_GE(t, 15.0f);
+        EXPECT_LE(t, 40.0f);
+    }
+    for (float t : {d.WaterMelonCropTime, d.CabageCropTime, d.TomatoTime})
+        EXPECT_GT(t, std::max(d.CornCropTime, d.wheatTime));
 }
 
 }  // namespace

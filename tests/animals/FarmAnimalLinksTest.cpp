@@ -48,7 +48,7 @@ TEST_F(FarmAnimalLinksTest, HerdTakesFollowsAndReleasesARealHerdAnimal) {
     camel->isFed = false;
     herd->detachCamel();
     EXPECT_EQ(camel->currentState, HerdState::free);
-    EXPECT_TRUE(camel->isFed);
+    EXPECT_FALSE(camel->isFed) << "letting a hungry animal go does not feed it";
     EXPECT_FALSE(camel->herdingPoint);
 }
 

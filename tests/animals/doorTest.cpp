@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "farm/playerHerdControl.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -71,6 +72,15 @@ TEST_F(GateTest, AnAnimalLeavingWhileHerdedLeavesThePlayerGateOpenOnlyOnThePlaye
     EXPECT_TRUE(Open());
     Leave();
     EXPECT_FALSE(Open());
+}
+
+TEST_F(GateTest, ThePlayerSideLetsTheCarriersHerdGo) {
+    gate->isPlayer = true;
+    auto* herd = w().CreateGameObject("Herd", &animal->transform())->AddComponent<playerHerdControl>();
+    herd->herds.emplace_back(animal);
+    Enter();
+    EXPECT_TRUE(herd->herds.empty());
+    EXPECT_TRUE(Open());
 }
 
 }  // namespace
