@@ -13,6 +13,7 @@
 #include "animals/HuntBehaviour.h"
 #include "animals/HuntingAreaController.h"
 #include "animals/MilkingAreaController.h"
+#include "animals/MilkingScene.h"
 #include "animals/ProcessAreaController.h"
 #include "animals/SheepAreaController.h"
 #include "animals/door.h"
@@ -200,6 +201,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     engine::GameObject* entry =
         world.CreateGameObject("MilkAreaEntry", &hub.milkingAreaController->transform());
     hub.milkingAreaController->milkAreaEntry = &entry->transform();
+    BuildMilkingScene(world, layout, hub, *hub.milkingAreaController);
     hub.SheeringAreaController = MakeAt<SheepAreaController>(world, layout, "SheepArea");
     engine::GameObject* sheepDrop =
         world.CreateGameObject("DropPoint", &hub.SheeringAreaController->transform());

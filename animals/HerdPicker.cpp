@@ -1,17 +1,21 @@
 #include "animals/HerdPicker.h"
 
+#include <algorithm>
+
 #include "animals/HerdBehavior.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/SheepAreaController.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "farm/playerHerdControl.h"
 
 namespace {
 
 bool IsMilkKind(AnimalType t) {
-    return t == AnimalType::camel || t == AnimalType::camelDH || t == AnimalType::goat || t == AnimalType::cow;
+    return t == AnimalType::camel || t == AnimalType::camelDH || t == AnimalType::goat ||
+           t == AnimalType::cow;
 }
 
 HerdBehavior* Front(const playerHerdControl& carrier) {
@@ -30,6 +34,13 @@ HerdBehavior* Take(playerHerdControl& carrier, HerdBehavior* front) {
 void HerdPicker::OnTriggerStay(engine::Collider& other) {
     auto* carrier = other.gameObject().GetComponent<playerHerdControl>();
     if (!carrier) return;
+    const int64_t step = gameObject().world().fixedStepCount();
+    if (step != step_) {
+        step_ = step;
+        served_.clear();
+    }
+    if (std::find(served_.begin(), served_.end(), carrier) != served_.end()) return;
+    served_.push_back(carrier);
     GameManager* hub = GameManager::instance.get();
     if (!milkingAreaController && hub) milkingAreaController = hub->milkingAreaController;
     if (!sheepAreaController && hub) sheepAreaController = hub->SheeringAreaController;

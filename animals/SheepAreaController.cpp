@@ -10,5 +10,9 @@ bool SheepAreaController::canEnqueueStaying() const {
     NotBuiltYet("SheepAreaController.canEnqueueStaying");
     return false;
 }
-void SheepAreaController::enqueueSheep(HerdBehavior&) { NotBuiltYet("SheepAreaController.enqueueSheep"); }
-void SheepAreaController::EnqueueWaiting(HerdBehavior&) { NotBuiltYet("SheepAreaController.EnqueueWaiting"); }
+void SheepAreaController::enqueueSheep(HerdBehavior&) {
+    NotBuiltYet("SheepAreaController.enqueueSheep");
+}
+void SheepAreaController::EnqueueWaiting(HerdBehavior&) {
+    NotBuiltYet("SheepAreaController.EnqueueWaiting");
+}
