@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }
 
@@ -18,6 +19,9 @@ class LevelCompleteAnim : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Text>> levelTxt;  // every text that shows the level number
     std::shared_ptr<LevelUpRewards> levelUpRewards;   // taken from the hub by the grant
+    // The season-pass button of the screen; the sale counters add season-pass points while it
+    // is shown.
+    engine::Ref<engine::GameObject> ramadanPassBtn;
 
     // Pays the reward of reaching the saved level L (row L - 1): coins and gems through the save
     // manager's adding setters, and the row's skin. A level without a row pays nothing.

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "trade/AreasScene.h"
 #include "trade/BuyManager.h"
+#include "trade/CountersScene.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
 #include "trade/TradeXpScene.h"
@@ -53,4 +54,5 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
     hub.playerUpgradeManager =
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
     BuildTradeXpScene(world, hub);
+    BuildCountersScene(world, layout, hub);
 }

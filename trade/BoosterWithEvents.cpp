@@ -1,0 +1,8 @@
+#include "trade/BoosterWithEvents.h"
+
+#include "core/NotBuiltYet.h"
+
+bool BoosterWithEvents::IsBoosterActive() {
+    NotBuiltYet("BoosterWithEvents countdown");
+    return false;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The three sale counters (with their queues, customers, remover zones, sale stacks and coin
+// piles) and the train loading zone with its six wagon stacks.
+#include "core/FarmLayout.h"
+#include "engine/World.h"
+
+class GameManager;
+
+void BuildCountersScene(engine::World& world, const FarmLayout& layout, GameManager& hub);

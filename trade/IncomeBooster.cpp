@@ -1,0 +1,8 @@
+#include "trade/IncomeBooster.h"
+
+#include "core/NotBuiltYet.h"
+
+bool IncomeBooster::IsBoosterActive() {
+    NotBuiltYet("IncomeBooster countdown");
+    return false;
+}

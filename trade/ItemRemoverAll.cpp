@@ -1,0 +1,69 @@
+#include "trade/ItemRemoverAll.h"
+
+#include <algorithm>
+
+#include "core/MissionManager.h"
+#include "core/TaskLinks.h"
+#include "core/UIManager.h"
+#include "engine/Time.h"
+#include "farm/Carrier.h"
+#include "farm/StackHandler.h"
+#include "farm/gameItem.h"
+#include "trade/ItemPusherToSales.h"
+
+using Assets::Brimvale::Scripts::UI::UIManager;
+
+const gameItem* ItemRemoverAll::TopItem(const StackHandler& stack) {
+    const int columns = static_cast<int>(stack.stackList.size());
+    if (columns == 0 || stack.stackCount <= 0) return nullptr;
+    const auto& column = stack.stackList[static_cast<size_t>((stack.stackCount - 1) % columns)].objStack;
+    return column.empty() ? nullptr : column.back().get();
+}
+
+bool ItemRemoverAll::Removes(ItemType type) const {
+    return std::find(removeTypes.begin(), removeTypes.end(), type) != removeTypes.end();
+}
+
+gameItem* ItemRemoverAll::TakeFromPlayer(StackHandler& stack) {
+    for (int c = 0; c < static_cast<int>(stack.stackList.size()); ++c) {
+        const auto& column = stack.stackList[static_cast<size_t>(c)].objStack;
+        for (auto it = column.rbegin(); it != column.rend(); ++it) {
+            gameItem* item = it->get();
+            if (!item || !Removes(item->itemtype)) continue;
+            gameItem* taken = stack.popSpecificObj(item, c);
+            stack.RecalculateAllStackItemPositions();
+            if (stack.isPlayer) stack.EnableAndDisableCrates();
+            return taken;
+        }
+    }
+    return nullptr;
+}
+
+void ItemRemoverAll::OnTriggerStay(engine::Collider& other) {
+    if (engine::Time::time() < _nextPickTime) return;
+    StackHandler* stack = Carrier::StackOf(other);
+    if (!stack || !stack->canPick()) return;
+
+    gameItem* item = nullptr;
+    if (Carrier::Carries(other, "Helper")) {
+        // The item popObj hands out: with several columns that is the top of the pop column.
+        const gameItem* top = TopItem(*stack);
+        if (!top || !Removes(top->itemtype)) return;
+        item = stack->popObj();
+    } else {
+        item = TakeFromPlayer(*stack);
+    }
+    if (!item) return;
+
+    const ItemType type = item->itemtype;
+    if (ItemPusherToSales* pusher = itemPusherToSales.get()) pusher->PushItemToStack(item);
+    if (MissionManager* missions = MissionManager::instance.get()) missions->UpdateSellingMission(type, 1);
+    TaskLinks::UpdateItemSellingTask(type, 1);
+    if (UIManager* ui = UIManager::UI.get()) ui->InvokeOrderDelivery();
+    onItemPushed.Raise();
+    _nextPickTime = engine::Time::time() + pickInterval;
+}
+
+void ItemRemoverAll::OnTriggerExit(engine::Collider&) {
+    _nextPickTime = 0;
+}
