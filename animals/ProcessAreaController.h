@@ -1,11 +1,15 @@
 #pragma once
 // An egg or wool process area, shown once its animal kind's area is unlocked.
+#include <array>
+
 #include "core/AnimalType.h"
 #include "engine/Component.h"
 
 class ProcessAreaController : public engine::Component {
 public:
     AnimalType animalType = AnimalType::chicken;
+    // Which nest slots of a laying area work; slots 1 and 2 follow the bought coops.
+    std::array<bool, 3> isUnlocked{true, false, false};
 
     // True when the kind's area is unlocked (chicken, sheep, ostrich); false for other kinds.
     bool isOperatable() const;

@@ -15,6 +15,8 @@ class HerdBehavior;
 class SheepAreaController : public engine::Component {
   public:
     engine::Ref<engine::Transform> dropPoint;
+    // Element i + 1 is where the hire tab of the (i+1)-th shearing helper stands.
+    std::vector<engine::Ref<engine::Transform>> zonePoints;
     std::vector<engine::Ref<engine::Transform>> QueuePoints;  // index 0 at the front
     std::deque<engine::Ref<HerdBehavior>> herdInQueue;        // the shearing queue, front first
 

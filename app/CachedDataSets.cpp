@@ -10,6 +10,7 @@
 #include "core/OrdersList.h"
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
+#include "trade/BuyManager.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ int CacheDataSetsFromFolder(const std::filesystem::path& folder) {
         {GameManager::XpReward_DATA_TITLE_KEY, GameManager::XpReward_DATA_JSON},
         {OrdersList::Order_Details_DATA_TITLE_KEY, OrdersList::Order_Details_DATA_JSON},
         {"RosEventDataNewVersion", RosEvents::kDataJson},
+        {"AreasDetailsV5", BuyManager::AREA_DATA_JSON},
         {AnimalDetailsManager::Animals_Details_DATA_TITLE_KEY,
          AnimalDetailsManager::Animals_Details_DATA_JSON},
     };

@@ -9,6 +9,10 @@ void AchievementManager::ProgressAchievement(const std::string& title, int progr
     engine::Debug::Logf("Achievement progress \"{}\" {} ({}) not counted", title, progress, countAssignment);
 }
 
+void AchievementManager::AssignAchievementCount(const std::string& title, int count) {
+    engine::Debug::Logf("Achievement count \"{}\" = {} not counted", title, count);
+}
+
 int AchievementManager::GetCompleteAchievementCount() {
     NotBuiltYet("AchievementManager.GetCompleteAchievementCount");
     return 0;

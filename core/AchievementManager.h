@@ -21,4 +21,6 @@ public:
 
     // Progress by title; counts nothing.
     void ProgressAchievement(const std::string& title, int progress, int countAssignment);
+    // A recounted total that replaces the saved count, also when it is 0; counts nothing yet.
+    void AssignAchievementCount(const std::string& title, int count);
 };

@@ -16,6 +16,7 @@ void HubLinks::Reset() {
     cropSaverManualStart = nullptr;
     chickenAreaManualStart = nullptr;
     helperSetHelpersStates = nullptr;
+    helperCheckTabsStatus = nullptr;
     openSpeedPopUp = nullptr;
     processorIsOperatable = nullptr;
     processorManualStart = nullptr;

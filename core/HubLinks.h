@@ -35,6 +35,7 @@ struct HubLinks {
     static inline Call cropSaverManualStart;       // CropSaver.manualStart
     static inline Call chickenAreaManualStart;     // ChickenAreaController.ManualStart
     static inline Call helperSetHelpersStates;     // HelperManager.SetHelpersStates
+    static inline Call helperCheckTabsStatus;      // HelperManager.CheckTabsStatus
     static inline Call openSpeedPopUp;             // PlayerUpgradeManager.openSpeedPopUp
     static inline std::function<bool(const engine::Ref<ProcessAreaController>&)> processorIsOperatable;
     static inline std::function<void(const engine::Ref<ProcessAreaController>&)> processorManualStart;

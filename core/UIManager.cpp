@@ -6,7 +6,10 @@
 #include "core/AdjustLocalizedText.h"
 #include "core/CameraFollow.h"
 #include "core/GameLocalization.h"
+#include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/HubLinks.h"
+#include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
 #include "core/RenderLayers.h"
@@ -18,7 +21,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "goals/TaskSystemManager.h"
-#include "helpers/HelperManager.h"
 #include "trade/BarnOrdersWindow.h"
 #include "trade/SpeedUpgradeWindow.h"
 
@@ -128,9 +130,11 @@ void UIManager::LanguageSwitch() {
 
 engine::Routine UIManager::LanguageSwitchRoutine() {
     co_await engine::WaitSeconds(1.0);
-    // The hub that will hold the helper registry is not part of this build; find it instead.
-    if (HelperManager* helpers = gameObject().world().FindObjectOfType<HelperManager>(true))
-        helpers->CheckTabsStatus();
+    GameManager* hub = GameManager::instance.get();
+    if (HubLinks::helperCheckTabsStatus && hub)
+        HubLinks::helperCheckTabsStatus(*hub);
+    else
+        NotBuiltYet("HelperManager.CheckTabsStatus");
     if (TaskSystemManager* tasks = TaskSystemManager::instance.get()) tasks->SetDataTranslated();
     if (AdjustLocalizedText* text = ftueTexts.get()) {
         GameLocalization* loc = GameLocalization::instance.get();

@@ -13,12 +13,6 @@ void Forward(const AreaLinks::Call& slot, const char* what) {
 
 }  // namespace
 
-void AreaLinks::CheckTabsStatus() {
-    Forward(checkTabsStatus, "HelperManager.CheckTabsStatus");
-}
-void AreaLinks::EnableAndDisableMilkingHelperHotspot() {
-    Forward(milkingHelperHotspot, "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
-}
 void AreaLinks::PlayChickenEggTutorial() {
     Forward(playChickenEggTutorial, "TutorialManager.PlayChickenEggTutorial");
 }

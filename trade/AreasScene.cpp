@@ -10,6 +10,7 @@
 #include "animals/herdTracker.h"
 #include "core/AreaUnlockLinks.h"
 #include "core/GameManager.h"
+#include "core/HudLinks.h"
 #include "core/UnlockFenceAnimation.h"
 #include "core/mapArea.h"
 #include "engine/GameObject.h"
@@ -145,9 +146,26 @@ void MakeFence(engine::World& world, engine::GameObject& area, BuyHandler& handl
     handler.openFence.push_back(fence);
 }
 
+// A pen the animals' builder made with its animals (hidden and locked until the area is bought):
+// the area takes them over. False when the scene has no such pen.
+bool AdoptPen(engine::World& world, const char* penName, BuyHandler& handler) {
+    engine::GameObject* pen = world.FindPath(penName);
+    GridAnimalConnector* connector = pen ? pen->GetComponent<GridAnimalConnector>() : nullptr;
+    if (!connector) return false;
+    handler.gridConnector = connector;
+    for (const auto& animal : connector->animals) {
+        if (HerdBehavior* herd = animal ? animal->GetComponent<HerdBehavior>() : nullptr)
+            handler.herds.push_back(herd);
+    }
+    handler.spawnPoints.push_back(&pen->transform());
+    handler.hungryOnUnlock = true;
+    return true;
+}
+
 void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& handler, GameManager& hub,
                  int index, int& nextBirdId) {
     const mapArea a = handler.areaID;
+    if (a == mapArea::shCamelArea1 && AdoptPen(world, "CamelArea1Grid", handler)) return;
     const AnimalType type = BuyManager::GetAnimalType(a);
     engine::GameObject* pen = Child(world, area, "Pen", {0, 0, 5});
     pen->transform().set_localScale({6, 1, 4});
@@ -248,6 +266,22 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
     AreaUnlockLinks::giveRewards = [] {
         GameManager* h = GameManager::instance.get();
         if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->GiveRewards();
+    };
+    HudLinks::panCameraForSearchingArea = [](engine::Transform* findArea) {
+        GameManager* h = GameManager::instance.get();
+        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->PanCameraForSearchingArea(findArea);
+    };
+    HudLinks::buyZoneOfArea = [](mapArea area) -> engine::Transform* {
+        GameManager* h = GameManager::instance.get();
+        BuyManager* m = h ? h->buyManager.get() : nullptr;
+        if (!m) return nullptr;
+        for (const auto& handler : m->buyHandlers) {
+            if (handler && handler->areaID == area) {
+                BuyWithCoin* zone = handler->buyAreaObject.get();
+                return zone ? &zone->transform() : nullptr;
+            }
+        }
+        return nullptr;
     };
     AddWindow<NotEnoughCoinWindow>(world, "NotEnoughCoinWindow");
     if (!hub.autoHerdManager)

@@ -1,5 +1,6 @@
 #include "trade/BuyManager.h"
 
+#include <functional>
 #include <utility>
 
 #include "animals/AutoHerdBehavior.h"
@@ -9,7 +10,9 @@
 #include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/HubXpLinks.h"
 #include "core/MissionManager.h"
+#include "core/NotBuiltYet.h"
 #include "core/TaskLinks.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UIManager.h"
@@ -24,6 +27,13 @@
 namespace {
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
+
+void CallOrLog(const std::function<void()>& slot, const char* what) {
+    if (slot)
+        slot();
+    else
+        NotBuiltYet(what);
+}
 
 bool InRange(mapArea a, mapArea first, mapArea last) {
     return static_cast<int>(a) >= static_cast<int>(first) && static_cast<int>(a) <= static_cast<int>(last);
@@ -192,7 +202,7 @@ void BuyManager::Buy(int index) {
             if (hub) hub->updateTexts();
             thingsToDoOnUnlocking(areaID);
             if (hub) hub->SendAreaUnlockAnalyticsEvent(areaID);
-            AreaLinks::CheckTabsStatus();
+            CallOrLog(UpgradeManager::checkTabsStatus, "HelperManager.CheckTabsStatus");
             auto* ui = hub ? hub->uiManager.get() : nullptr;
             if (auto* claim = ui ? ui->GetWindow<ClaimRewardWindow>() : nullptr)
                 claim->SetData(0, xpRAmount, 0);
@@ -202,7 +212,8 @@ void BuyManager::Buy(int index) {
     }
 
     if (hub) hub->TurnPlayerRewardedBoosterOff();
-    AreaLinks::EnableAndDisableMilkingHelperHotspot();
+    CallOrLog(UpgradeManager::milkingHelperHotspot,
+              "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
     if (save) save->SaveAllDataToCloud();
 }
 
@@ -253,8 +264,12 @@ void BuyManager::thingsToDoOnUnlocking(mapArea areaId) {
 }
 
 void BuyManager::PanCameraForSearchingArea(engine::Transform* findArea) {
-    if (!findArea || (tutorialCamRef && tutorialCamRef->activeSelf())) return;
     GameManager* hub = GameManager::instance.get();
+    // The tutorial camera is the scene's object when given, else the tutorial's own answer.
+    const bool tutorialCamera =
+        tutorialCamRef ? tutorialCamRef->activeSelf()
+                       : hub && HubXpLinks::tutorialCameraActive && HubXpLinks::tutorialCameraActive(*hub);
+    if (!findArea || tutorialCamera) return;
     UpgradeManager* upgrades = hub ? hub->upgradeManager.get() : nullptr;
     if (!upgrades) {
         engine::Debug::LogWarning("BuyManager: no upgrade manager to pan the camera");

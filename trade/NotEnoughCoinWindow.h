@@ -1,15 +1,15 @@
 #pragma once
-// The popup shown when a coin price cannot be paid. Its offer (buttons to the store) comes with
-// the shortage windows' own work.
+// The coin-shortage popup, opened wherever a coin price cannot be paid. Its coin offer (coins for
+// a rewarded advertisement) is not built yet.
+#include "core/NotBuiltYet.h"
 #include "core/Window.h"
-#include "engine/Debug.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
 class NotEnoughCoinWindow : public Window {
-  public:
+public:
     void Show() override {
-        engine::Debug::Log("NotEnoughCoinWindow: offer content not built yet");
+        NotBuiltYet("NotEnoughCoinWindow: coin offer");
         Window::Show();
     }
 };

@@ -12,12 +12,14 @@
 #include "animals/herdTracker.h"
 #include "backend/CommercialAd.h"
 #include "core/AchievementManager.h"
+#include "core/HudLinks.h"
 #include "core/MissionManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UnlockFenceAnimation.h"
 #include "engine/json/Json.h"
 #include "tests/trade/AreaTestWorld.h"
 #include "trade/AreasScene.h"
+#include "trade/UpgradeManager.h"
 
 namespace {
 
@@ -56,6 +58,21 @@ TEST_F(AreaManagerTest, EveryZoneCarriesItsPositionAndEveryAreaHasARecord) {
         EXPECT_FALSE(h->openFence.empty()) << i;
     }
     EXPECT_FALSE(Logged("has no record"));
+}
+
+TEST_F(AreaManagerTest, TheHudFindsAZoneByAreaAndPansOnlyOutsideTheTutorialCamera) {
+    ASSERT_TRUE(HudLinks::buyZoneOfArea && HudLinks::panCameraForSearchingArea);
+    EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::goatsArea1), &Zone(mapArea::goatsArea1).transform());
+    EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::storage), nullptr);
+    bool tutorialCamera = true;
+    HubXpLinks::tutorialCameraActive = [&tutorialCamera](GameManager&) { return tutorialCamera; };
+    HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
+    Frames(1);
+    EXPECT_FALSE(Logged("no pan camera")) << "refused while the tutorial camera is on";
+    tutorialCamera = false;
+    HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
+    Frames(1);
+    EXPECT_TRUE(Logged("no pan camera")) << "this scene has no pan camera yet";
 }
 
 TEST_F(AreaManagerTest, AuthoredDataFormsOnePlayableTree) {
@@ -115,20 +132,16 @@ TEST_F(AreaManagerTest, TheChickenAreaAtElevenAlsoOpensTheWheatAreaAtTwentySeven
     Seconds(3);
 }
 
-TEST_F(AreaManagerTest, PurchaseReportsTheFamilyMissionAndTheTask) {
+TEST_F(AreaManagerTest, PurchaseReportsTheTaskOffersHelpersAndArmsTheBreak) {
     std::vector<mapArea> tasks;
     TaskLinks::updateUnlockAreaTask = [&tasks](mapArea a) { tasks.push_back(a); };
     int tabs = 0, hotspot = 0;
-    AreaLinks::checkTabsStatus = [&tabs] { ++tabs; };
-    AreaLinks::milkingHelperHotspot = [&hotspot] { ++hotspot; };
+    UpgradeManager::checkTabsStatus = [&tabs] { ++tabs; };
+    UpgradeManager::milkingHelperHotspot = [&hotspot] { ++hotspot; };
     BuyNow(mapArea::cornArea2);
     ASSERT_EQ(tasks, std::vector<mapArea>{mapArea::cornArea2});
     EXPECT_EQ(tabs, 1);
     EXPECT_EQ(hotspot, 1);
-    ExpandAreaTypes family{};
-    EXPECT_FALSE(BuyManager::MissionFamily(mapArea::wheatArea2, family));
-    ASSERT_TRUE(BuyManager::MissionFamily(mapArea::goatsArea2, family));
-    EXPECT_EQ(family, ExpandAreaTypes::GoatArea);
     ASSERT_NE(hub->CommercialAds.get(), nullptr);
     EXPECT_TRUE(hub->CommercialAds->showAd) << "the commercial break is armed";
 }
@@ -183,7 +196,7 @@ TEST_F(AreaManagerTest, ExperienceIsGrantedOnceWhateverTheFirstFenceIs) {
 TEST_F(AreaManagerTest, PlacedAnimalsWakeWithTheAreaAndBecomeHungry) {
     BuyNow(mapArea::shCamelArea1);
     BuyHandler& h = Handler(mapArea::shCamelArea1);
-    ASSERT_EQ(h.herds.size(), 2u);
+    ASSERT_EQ(h.herds.size(), 3u) << "the first camel pen's camels";
     for (const auto& a : h.herds) {
         EXPECT_FALSE(a->isLocked);
         EXPECT_TRUE(a->gameObject().activeSelf());
@@ -324,6 +337,41 @@ TEST_F(BadAreaDataTest, NoAreaIsOfferedAndTheFarmStarts) {
         for (const auto& h : manager->buyHandlers) EXPECT_FALSE(h->buyAreaObject->gameObject().activeSelf());
         EXPECT_TRUE(hub->inGame);
         Seconds(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AreaFamilies, MissionFamilyAndAnimalKindByArea) {
+    struct Row {
+        mapArea area;
+        bool hasFamily;
+        ExpandAreaTypes family;
+        AnimalType kind;
+    };
+    using E = ExpandAreaTypes;
+    const Row rows[] = {
+        {mapArea::shCamelArea5, true, E::CamelArea, AnimalType::camel},
+        {mapArea::chickenArea4, true, E::ChickenArea, AnimalType::chicken},
+        {mapArea::datesArea2, true, E::DateArea, AnimalType::camel},
+        {mapArea::dhCamelArea1, true, E::BactrianCamelArea, AnimalType::camelDH},
+        {mapArea::goatsArea2, true, E::GoatArea, AnimalType::goat},
+        {mapArea::cowArea3, true, E::CowArea, AnimalType::cow},
+        {mapArea::sheepArea1, true, E::SheepArea, AnimalType::sheep},
+        {mapArea::ostrichArea4, true, E::OstrichArea, AnimalType::ostrich},
+        {mapArea::wheatArea2, false, E::CamelArea, AnimalType::camel},
+        {mapArea::chickenBarn2, false, E::CamelArea, AnimalType::camel},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.area));
+        ExpandAreaTypes family{};
+        EXPECT_EQ(BuyManager::MissionFamily(r.area, family), r.hasFamily);
+        if (r.hasFamily) {
+            EXPECT_EQ(family, r.family);
+        }
+        EXPECT_EQ(BuyManager::GetAnimalType(r.area), r.kind);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/HubXpLinks.h"
+#include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
@@ -31,6 +32,7 @@
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
 #include "trade/TradeScene.h"
+#include "trade/UpgradeManager.h"
 
 namespace trade_test {
 
@@ -54,7 +56,10 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         save->data().tutorialSavedData.tutorialCompleted = 1;
         BeforeLoad();
         engine::PlayerPrefs::SetString(BuyManager::AREA_DATA_JSON, AreaText());
-        engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON, DataSet("LevelXpV1"));
+        engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON,
+                                       DataSet(GameManager::LEVELXP_DATA_TITLE_KEY));
+        engine::PlayerPrefs::SetString(GameManager::PlayerUpgrades_DATA_JSON,
+                                       DataSet(GameManager::PlayerUpgrades_DATA_TITLE_KEY));
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
             const FarmLayout layout = FarmLayout::Load();
             const InterfaceShell shell = BuildInterfaceShell(world, layout.Get("cameraRig").position);
@@ -84,9 +89,11 @@ class AreaTestWorld : public core_test::CoreTestWorld {
     static void ResetLinks() {
         HubLinks::Reset();
         HubXpLinks::Reset();
+        HudLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         AreaLinks::Reset();
+        UpgradeManager::ResetLinks();
         AreaUnlockLinks::Reset();
         TaskLinks::Reset();
     }

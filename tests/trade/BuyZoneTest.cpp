@@ -151,10 +151,11 @@ TEST_F(BuyZoneTest, NoCoinsOpensThePopupOncePerVisit) {
     EXPECT_EQ(opened, 2);
 }
 
-TEST_F(BuyZoneTest, RunningOutMidwayWritesWhatWasPaid) {
-    BuyWithCoin& z = Priced(100, {100}, 1);  // step 2, one coin held
+TEST_F(BuyZoneTest, RunningOutMidwayWritesWhatWasPaidAndOpensThePopup) {
+    BuyWithCoin& z = Priced(60, {50, 100, 1000}, 1);  // step 2, one coin held
     StandIn(mapArea::shCamelArea1);
     Seconds(1.5);
+    EXPECT_TRUE(hub->uiManager->CheckScreenActiveState<NotEnoughCoinWindow>());
     EXPECT_EQ(z.pricePaid, 1);
     EXPECT_EQ(save->coin(), 0);
     EXPECT_EQ(save->GetAreaPricePaidStatus(mapArea::shCamelArea1), 1);

@@ -1,0 +1,310 @@
+#include "helpers/HiringScene.h"
+
+#include <string>
+
+#include "core/AdjustLocalizedText.h"
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "farm/StackHandler.h"
+#include "farm/playerHerdControl.h"
+#include "helpers/EnableAndDisableZones.h"
+#include "helpers/Helper.h"
+#include "helpers/HelperManager.h"
+#include "helpers/HelperPurchasingZone.h"
+#include "helpers/HelperUpgradeManager.h"
+#include "helpers/HelperUpgradeWindow.h"
+#include "helpers/HelpersHiringInAppWindow.h"
+#include "helpers/HelpersHiringWindow.h"
+#include "helpers/HireMeHelper.h"
+#include "helpers/HiringWithZones.h"
+#include "helpers/UpgradeTab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "trade/NotEnoughCoinWindow.h"
+#include "trade/UpgradeHelperBooster.h"
+#include "trade/UpgradeManager.h"
+
+namespace {
+
+using HM = HelperManager;
+constexpr int kHerdPoints = 10;  // follow points of a herder: more than the top herd size
+
+engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const std::string& name,
+                          engine::Vector3 local, bool active = true) {
+    engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
+    go->transform().set_localPosition(local);
+    if (!active) go->SetActive(false);
+    return go;
+}
+
+void Trigger(engine::GameObject& go, engine::Vector3 size) {
+    auto* box = go.AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = size;
+    box->center = {0, size.y / 2, 0};
+}
+
+engine::GameObject* AtPoint(engine::World& world, engine::GameObject& root, const FarmLayout& layout,
+                            const std::string& point, bool active = true) {
+    engine::GameObject* go = world.CreateGameObject(point, &root.transform());
+    if (layout.Has(point)) layout.Place(*go, point);
+    if (!active) go->SetActive(false);
+    return go;
+}
+
+// One helper object, hidden until hired: its agent, and its stack or herd.
+struct HelperParts {
+    engine::GameObject* object;
+    Helper* host = nullptr;
+    StackHandler* stack = nullptr;
+    playerHerdControl* herd = nullptr;
+};
+enum class Carries { stack, herd, nothing };
+
+HelperParts MakeHelper(engine::World& world, engine::GameObject& root, const FarmLayout& layout,
+                       const std::string& name, const std::string& point, bool host, Carries carries) {
+    engine::GameObject* go = world.CreateGameObject(name, &root.transform());
+    go->SetActive(false);
+    if (layout.Has(point)) go->transform().set_position(layout.Get(point).position + engine::Vector3{2, 0, 2});
+    go->tag = "Helper";
+    go->AddComponent<engine::NavMeshAgent>();
+    HelperParts parts{go};
+    if (host) parts.host = go->AddComponent<Helper>();
+    if (carries == Carries::stack) {
+        parts.stack = go->AddComponent<StackHandler>();
+        engine::GameObject* column = Child(world, *go, "Column", {0, 1.2f, -0.4f});
+        parts.stack->stackList.push_back({&column->transform(), {}});
+    } else if (carries == Carries::herd) {
+        parts.herd = go->AddComponent<playerHerdControl>();
+        parts.herd->isherder = true;
+        for (int i = 0; i < kHerdPoints; ++i) {
+            engine::GameObject* p = Child(world, *go, "HerdPoint" + std::to_string(i),
+                                          {0, 0, -1.5f * static_cast<float>(i + 1)});
+            parts.herd->herdPoints.push_back(&p->transform());
+        }
+    }
+    return parts;
+}
+
+struct TabSpec {
+    HM::Tab HM::*tab;
+    HM::Obj HM::*zone;
+    UpgradeID id;
+    int index;  // helper index; sales helper 3 has none and uses its hire slot's neighbour 0
+    const char* point;
+};
+
+const TabSpec kTabs[] = {
+    {&HM::shCamelHerdingHelperTab, &HM::shCamelHerdingHelperZone, UpgradeID::herdingHelper, 2, "HireTab.shCamelHerder"},
+    {&HM::goatHerdingHelperTab, &HM::goatHerdingHelperZone, UpgradeID::goatHelper, 3, "HireTab.goatHerder"},
+    {&HM::dhCamelHerdingHelperTab, &HM::dhCamelHerdingHelperZone, UpgradeID::DhCamelHerderHelper, 7,
+     "HireTab.dhCamelHerder"},
+    {&HM::cowHerdingHelperTab, &HM::cowHerdingHelperZone, UpgradeID::cowHerderHelper, 8, "HireTab.cowHerder"},
+    {&HM::sellingHelper1Tab, &HM::sellingHelper1Zone, UpgradeID::saleHelper, 0, "HireTab.salesHelper1"},
+    {&HM::sellingHelper3Tab, &HM::sellingHelper3Zone, UpgradeID::seller3, 0, "HireTab.salesHelper3"},
+    {&HM::sellingHelper2Tab, &HM::sellingHelper2Zone, UpgradeID::saleHelper2, 4, "HireTab.salesHelper2"},
+    {&HM::cornCropHelperTab, &HM::cornCropHelperZone, UpgradeID::cropHelper, 1, "HireTab.cornCropHelper"},
+    {&HM::wheatCropHelperTab, &HM::wheatCropHelperZone, UpgradeID::cropHelper2, 5, "HireTab.wheatCropHelper"},
+    {&HM::cabageCropHelperTab, &HM::cabageCropHelperZone, UpgradeID::cropHelper3, 6, "HireTab.cabageCropHelper"},
+    {&HM::watermelonCropHelperTab, &HM::watermelonCropHelperZone, UpgradeID::cropHelper4, 12,
+     "HireTab.watermelonCropHelper"},
+    {&HM::dateHelperTab, &HM::dateHelperZone, UpgradeID::dateHelper, 13, "HireTab.dateHelper"},
+    {&HM::sheepAreaHelperTab, &HM::sheepAreaHelperZone, UpgradeID::sheepHerderHelper, 9, "HireTab.sheepHerder"},
+    {&HM::chickenEggHelperTab, &HM::chickenEggHelperZone, UpgradeID::chickenEggHelper, 10,
+     "HireTab.chickenEggHelper"},
+    {&HM::tomatoHelperTab, &HM::tomatoHelperZone, UpgradeID::tomatoCropHelper, 14, "HireTab.tomatoHelper"},
+    {&HM::wheatHelperTab, &HM::wheatHelperZone, UpgradeID::WheatCropHelper, 16, "HireTab.wheatFieldHelper"},
+    {&HM::oliveHelperTab, &HM::oliveHelperZone, UpgradeID::oliveHelper, 15, "HireTab.oliveHelper"},
+    {&HM::huntingHelperTab, &HM::huntingHelperZone, UpgradeID::huntingHelper, 17, "HireTab.huntingHelper"},
+};
+
+// A tab with icon, caption, waiting dummy and its buy component: a hiring ring, or a
+// coin-by-coin zone keeping its paid part under coinKey. Hidden until its area is owned.
+UpgradeTab* MakeTab(engine::World& world, engine::GameObject& root, const FarmLayout& layout,
+                    const std::string& point, UpgradeID id, int index, const std::string& coinKey) {
+    engine::GameObject* go = AtPoint(world, root, layout, point, false);
+    Trigger(*go, {3.5f, 2, 3.5f});
+    auto* tab = go->AddComponent<UpgradeTab>();
+    // Walking off a multi-step tab re-arms its zone; a one-step tab has no next step to offer.
+    if (!coinKey.empty()) go->AddComponent<EnableAndDisableZones>();
+    tab->itemID = id;
+    tab->iconImage = Child(world, *go, "Icon", {0, 2.5f, 0})->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* caption = Child(world, *go, "Caption", {0, 2.0f, 0});
+    caption->AddComponent<engine::Text>();
+    tab->text = caption->AddComponent<AdjustLocalizedText>();
+    engine::GameObject* dummy = Child(world, *go, "Dummy", {1.5f, 0, 0});
+    dummy->AddComponent<HireMeHelper>();
+    tab->dummyHelper = dummy;
+
+    engine::GameObject* zone = Child(world, *go, "BuyZone", {});
+    Trigger(*zone, {2, 2, 2});
+    tab->buyComponent = zone;
+    auto* price = Child(world, *zone, "Price", {0, 0.1f, -0.8f})->AddComponent<engine::Text>();
+    if (coinKey.empty()) {
+        auto* ring = zone->AddComponent<HiringWithZones>();
+        ring->index = index;
+        ring->fillersShader = Child(world, *zone, "Ring", {0, 0.05f, 0})->AddComponent<engine::MeshRenderer>();
+        ring->buyText = price;
+        ring->endPoint = &zone->transform();
+    } else {
+        auto* coins = zone->AddComponent<HelperPurchasingZone>();
+        coins->paidPriceKey = coinKey;
+        coins->CoinCheck = {100, 500, 1000, 5000, 10000, 50000, 100000, 500000, 1000000};
+        coins->targetpoint = &zone->transform();
+        coins->buyText = price;
+        auto* bar = Child(world, *zone, "PaidBar", {1.2f, 0, 0})->AddComponent<engine::SpriteRenderer>();
+        bar->drawMode = engine::SpriteDrawMode::Sliced;
+        bar->size = {0.4f, 0};
+        coins->filler = bar;
+    }
+    return tab;
+}
+
+// A window of the interface canvas, authored inactive, whose first child is its popup panel; one
+// per class.
+template <class T>
+void AddWindow(engine::World& world, const std::string& name) {
+    if (!world.FindObjectsOfType<T>(true).empty()) return;
+    engine::GameObject* canvas = world.FindPath("Canvas");
+    engine::GameObject* go = world.CreateGameObject(name, canvas ? &canvas->transform() : nullptr);
+    go->AddComponent<engine::RectTransform>();
+    go->AddComponent<T>();
+    engine::GameObject* popup = world.CreateGameObject("Popup", &go->transform());
+    popup->AddComponent<engine::RectTransform>();
+    popup->AddComponent<engine::Image>()->spriteId = "panel";
+    go->SetActive(false);
+}
+
+}  // namespace
+
+void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    using namespace Assets::Brimvale::Scripts::UI;
+    AddWindow<HelpersHiringWindow>(world, "HelpersHiringWindow");
+    AddWindow<HelpersHiringInAppWindow>(world, "HelpersHiringInAppWindow");
+    AddWindow<HelperUpgradeWindow>(world, "HelperUpgradeWindow");
+    AddWindow<NotEnoughCoinWindow>(world, "NotEnoughCoinWindow");
+
+    engine::GameObject* root = world.CreateGameObject("Hiring");
+
+    auto* table = world.CreateGameObject("HelperUpgradeManager", &root->transform())
+                      ->AddComponent<HelperUpgradeManager>();
+    hub.helperUpgradeManager = table;
+    for (int i = 0; i < 3; ++i) {
+        // A station's fences are shown and its floor dots hidden once its milking helper is offered.
+        table->milkingFences.push_back(AtPoint(world, *root, layout, "MilkingFence" + std::to_string(i), false));
+        table->Dots.push_back(AtPoint(world, *root, layout, "MilkingDot" + std::to_string(i)));
+    }
+
+    HelperManager* reg = hub.helperManager.get();
+    if (!reg) reg = world.CreateGameObject("HelperManager")->AddComponent<HelperManager>();
+    hub.helperManager = reg;
+    reg->hireAndUpgradeSprites = {"hireIcon", "upgradeIcon"};
+
+    if (!hub.helperBoosterManager) {
+        engine::GameObject* pad = AtPoint(world, *root, layout, "HelperBoosterPad");
+        Trigger(*pad, {2, 2, 2});
+        hub.helperBoosterManager = pad->AddComponent<UpgradeHelperBooster>();
+    }
+
+    // Helper objects and the parts their stats are written to.
+    auto plain = [&](HM::Obj HM::*field, const char* name, const char* point) {
+        reg->*field = MakeHelper(world, *root, layout, name, point, false, Carries::stack).object;
+    };
+    HelperParts s1 = MakeHelper(world, *root, layout, "SalesHelper1", "HireTab.salesHelper1", false, Carries::stack);
+    reg->sellingHelper1 = s1.object;
+    reg->saleHelperStack = s1.stack;
+    HelperParts s2 = MakeHelper(world, *root, layout, "SalesHelper2", "HireTab.salesHelper2", false, Carries::stack);
+    reg->sellingHelper2 = s2.object;
+    reg->saleHelperStack2 = s2.stack;
+    HelperParts s3 = MakeHelper(world, *root, layout, "SalesHelper3", "HireTab.salesHelper3", false, Carries::stack);
+    reg->sellingHelper3 = s3.object;
+    reg->saleHelperStack3 = s3.stack;
+    plain(&HM::cornCropHelper, "CornCropHelper", "HireTab.cornCropHelper");
+    plain(&HM::wheatCropHelper, "WheatCropHelper", "HireTab.wheatCropHelper");
+    plain(&HM::cabageCropHelper, "CabageCropHelper", "HireTab.cabageCropHelper");
+    plain(&HM::watermelonCropHelper, "WatermelonCropHelper", "HireTab.watermelonCropHelper");
+    plain(&HM::dateHelper, "DateHelper", "HireTab.dateHelper");
+    plain(&HM::tomatoHelper, "TomatoHelper", "HireTab.tomatoHelper");
+    plain(&HM::wheatHelper, "WheatFieldHelper", "HireTab.wheatFieldHelper");
+    plain(&HM::oliveHelper, "OliveHelper", "HireTab.oliveHelper");
+    plain(&HM::huntingHelper, "HuntingHelper", "HireTab.huntingHelper");
+
+    struct Herder {
+        HM::Obj HM::*object;
+        engine::Ref<Helper> HM::*host;
+        engine::Ref<playerHerdControl> HM::*herd;
+        const char* name;
+        const char* point;
+    };
+    const Herder herders[] = {
+        {&HM::shCamelHerdingHelper, &HM::herdHelperScript, &HM::herdHelperHerdControl, "CamelHerder",
+         "HireTab.shCamelHerder"},
+        {&HM::goatHerdingHelper, &HM::goatHelperScript, &HM::goatHelperHerdControl, "GoatHerder",
+         "HireTab.goatHerder"},
+        {&HM::cowHerdingHelper, &HM::cowHelperScript, &HM::cowHelperHerdControl, "CowHerder", "HireTab.cowHerder"},
+        {&HM::dhCamelHerdingHelper, &HM::dhCamelHelperScript, &HM::dhHelperHerdControl, "DhCamelHerder",
+         "HireTab.dhCamelHerder"},
+        {&HM::sheepAreaHelper, &HM::sheepHelperScript, &HM::sheepHerdControl, "SheepHerder", "HireTab.sheepHerder"},
+    };
+    for (const Herder& h : herders) {
+        HelperParts p = MakeHelper(world, *root, layout, h.name, h.point, true, Carries::herd);
+        reg->*(h.object) = p.object;
+        reg->*(h.host) = p.host;
+        reg->*(h.herd) = p.herd;
+    }
+    reg->herdingHelper = reg->shCamelHerdingHelper;
+    reg->goatHelper = reg->goatHerdingHelper;
+
+    HelperParts chicken =
+        MakeHelper(world, *root, layout, "ChickenEggHelper", "HireTab.chickenEggHelper", true, Carries::stack);
+    reg->chickenEggHelper = chicken.object;
+    reg->chickenAreaHelperScript = chicken.host;
+    reg->chickenHelperStack = chicken.stack;
+    HelperParts ostrich =
+        MakeHelper(world, *root, layout, "OstrichEggHelper", "OstrichNest2", true, Carries::stack);
+    reg->ostrichEggHelper = ostrich.object;
+    reg->ostrichAreaHelperScript = ostrich.host;
+    reg->ostrichHelperStack = ostrich.stack;
+
+    HelperParts milker = MakeHelper(world, *root, layout, "MilkingHelper", "MilkHelperTab", false, Carries::nothing);
+    reg->milkingHelper = milker.object;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* m = Child(world, *root, "MilkingHelper" + std::to_string(i + 1), {}, false);
+        if (layout.Has("MilkingDot" + std::to_string(i)))
+            m->transform().set_position(layout.Get("MilkingDot" + std::to_string(i)).position);
+        reg->milkingHelpers.push_back(m);
+    }
+
+    for (const TabSpec& t : kTabs) {
+        UpgradeTab* tab = MakeTab(world, *root, layout, t.point, t.id, t.index, "");
+        reg->*(t.tab) = tab;
+        reg->*(t.zone) = tab->buyComponent;
+    }
+    for (int i = 0; i < 2; ++i)
+        reg->ostrichNests.push_back(AtPoint(world, *root, layout, "OstrichNest" + std::to_string(i + 2)));
+
+    // The milking helpers are sold one station at a time, coin by coin.
+    if (UpgradeManager* upgrades = hub.upgradeManager.get()) {
+        UpgradeTab* milk = MakeTab(world, *root, layout, "MilkHelperTab", UpgradeID::milker1, 0, "MilkHelperPaidPrice");
+        milk->helperIds = {UpgradeID::milker1, UpgradeID::milker2, UpgradeID::milker3};
+        upgrades->milkHelperTab = milk;
+    }
+
+    UpgradeManager::switchOnHelper = [](UpgradeID id) {
+        if (auto* gm = GameManager::instance.get())
+            if (auto* r = gm->helperManager.get()) r->SwitchOnHelper(id);
+    };
+    UpgradeManager::checkTabsStatus = [] {
+        if (auto* gm = GameManager::instance.get())
+            if (auto* r = gm->helperManager.get()) r->CheckTabsStatus();
+    };
+    UpgradeManager::milkingHelperHotspot = [] {
+        if (auto* gm = GameManager::instance.get())
+            if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
+    };
+}
