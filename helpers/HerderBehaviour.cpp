@@ -52,8 +52,9 @@ int HerderBehaviour::HerdCount() const {
 
 void HerderBehaviour::Free() {
     GoTo(restPoint);
-    // Without a herd of its own the herder has nowhere to put an animal.
-    if (!herdController) return;
+    // Without a herd of its own, or room in it (a herd size of 0 before the registry writes one),
+    // the herder has nowhere to put an animal and keeps resting.
+    if (!herdController || HerdCount() >= herdController->maxHeadCount) return;
     if (HerdBehavior* next = Available()) {
         herd = next;
         currTask = Helper::HelperTask::pickItem;

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/EggRemover.h"
+#include "farm/FarmSaves.h"
 #include "farm/PlayerController.h"
 #include "farm/TransferZonesScene.h"
 #include "farm/playerHerdControl.h"
@@ -109,6 +110,9 @@ TEST_F(HelperJobsSceneTest, AHiredCornTroughFillerFeedsTheCamelTroughFromTheCorn
     for (int i = 0; i < 5; ++i) h->cropTable->pushObj(pool->getItem(ItemType::corn), 0, true, false, false);
     h->gameObject().SetActive(true);
     ASSERT_TRUE(StepUntil([&] { return trough->FeedCount() == 16; }, 30));
+    // What it loaded left the table's saved count too, so a restart does not bring it back.
+    EXPECT_EQ(h->cropTable->stackCount, 2);
+    EXPECT_EQ(FarmSaves::TableCount(StackType::CornCrop).value_or(-1), 2);
     // The one it could not put in waits with it at its drop point.
     ASSERT_TRUE(StepUntil([&] { return !h->nvAgent->hasPath(); }, 20));
     EXPECT_EQ(h->stackHandler->stackCount, 1);

@@ -90,6 +90,14 @@ TEST_F(HerderBehaviourTest, RestsWithoutAnimalsOrWithoutAHerdOfItsOwn) {
     Seconds(2);
     EXPECT_EQ(Job(*noHerd).currTask, Task::free);
     EXPECT_LT(Flat(noHerd->transform().position(), noHerd->restPoint->position()), 0.2f);
+    // A herd size of 0 (before the registry writes one) fetches nothing and reports nothing.
+    Helper* none = Herder(0);
+    HerdBehavior* camel = Animal({4, 0, 0});
+    Seconds(2);
+    EXPECT_EQ(Job(*none).currTask, Task::free);
+    EXPECT_TRUE(Herd(*none).herds.empty());
+    EXPECT_EQ(camel->currentState, HerdState::free);
+    EXPECT_EQ(DreamTeamReports(), 0);
     // SetAnimal hands out nothing: the herder takes whatever its kind offers.
     Job(*idle).SetAnimal(AnimalType::goat, 2);
     EXPECT_EQ(Job(*idle).typeToHerd, AnimalType::camel);
