@@ -17,6 +17,10 @@
 #include "farm/StackHandler.h"
 #include "helpers/Helper.h"
 #include "trade/BuyWithCoin.h"
+#include "trade/CoinPicker.h"
+#include "trade/Customer.h"
+#include "trade/CustomerHandler.h"
+#include "trade/OrderSaveType.h"
 
 namespace app {
 namespace {
@@ -149,6 +153,9 @@ ObjectGlyph AnimalGlyph(AnimalType type, bool locked, bool hungry, const char* s
 // The kinds in the order they are asked for: an object with two of them is drawn as the first.
 enum Slot {
     kNone,
+    kCounter,
+    kCoins,
+    kCustomer,
     kStack,
     kPatch,
     kField,
@@ -164,6 +171,9 @@ enum Slot {
 };
 
 Slot Classify(const engine::Component& c) {
+    if (dynamic_cast<const CustomerHandler*>(&c)) return kCounter;
+    if (dynamic_cast<const Assets::Brimvale::Scripts::UI::CoinPicker*>(&c)) return kCoins;
+    if (dynamic_cast<const Customer*>(&c)) return kCustomer;
     if (dynamic_cast<const StackHandler*>(&c)) return kStack;
     if (dynamic_cast<const CropPatchBase*>(&c)) return kPatch;
     if (dynamic_cast<const CropBaseInteraction*>(&c)) return kField;
@@ -202,6 +212,29 @@ std::optional<ObjectGlyph> GlyphOf(const engine::GameObject& go) {
     switch (slot) {
         case kNone:
             return std::nullopt;
+        case kCounter: {
+            // The order of each row: amount and product, "-" while a row has none.
+            const auto* counter = dynamic_cast<const CustomerHandler*>(found);
+            std::string label;
+            for (int row = 0; row < CustomerHandler::kRows; ++row) {
+                const OrderSaveType& order = counter->CurrentOrder(row);
+                if (!label.empty()) label += " ";
+                if (order.saveType == ItemType::none || order.amount <= 0) {
+                    label += "-";
+                    continue;
+                }
+                const auto name = JsonEnumNames(ItemType{}).Name(order.saveType);
+                label += std::to_string(order.amount) + " " + (name ? std::string(*name) : "?");
+            }
+            return ObjectGlyph{'&', ObjectGlyph::Trade, label};
+        }
+        case kCoins: {
+            const auto* pile = dynamic_cast<const Assets::Brimvale::Scripts::UI::CoinPicker*>(found);
+            return ObjectGlyph{'o', ObjectGlyph::Trade,
+                               pile->pickerStack ? std::to_string(pile->pickerStack->stackCount) : ""};
+        }
+        case kCustomer:
+            return ObjectGlyph{'p', ObjectGlyph::Helper, ""};
         case kStack: {
             const auto* stack = dynamic_cast<const StackHandler*>(found);
             if (stack->isPlayer) return std::nullopt;

@@ -11,7 +11,7 @@ class GameObject;
 namespace app {
 
 struct ObjectGlyph {
-    enum Kind : unsigned char { Stack, Crop, Field, Trough, Animal, Helper, BuyZone, Machine };
+    enum Kind : unsigned char { Stack, Crop, Field, Trough, Animal, Helper, BuyZone, Machine, Trade };
     char ch = '?';
     Kind kind = Stack;
     std::string label;  // drawn right of the character; may be empty

@@ -50,6 +50,7 @@ TerminalFrame::Color ColorOf(ObjectGlyph::Kind kind) {
         case ObjectGlyph::Helper:
             return TerminalFrame::Helper;
         case ObjectGlyph::BuyZone:
+        case ObjectGlyph::Trade:
             return TerminalFrame::BuyZone;
         case ObjectGlyph::Machine:
             return TerminalFrame::Machine;
@@ -110,8 +111,8 @@ void TerminalFrame::Draw(const engine::World& world) {
     };
     auto row = [&](float z) { return mid_y - static_cast<int>(std::lround(z - centre.z)); };
 
-    // Crop patches and named places first, then the farm's objects by kind, then whatever moves
-    // (animals, helpers), the player on top of all.
+    // Crop patches and named places first, then the farm's objects by kind, then counters and
+    // whatever moves (animals, helpers, customers), the player on top of all.
     struct Drawn {
         int x, y;
         ObjectGlyph glyph;
@@ -125,9 +126,11 @@ void TerminalFrame::Draw(const engine::World& world) {
         // Labels reach right of their character.
         if (y < 1 || y >= height_ || x >= width_ || x < -16) continue;
         if (std::optional<ObjectGlyph> glyph = GlyphOf(*go)) {
-            const int layer = glyph->kind == ObjectGlyph::Crop                                           ? 0
-                              : glyph->kind == ObjectGlyph::Animal || glyph->kind == ObjectGlyph::Helper ? 2
-                                                                                                         : 1;
+            const int layer = glyph->kind == ObjectGlyph::Crop ? 0
+                              : glyph->kind == ObjectGlyph::Animal || glyph->kind == ObjectGlyph::Helper ||
+                                      glyph->kind == ObjectGlyph::Trade
+                                  ? 2
+                                  : 1;
             layers[layer].push_back({x, y, std::move(*glyph)});
         } else if (!go->transform().parent() && NamesPlace(go->name)) {
             places.push_back({x, y, ObjectGlyph{'[', ObjectGlyph::Stack, go->name}});

@@ -28,6 +28,9 @@
 #include "helpers/Helper.h"
 #include "tests/support/TestWorld.h"
 #include "trade/BuyWithCoin.h"
+#include "trade/CoinPicker.h"
+#include "trade/Customer.h"
+#include "trade/CustomerHandler.h"
 
 namespace {
 
@@ -78,6 +81,14 @@ TEST_F(TerminalKindsTest, TheFarmShowsItsFieldsTroughsAndMachinesAndFollowsTheir
     std::vector<CropPatchBase*> patches = w().FindObjectsOfType<CropPatchBase>();
     ASSERT_FALSE(patches.empty());
     for (CropPatchBase* patch : patches) patch->LoadStage(CropStages::harvest);
+    // A counter shows the order of each row; its customers and coin pile stand by it.
+    std::vector<CustomerHandler*> counters = w().FindObjectsOfType<CustomerHandler>();
+    ASSERT_FALSE(counters.empty());
+    counters[0]->ForceGenerateOrder(4, ItemType::milkBottle);
+    const std::optional<app::ObjectGlyph> counter = app::GlyphOf(counters[0]->gameObject());
+    ASSERT_TRUE(counter.has_value());
+    EXPECT_EQ(counter->ch, '&');
+    EXPECT_EQ(counter->label.rfind("4 milkBottle", 0), 0u) << counter->label;
     frame = Frame();
     EXPECT_NE(frame.find("U2/16"), std::string::npos);
     EXPECT_NE(frame.find("\"   \"   \""), std::string::npos) << "ripe patches";
@@ -117,6 +128,14 @@ TEST_F(TerminalKindsTest, AnimalsHelpersBuyZonesAndStacksShowTheirState) {
          '$', "12.5k"},
         {"buy zone not offered", [](engine::GameObject& go) { go.AddComponent<BuyWithCoin>(); }, '$',
          "locked"},
+        {"customer", [](engine::GameObject& go) { go.AddComponent<Customer>(); }, 'p', ""},
+        {"coin pile",
+         [](engine::GameObject& go) {
+             auto* pile = go.AddComponent<Assets::Brimvale::Scripts::UI::CoinPicker>();
+             pile->pickerStack = go.AddComponent<StackHandler>();
+             pile->pickerStack->stackCount = 40;
+         },
+         'o', "40"},
         {"table", [](engine::GameObject& go) { go.AddComponent<StackHandler>()->stackCount = 7; }, '#', "7"},
     };
     for (const Case& c : cases) {
