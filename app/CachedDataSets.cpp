@@ -10,6 +10,7 @@
 #include "core/OrdersList.h"
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
+#include "goals/TaskSystemManager.h"
 #include "trade/BuyManager.h"
 
 namespace app {
@@ -26,6 +27,7 @@ int CacheDataSetsFromFolder(const std::filesystem::path& folder) {
         {"AreasDetailsV5", BuyManager::AREA_DATA_JSON},
         {AnimalDetailsManager::Animals_Details_DATA_TITLE_KEY,
          AnimalDetailsManager::Animals_Details_DATA_JSON},
+        {TaskSystemManager::kTaskDataTitleKey, TaskSystemManager::kTaskDataKey},
     };
     int cached = 0;
     for (const auto& [title, jsonKey] : sets) {

@@ -6,6 +6,7 @@ void HudLinks::Reset() {
     showPlayerCropTools = nullptr;
     currentTask = nullptr;
     taskSystemHideItems = nullptr;
+    taskSystemSetDataTranslated = nullptr;
     taskSystemDisplay = nullptr;
     tutorialHideItems = nullptr;
     completedMissionCount = nullptr;

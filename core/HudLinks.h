@@ -50,6 +50,7 @@ struct HudLinks {
     // --- guidance (goals) ---
     static inline std::function<std::optional<TaskTarget>()> currentTask;  // TaskSystemManager.currentTask
     static inline std::function<void()> taskSystemHideItems;               // TaskSystemManager.HideItems
+    static inline std::function<void()> taskSystemSetDataTranslated;  // TaskSystemManager.SetDataTranslated
     // A display transform of the task system by its field name ("camelMilkBottle", ...).
     static inline std::function<engine::Transform*(const std::string&)> taskSystemDisplay;
     static inline std::function<void()> tutorialHideItems;     // TutorialManager.HideItems

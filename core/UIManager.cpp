@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/HubLinks.h"
+#include "core/HudLinks.h"
 #include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
@@ -20,7 +21,6 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "goals/TaskSystemManager.h"
 #include "trade/BarnOrdersWindow.h"
 #include "trade/SpeedUpgradeWindow.h"
 
@@ -135,7 +135,10 @@ engine::Routine UIManager::LanguageSwitchRoutine() {
         HubLinks::helperCheckTabsStatus(*hub);
     else
         NotBuiltYet("HelperManager.CheckTabsStatus");
-    if (TaskSystemManager* tasks = TaskSystemManager::instance.get()) tasks->SetDataTranslated();
+    if (HudLinks::taskSystemSetDataTranslated)
+        HudLinks::taskSystemSetDataTranslated();
+    else
+        NotBuiltYet("TaskSystemManager.SetDataTranslated");
     if (AdjustLocalizedText* text = ftueTexts.get()) {
         GameLocalization* loc = GameLocalization::instance.get();
         text->AdjustText(loc ? loc->GetLocalizedString(ftueText) : std::string());

@@ -20,6 +20,7 @@
 #include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
 #include "goals/MissionsScene.h"
+#include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
@@ -178,6 +179,6 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     LinkTutorialScene(world, layout, hub, *tutorial);
     tutorialObject->SetActive(true);
 
-    world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
+    BuildTaskScene(world, hub);
     BuildGoalsXpScene(world, hub);
 }

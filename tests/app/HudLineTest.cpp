@@ -48,7 +48,8 @@ TEST_F(HudLineTest, TheStatusLineCarriesTheStackTextAndTheTaskBoxOnceTheFarmRuns
     auto* hud = UIManager::UI->GetWindow<GameWindow>();
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(UIManager::UI->CheckScreenActiveState<GameWindow>());
-    EXPECT_EQ(app::HudLine(w()), " | stack - | task -");
+    // The guided task list's first authored task.
+    EXPECT_EQ(app::HudLine(w()), " | stack - | task Sell 3 milk bottles 0/3");
 
     HudLinks::stackContents = [](const engine::Ref<StackHandler>&) {
         return HudLinks::StackView{{{ItemType::wheat, ItemType::wheat}}, 6};

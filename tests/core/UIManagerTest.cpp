@@ -22,7 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "goals/TaskSystemManager.h"
 #include "helpers/HelperManager.h"
 #include "tests/support/TestWorld.h"
 #include "trade/SpeedUpgradeWindow.h"
@@ -118,7 +117,6 @@ protected:
             depthCam->SetActive(false);
             follow->depthCamera = depthCam;
             wd.CreateGameObject("Helpers")->AddComponent<HelperManager>();
-            wd.CreateGameObject("Tasks")->AddComponent<TaskSystemManager>();
         });
         w().LoadSceneImmediate(1);
         Frames(1);
