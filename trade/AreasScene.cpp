@@ -14,8 +14,10 @@
 #include "core/UnlockFenceAnimation.h"
 #include "core/mapArea.h"
 #include "engine/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ParticleEffect.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +76,32 @@ T* AddWindow(engine::World& world, const std::string& name) {
     return window;
 }
 
+// What a herd animal needs to walk its pen, be herded and show its hunger.
+HerdBehavior* AddHerdAnimal(engine::World& world, engine::GameObject& go, AnimalType type) {
+    auto* agent = go.AddComponent<engine::NavMeshAgent>();
+    agent->stoppingDistance = 0.1f;
+    agent->areaMask = HerdBehavior::kHerdAreaMask;
+    auto* body = go.AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* volume = go.AddComponent<engine::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {1, 1.8f, 2};
+    volume->center = {0, 0.9f, 0};
+    engine::GameObject* icons = world.CreateGameObject("UnFedIcons", &go.transform());
+    icons->transform().set_localPosition({0, 2.6f, 0});
+    icons->SetActive(false);
+    auto* icon = icons->AddComponent<engine::SpriteRenderer>();
+    auto* herd = go.AddComponent<HerdBehavior>();
+    herd->animalType = type;
+    herd->agent = agent;
+    herd->feedPointOffset = 0.3f;
+    herd->unFedIcons = icons;
+    herd->iconImage = icon;
+    icon->spriteId = herd->foodSprite;
+    return herd;
+}
+
 void RegisterTemplates(engine::World& world, BuyManager& manager) {
     if (!world.HasPrefab(kSmokePrefab)) {
         world.RegisterPrefab(kSmokePrefab, [](engine::World& w) {
@@ -99,7 +127,7 @@ void RegisterTemplates(engine::World& world, BuyManager& manager) {
             if (type == AnimalType::chicken || type == AnimalType::ostrich)
                 go->AddComponent<AutoHerdBehavior>()->animalType = type;
             else
-                go->AddComponent<HerdBehavior>()->animalType = type;
+                AddHerdAnimal(w, *go, type);
             return go;
         });
     }
@@ -176,14 +204,13 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
         for (int k = 0; k < kPlacedAnimalsPerPen; ++k) {
             engine::GameObject* go = Child(world, area, "Animal" + std::to_string(k),
                                            {-1.0f + 2.0f * static_cast<float>(k), 0, 5});
-            auto* herd = go->AddComponent<HerdBehavior>();
-            herd->animalType = type;
+            go->SetActive(false);  // hidden and locked until the area is bought
+            HerdBehavior* herd = AddHerdAnimal(world, *go, type);
             herd->camelID = 100 + 10 * index + k;  // unique across kinds; spawned ids start at 1000
             herd->Grid = connector->Grid;
             connector->animals.push_back(go);
             if (herdTracker* registry = hub.herdManager.get()) registry->allHerds.push_back(herd);
             handler.herds.push_back(herd);
-            go->SetActive(false);
         }
         handler.hungryOnUnlock = true;
     } else if (IsBirdArea(a)) {

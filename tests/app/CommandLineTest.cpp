@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
@@ -45,7 +47,7 @@ TEST(CommandLineTest, HelpVersionRunAndUsageErrors) {
 }
 
 TEST(HeadlessRunTest, PrintsAStatusLineEachGameSecondAndASummary) {
-    auto dir = std::filesystem::temp_directory_path() / "brimvale-run-test";
+    auto dir = std::filesystem::temp_directory_path() / ("brimvale-run-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     app::RunOptions opts;
     opts.seconds = 3;
