@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "app/HudLine.h"
+#include "app/ObjectGlyph.h"
 #include "app/Snapshot.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
@@ -32,6 +34,28 @@ bool NamesPlace(const std::string& name) {
     for (const char* end : {"Field", "Area", "Machine", "Input", "Counter", "Zone", "Trough", "Table"})
         if (name.ends_with(end)) return true;
     return false;
+}
+
+TerminalFrame::Color ColorOf(ObjectGlyph::Kind kind) {
+    switch (kind) {
+        case ObjectGlyph::Stack:
+            return TerminalFrame::Stack;
+        case ObjectGlyph::Crop:
+        case ObjectGlyph::Field:
+            return TerminalFrame::Crop;
+        case ObjectGlyph::Trough:
+            return TerminalFrame::Stack;
+        case ObjectGlyph::Animal:
+            return TerminalFrame::Animal;
+        case ObjectGlyph::Helper:
+            return TerminalFrame::Helper;
+        case ObjectGlyph::BuyZone:
+        case ObjectGlyph::Trade:
+            return TerminalFrame::BuyZone;
+        case ObjectGlyph::Machine:
+            return TerminalFrame::Machine;
+    }
+    return TerminalFrame::Plain;
 }
 
 bool IsBack(const std::string& name) {
@@ -87,22 +111,53 @@ void TerminalFrame::Draw(const engine::World& world) {
     };
     auto row = [&](float z) { return mid_y - static_cast<int>(std::lround(z - centre.z)); };
 
-    // Places and stacks first, the player on top of them.
+    // Crop patches and named places first, then the farm's objects by kind, then counters and
+    // whatever moves (animals, helpers, customers), the player on top of all.
+    struct Drawn {
+        int x, y;
+        ObjectGlyph glyph;
+    };
+    std::vector<Drawn> layers[3];
+    std::vector<Drawn> places;  // named places without a kind of their own
     for (const engine::GameObject* go : world.objects()) {
         if (go->destroyed() || !go->activeInHierarchy()) continue;
         const engine::Vector3 p = go->transform().position();
         const int x = column(p.x), y = row(p.z);
-        if (y < 1 || y >= height_) continue;
-        if (const StackHandler* stack = go->GetComponent<StackHandler>()) {
-            if (stack->isPlayer) continue;
-            Put(x, y, '#', Stack);
-            Text(x + 1, y, std::to_string(stack->stackCount), Stack, 4);
+        // Labels reach right of their character.
+        if (y < 1 || y >= height_ || x >= width_ || x < -16) continue;
+        if (std::optional<ObjectGlyph> glyph = GlyphOf(*go)) {
+            const int layer = glyph->kind == ObjectGlyph::Crop ? 0
+                              : glyph->kind == ObjectGlyph::Animal || glyph->kind == ObjectGlyph::Helper ||
+                                      glyph->kind == ObjectGlyph::Trade
+                                  ? 2
+                                  : 1;
+            layers[layer].push_back({x, y, std::move(*glyph)});
         } else if (!go->transform().parent() && NamesPlace(go->name)) {
-            Put(x, y, '[', Place);
-            Text(x + 1, y, go->name, Place, 12);
-            Put(x + 1 + std::min<int>(12, static_cast<int>(go->name.size())), y, ']', Place);
+            places.push_back({x, y, ObjectGlyph{'[', ObjectGlyph::Stack, go->name}});
         }
     }
+    // A place whose spot an object of a kind takes (a field on its layout point) leaves it the
+    // cell.
+    std::vector<bool> taken(cells_.size(), false);
+    for (const auto& layer : layers)
+        for (const Drawn& d : layer)
+            if (d.x >= 0 && d.x < width_) taken[static_cast<size_t>(d.y) * width_ + d.x] = true;
+    for (const Drawn& d : places) {
+        if (d.x >= 0 && d.x < width_ && taken[static_cast<size_t>(d.y) * width_ + d.x]) continue;
+        const std::string& name = d.glyph.label;
+        Put(d.x, d.y, '[', Place);
+        Text(d.x + 1, d.y, name, Place, 12);
+        Put(d.x + 1 + std::min<int>(12, static_cast<int>(name.size())), d.y, ']', Place);
+    }
+    for (const auto& layer : layers)
+        for (const Drawn& d : layer) {
+            const Color color = ColorOf(d.glyph.kind);
+            Put(d.x, d.y, d.glyph.ch, color);
+            if (d.glyph.label.empty()) continue;
+            // Numbers stick to their character ("#3"), words stand apart ("M milking").
+            const bool word = std::isalpha(static_cast<unsigned char>(d.glyph.label[0])) != 0;
+            Text(d.x + (word ? 2 : 1), d.y, d.glyph.label, color, 16);
+        }
     if (player) Put(mid_x, mid_y, '@', Player);
 
     // The HUD line: balances, level and its experience bar, the carried stack and the task.

@@ -14,7 +14,19 @@ namespace app {
 
 class TerminalFrame {
   public:
-    enum Color : unsigned char { Plain, Player, Stack, Place, Panel, Hud };
+    enum Color : unsigned char {
+        Plain,
+        Player,
+        Stack,
+        Place,
+        Panel,
+        Hud,
+        Crop,
+        Animal,
+        Helper,
+        BuyZone,
+        Machine
+    };
     struct Cell {
         char ch = ' ';
         Color color = Plain;

@@ -61,6 +61,11 @@ class Screen {
             init_pair(TerminalFrame::Place, COLOR_GREEN, -1);
             init_pair(TerminalFrame::Panel, COLOR_WHITE, COLOR_BLUE);
             init_pair(TerminalFrame::Hud, COLOR_BLACK, COLOR_WHITE);
+            init_pair(TerminalFrame::Crop, COLOR_GREEN, -1);
+            init_pair(TerminalFrame::Animal, COLOR_MAGENTA, -1);
+            init_pair(TerminalFrame::Helper, COLOR_BLUE, -1);
+            init_pair(TerminalFrame::BuyZone, COLOR_YELLOW, -1);
+            init_pair(TerminalFrame::Machine, COLOR_RED, -1);
         }
     }
     ~Screen() { endwin(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animals/GridAnimalConnector.h"
+#include "animals/HerdBehavior.h"
 #include "backend/AdsManager.h"
 #include "backend/CommercialAd.h"
 #include "core/AreaUnlockLinks.h"
@@ -64,6 +65,15 @@ void LinkServices(GameManager& hub, TutorialManager& tutorial) {
             return false;
         }
         return season->IsRunning(TimeDifferenceManager::UtcNow());
+    };
+    TutorialLinks::rebindFreeRoaming = [](engine::GameObject& animal) {
+        if (HerdBehavior* herd = animal.GetComponent<HerdBehavior>()) herd->ForceOnInit();
+    };
+    TutorialLinks::camelAfterTutorial = [](engine::GameObject& animal) {
+        HerdBehavior* herd = animal.GetComponent<HerdBehavior>();
+        if (!herd) return;
+        herd->ForceOnInit();
+        if (herd->currentState == HerdState::free) herd->SetBehavior();
     };
     engine::Ref<TutorialManager> tutorialRef(&tutorial);
     FarmLinks::ftueIsPlaying = [tutorialRef] { return tutorialRef && tutorialRef->ftueIsPlaying; };

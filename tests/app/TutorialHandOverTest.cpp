@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "animals/GridAnimalConnector.h"
+#include "animals/HerdBehavior.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
 #include "backend/CommercialAd.h"
@@ -78,6 +80,8 @@ TEST_F(TutorialHandOverTest, TheLastStepShowsTheHudAndArmsTheBreakForThisRun) {
     EXPECT_TRUE(HudButtonShown("StoreBtn"));
     EXPECT_FALSE(HudButtonShown("SeasonPassBtn")) << "goats area 1 is not owned yet";
     EXPECT_FALSE(Sent("Admob:Banner:loadCall")) << "no step set the flag itself";
+    EXPECT_EQ(hub->tutorialManager->tutorialGrid->animals.size(), 0u) << "both tutorial camels moved";
+    EXPECT_EQ(hub->tutorialManager->CamelArea1Grid->animals.size(), 5u);
     Seconds(6);
     EXPECT_TRUE(hub->CommercialAds->armed());
 }
@@ -86,7 +90,23 @@ TEST_F(TutorialHandOverTest, ALaunchAfterTheTutorialShowsTheBannerAndArmsTheBrea
     save->set_TutorialsPlayedCount(3);  // a step had set the flag early
     save->set_tutorialCompleted(1);
     w().LoadSceneImmediate(1);
+    // The tutorial camels stand in the first camel area from the start and roam its grid.
+    const engine::Vector3 after = FarmLayout::Load().Get("camelNewPositionAFterFtue").position;
+    TutorialManager* tutorial = w().FindObjectOfType<TutorialManager>(true);
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_EQ(tutorial->camels.size(), 2u);
+    Frames(1);  // objects built with the scene wake in its first frame
+    for (const auto& camel : tutorial->camels) {
+        EXPECT_NEAR(camel->transform().position().x, after.x, 0.1f);
+        EXPECT_NEAR(camel->transform().position().z, after.z, 0.1f);
+    }
     Seconds(3);
+    EXPECT_EQ(tutorial->tutorialGrid->animals.size(), 0u);
+    for (const auto& camel : tutorial->camels) {
+        const auto& area = tutorial->CamelArea1Grid->animals;
+        EXPECT_NE(std::find(area.begin(), area.end(), camel), area.end());
+        EXPECT_EQ(camel->GetComponent<HerdBehavior>()->Grid, tutorial->CamelArea1Grid->Grid);
+    }
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(save->TutorialsPlayedCount(), 3);
@@ -96,13 +116,7 @@ TEST_F(TutorialHandOverTest, ALaunchAfterTheTutorialShowsTheBannerAndArmsTheBrea
     EXPECT_TRUE(Sent("Admob:Banner:ShowCall"));
     EXPECT_EQ(hub->CommercialAds->AdDuration, hub->CommercialAds->AdDurationSecondTime);
     EXPECT_TRUE(HudButtonShown("MissionBtn"));
-    // The tutorial camels stand in the first camel area.
-    const engine::Vector3 after = FarmLayout::Load().Get("camelNewPositionAFterFtue").position;
-    for (const auto& camel : hub->tutorialManager->camels) {
-        if (camel) {
-            EXPECT_EQ(camel->transform().position(), after);
-        }
-    }
+    EXPECT_FALSE(Logged("FreeBebavior.Oninit"));
 }
 
 TEST_F(TutorialHandOverTest, BuyingTheChickenYardPlaysItsSideTutorialAndShowsTheTaskListAgain) {
