@@ -29,6 +29,7 @@
 #include "goals/TutorialWindow.h"
 #include "goals/WelcomeRewardWindow.h"
 #include "helpers/HelperManager.h"
+#include "helpers/HelperUpgradeManager.h"
 #include "trade/PlayerUpgradeWindow.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
@@ -82,6 +83,18 @@ void LinkTutorial(GameManager& hub) {
             helpers->CheckTabsStatus();
         else
             NotBuiltYet("HelperManager.CheckTabsStatus");
+    };
+    TutorialLinks::turnHelperBoosterOff = [&hub] {
+        if (HelperManager* helpers = hub.helperManager.get())
+            helpers->TurnHelperBoosterOff();
+        else
+            NotBuiltYet("HelperManager.TurnHelperBoosterOff");
+    };
+    TutorialLinks::milkingHelperHotspot = [&hub] {
+        if (HelperUpgradeManager* upgrades = hub.helperUpgradeManager.get())
+            upgrades->EnableAndDisableMilkingHelperHotspot();
+        else
+            NotBuiltYet("HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
     };
     TutorialLinks::showArrowWithTask = [] {
         if (auto* tasks = TaskSystemManager::instance.get()) tasks->ShowArrowWithTask();
