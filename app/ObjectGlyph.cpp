@@ -21,6 +21,7 @@
 #include "trade/Customer.h"
 #include "trade/CustomerHandler.h"
 #include "trade/OrderSaveType.h"
+#include "trade/OrderSeller.h"
 
 namespace app {
 namespace {
@@ -154,6 +155,7 @@ ObjectGlyph AnimalGlyph(AnimalType type, bool locked, bool hungry, const char* s
 enum Slot {
     kNone,
     kCounter,
+    kTrain,
     kCoins,
     kCustomer,
     kStack,
@@ -172,6 +174,7 @@ enum Slot {
 
 Slot Classify(const engine::Component& c) {
     if (dynamic_cast<const CustomerHandler*>(&c)) return kCounter;
+    if (dynamic_cast<const OrderSeller*>(&c)) return kTrain;
     if (dynamic_cast<const Assets::Brimvale::Scripts::UI::CoinPicker*>(&c)) return kCoins;
     if (dynamic_cast<const Customer*>(&c)) return kCustomer;
     if (dynamic_cast<const StackHandler*>(&c)) return kStack;
@@ -227,6 +230,14 @@ std::optional<ObjectGlyph> GlyphOf(const engine::GameObject& go) {
                 label += std::to_string(order.amount) + " " + (name ? std::string(*name) : "?");
             }
             return ObjectGlyph{'&', ObjectGlyph::Trade, label};
+        }
+        case kTrain: {
+            // The loading zone: the goods in all of its wagons.
+            const auto* train = dynamic_cast<const OrderSeller*>(found);
+            int loaded = 0;
+            for (const auto& wagon : train->stackHandlerRefs)
+                if (const StackHandler* w = wagon.get()) loaded += w->stackCount;
+            return ObjectGlyph{'T', ObjectGlyph::Trade, "train " + std::to_string(loaded)};
         }
         case kCoins: {
             const auto* pile = dynamic_cast<const Assets::Brimvale::Scripts::UI::CoinPicker*>(found);

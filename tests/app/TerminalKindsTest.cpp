@@ -31,6 +31,7 @@
 #include "trade/CoinPicker.h"
 #include "trade/Customer.h"
 #include "trade/CustomerHandler.h"
+#include "trade/OrderSeller.h"
 
 namespace {
 
@@ -89,6 +90,15 @@ TEST_F(TerminalKindsTest, TheFarmShowsItsFieldsTroughsAndMachinesAndFollowsTheir
     ASSERT_TRUE(counter.has_value());
     EXPECT_EQ(counter->ch, '&');
     EXPECT_EQ(counter->label.rfind("4 milkBottle", 0), 0u) << counter->label;
+    // The train's loading zone shows the goods in its wagons.
+    std::vector<OrderSeller*> trains = w().FindObjectsOfType<OrderSeller>();
+    ASSERT_FALSE(trains.empty());
+    ASSERT_FALSE(trains[0]->stackHandlerRefs.empty());
+    trains[0]->stackHandlerRefs[0]->stackCount = 3;
+    const std::optional<app::ObjectGlyph> train = app::GlyphOf(trains[0]->gameObject());
+    ASSERT_TRUE(train.has_value());
+    EXPECT_EQ(train->ch, 'T');
+    EXPECT_EQ(train->label, "train 3");
     frame = Frame();
     EXPECT_NE(frame.find("U2/16"), std::string::npos);
     EXPECT_NE(frame.find("\"   \"   \""), std::string::npos) << "ripe patches";
