@@ -1,6 +1,11 @@
 # Shared settings for our own targets (not for third-party code).
 function(brimvale_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O2/-O3 reports impossible overlaps inside libstdc++'s string copies (GCC bug
+  # 105329); the warning says nothing about our code there, so it is off for that compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
