@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -179,7 +180,7 @@ TEST(FarmRunTest, RunCanStartStraightInTheFarm) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(err.str().find("--scene"), std::string::npos) << err.str();
 
-    auto dir = std::filesystem::temp_directory_path() / "brimvale-farm-run-test";
+    auto dir = std::filesystem::temp_directory_path() / ("brimvale-farm-run-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     cmd.run.dataDir = dir.string();
     std::ostringstream run;

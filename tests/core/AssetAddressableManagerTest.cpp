@@ -1,6 +1,7 @@
 // Content bindings: pack sprites and textures reach their images and materials; a missing entry
 // leaves them as they were and says so; for one material the load that finishes last wins.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,8 +23,15 @@ class AssetAddressableManagerTest : public testing_support::TestWorld {
         auto& packs = w().System<platform::ContentPacks>();
         packs.settings().packFolder =
             fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "content";
-        packs.settings().cacheFolder = fs::temp_directory_path() / "brimvale-assets-test-cache";
+        // One cache per process: CTest runs this file's tests side by side.
+        cache = fs::temp_directory_path() / ("brimvale-assets-test-cache-" + std::to_string(::getpid()));
+        packs.settings().cacheFolder = cache;
     }
+    void TearDown() override {
+        TestWorld::TearDown();
+        fs::remove_all(cache);
+    }
+    fs::path cache;
     engine::Image* NamedImage(const std::string& name, const std::string& sprite) {
         auto* image = w().CreateGameObject(name)->AddComponent<engine::Image>();
         image->spriteId = sprite;

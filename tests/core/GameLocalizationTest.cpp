@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/GameAnalytics.h"
 #include "core/GameLocalization.h"
@@ -28,7 +30,10 @@ protected:
         TestWorld::SetUp();
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory());
-        folder = std::filesystem::path(::testing::TempDir()) / "brimvale_strings_test";
+        // One folder per process: CTest runs this file's tests side by side, and a table being
+        // rewritten by one is read half-written by another.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ("brimvale_strings_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "EnglishArabTable.json") << R"({"entries": [
             {"key": "Collect eggs", "en": "Collect eggs", "ar": "اجمع البيض"},
@@ -37,6 +42,7 @@ protected:
     }
     void TearDown() override {
         LocalizationSettings::SetStringsFolder({});
+        std::filesystem::remove_all(folder);
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }
