@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/AreaFamily.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "engine/Debug.h"
@@ -280,24 +281,11 @@ std::shared_ptr<CheeseMachineMission> MissionDataSO::GetCheeseMission() {
 }
 
 std::shared_ptr<UnlockAreaMission> MissionDataSO::GetAreaMission() {
-    struct Family {
-        mapArea first;
-        mapArea last;
-        ExpandAreaTypes area;
-    };
-    static const Family families[] = {
-        {mapArea::shCamelArea1, mapArea::shCamelArea5, ExpandAreaTypes::CamelArea},
-        {mapArea::chickenArea1, mapArea::chickenArea4, ExpandAreaTypes::ChickenArea},
-        {mapArea::datesArea1, mapArea::datesArea2, ExpandAreaTypes::DateArea},
-        {mapArea::dhCamelArea1, mapArea::dhCamelArea3, ExpandAreaTypes::BactrianCamelArea},
-        {mapArea::goatsArea1, mapArea::goatsArea3, ExpandAreaTypes::GoatArea},
-        {mapArea::cowArea1, mapArea::cowArea3, ExpandAreaTypes::CowArea},
-        {mapArea::sheepArea1, mapArea::sheepArea4, ExpandAreaTypes::SheepArea},
-    };
+    // The first family begun but not finished; ostriches when none is (their own row gives the same).
     ExpandAreaTypes chosen = ExpandAreaTypes::OstrichArea;
-    for (const Family& f : families) {
+    for (const AreaFamily& f : kAreaFamilies) {
         if (Unlocked(f.first) && !Unlocked(f.last)) {
-            chosen = f.area;
+            chosen = f.family;
             break;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "animals/AutoHerdBehavior.h"
 #include "animals/HerdBehavior.h"
+#include "core/AreaFamily.h"
 #include "backend/CommercialAd.h"
 #include "core/AchievementManager.h"
 #include "core/ClaimRewardWindow.h"
@@ -120,21 +121,7 @@ void BuyManager::CheckNextUnlockables() {
 }
 
 bool BuyManager::MissionFamily(mapArea a, ExpandAreaTypes& family) {
-    struct Row {
-        mapArea first, last;
-        ExpandAreaTypes family;
-    };
-    static const Row rows[] = {
-        {mapArea::shCamelArea1, mapArea::shCamelArea5, ExpandAreaTypes::CamelArea},
-        {mapArea::chickenArea1, mapArea::chickenArea4, ExpandAreaTypes::ChickenArea},
-        {mapArea::datesArea1, mapArea::datesArea2, ExpandAreaTypes::DateArea},
-        {mapArea::dhCamelArea1, mapArea::dhCamelArea3, ExpandAreaTypes::BactrianCamelArea},
-        {mapArea::goatsArea1, mapArea::goatsArea3, ExpandAreaTypes::GoatArea},
-        {mapArea::cowArea1, mapArea::cowArea3, ExpandAreaTypes::CowArea},
-        {mapArea::sheepArea1, mapArea::sheepArea4, ExpandAreaTypes::SheepArea},
-        {mapArea::ostrichArea1, mapArea::ostrichArea4, ExpandAreaTypes::OstrichArea},
-    };
-    for (const Row& r : rows) {
+    for (const AreaFamily& r : kAreaFamilies) {
         if (InRange(a, r.first, r.last)) {
             family = r.family;
             return true;
