@@ -14,13 +14,10 @@ if(BRIMVALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# One static library per subsystem folder, from every .cpp below it.
+# The engine and the platform layer: one static library each, from every .cpp below the folder.
 function(brimvale_module name)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT srcs)
-    return()  # an empty subsystem folder adds no library yet
-  endif()
   add_library(${name} STATIC ${srcs})
   brimvale_target_settings(${name})
   foreach(dep IN LISTS M_DEPS)

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/SourceDir.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/backend/AdsWorld.h"
@@ -196,10 +197,7 @@ namespace {
 
 // The shipped break data: playable intervals, breaks on qualifying actions, one country override.
 TEST(CommercialBreakData, ShippedSetIsPlayable) {
-    const char* env = std::getenv("BRIMVALE_SOURCE_DIR");
-    std::filesystem::path src =
-        env ? std::filesystem::path(env)
-            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path src = testsupport::SourceDir();
     std::ifstream in(src / "data" / "titledata" / "IntersetialAdDataAndroidV1.json");
     std::stringstream text;
     text << in.rdbuf();

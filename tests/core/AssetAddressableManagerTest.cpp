@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/support/SourceDir.h"
 #include "core/AssetAddressableManager.h"
 #include "engine/GameObject.h"
 #include "platform/content/ContentPacks.h"
@@ -22,7 +23,7 @@ class AssetAddressableManagerTest : public testing_support::TestWorld {
         TestWorld::SetUp();
         auto& packs = w().System<platform::ContentPacks>();
         packs.settings().packFolder =
-            fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "content";
+            testsupport::SourceDir() / "data" / "content";
         // One cache per process: CTest runs this file's tests side by side.
         cache = fs::temp_directory_path() / ("brimvale-assets-test-cache-" + std::to_string(::getpid()));
         packs.settings().cacheFolder = cache;

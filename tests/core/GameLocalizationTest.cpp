@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/SourceDir.h"
 #include "core/GameAnalytics.h"
 #include "core/GameLocalization.h"
 #include "core/LocalizationSettings.h"
@@ -19,7 +20,7 @@ using engine::GameObject;
 namespace {
 
 std::filesystem::path SourceStrings() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "strings";
+    return testsupport::SourceDir() / "data" / "strings";
 }
 
 class GameLocalizationTest : public testing_support::TestWorld {

@@ -3,6 +3,7 @@
 // the game manager would, on an in-memory preference store.
 #include <filesystem>
 
+#include "tests/support/SourceDir.h"
 #include "core/CameraFollow.h"
 #include "core/GameAnalytics.h"
 #include "core/InterfaceShellScene.h"
@@ -26,7 +27,7 @@ protected:
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory());
         LocalizationSettings::SetStringsFolder(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "strings");
+            testsupport::SourceDir() / "data" / "strings");
     }
     void TearDown() override {
         LocalizationSettings::SetStringsFolder({});

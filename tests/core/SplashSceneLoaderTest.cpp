@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "tests/support/SourceDir.h"
 #include "core/GameLocalization.h"
 #include "core/LaunchSettings.h"
 #include "core/LocalizationSettings.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 
 fs::path RepoData() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return testsupport::SourceDir() / "data";
 }
 
 class SplashSceneLoaderTest : public testing_support::TestWorld {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "tests/support/SourceDir.h"
 #include "backend/ProfileWindow.h"
 #include "backend/SettingWindow.h"
 #include "core/AdjustLocalizedText.h"
@@ -290,7 +291,7 @@ TEST_F(UIManagerTest, CloseAllWalksTheWindowsOpenWhenItBegan) {
 
 TEST_F(UIManagerTest, LanguageSwitchRefreshesTabsTaskBoxAndTutorialTextOneSecondLater) {
     LocalizationSettings::SetStringsFolder(
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "strings");
+        testsupport::SourceDir() / "data" / "strings");
     engine::PlayerPrefs::SetInt("selectedLanguage", 1);
     Build();
     w().CreateGameObject("GameLocalization")->AddComponent<GameLocalization>();

@@ -8,13 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include "tests/support/SourceDir.h"
 
 namespace {
 
 using nlohmann::json;
 
 std::filesystem::path TitleData() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "titledata";
+    return testsupport::SourceDir() / "data" / "titledata";
 }
 
 json Read(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SourceDir.h"
 #include "core/CoreXpScene.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
@@ -51,7 +52,7 @@ protected:
         CoreTestWorld::SetUp();
         GameAnalytics::Reset();
         LocalizationSettings::SetStringsFolder(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "strings");
+            testsupport::SourceDir() / "data" / "strings");
         HubLinks::Reset();
         SaveManagerLinks::Reset();  // the save manager binds them when it is created
         // Requirements 100, 150, 200 for levels 0, 1, 2.

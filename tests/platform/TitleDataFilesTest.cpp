@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/SourceDir.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -14,11 +15,7 @@ class TitleDataFilesTest : public platform_test::PlatformTest {};
 // The shipped title data, served by the embedded service: a version for every data set the
 // remote-data cache checks, and a parseable document behind every set, so no launch waits.
 TEST_F(TitleDataFilesTest, EveryVersionedSetIsServedAndParses) {
-    // ctest sets the source folder; a direct run finds it from this file's own path.
-    const char* env = std::getenv("BRIMVALE_SOURCE_DIR");
-    std::filesystem::path src =
-        env ? std::filesystem::path(env)
-            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path src = testsupport::SourceDir();
     const std::vector<std::pair<std::string, std::string>> sets = {
         {"SeasonPassUI", "SeasonPassUI"},
         {"AreaUnlockingData", "AreasDetailsV5"},
