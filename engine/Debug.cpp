@@ -33,6 +33,20 @@ struct SecretSet {
     std::set<std::string, std::greater<>> values;  // longest-first is not needed: exact matches
 };
 
+struct OnceSet {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> keys;
+    bool First(std::string_view key) {
+        std::lock_guard lock(mutex);
+        return keys.emplace(key).second;
+    }
+};
+
+OnceSet& told() {
+    static OnceSet s;
+    return s;
+}
+
 SecretSet& secrets() {
     static SecretSet s;
     return s;
@@ -66,6 +80,23 @@ void Emit(LogLevel level, std::string_view raw) {
 void Debug::Log(std::string_view text) { Emit(LogLevel::Info, text); }
 void Debug::LogWarning(std::string_view text) { Emit(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Emit(LogLevel::Error, text); }
+
+bool Debug::LogWarningOnce(std::string_view key, std::string_view text) {
+    if (!told().First(key)) return false;
+    Emit(LogLevel::Warning, text);
+    return true;
+}
+
+bool Debug::LogErrorOnce(std::string_view key, std::string_view text) {
+    if (!told().First(key)) return false;
+    Emit(LogLevel::Error, text);
+    return true;
+}
+
+void Debug::ForgetOnce() {
+    std::lock_guard lock(told().mutex);
+    told().keys.clear();
+}
 void Debug::SetEnabled(bool on) { state().enabled = on; }
 bool Debug::enabled() { return state().enabled || state().forced; }
 void Debug::SetForced(bool on) { state().forced = on; }

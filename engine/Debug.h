@@ -28,6 +28,13 @@ public:
     template <class... A>
     static void LogErrorf(fmt::format_string<A...> f, A&&... a) { LogError(fmt::format(f, std::forward<A>(a)...)); }
 
+    // One line per key for the life of the process: a missing reference or an operation that does
+    // nothing yet is told once, not every frame. False when the key was told before.
+    static bool LogWarningOnce(std::string_view key, std::string_view text);
+    static bool LogErrorOnce(std::string_view key, std::string_view text);
+    // Forgets which keys were told (a test starts as a fresh process would).
+    static void ForgetOnce();
+
     // The global switch (the game's own "logger enabled").
     static void SetEnabled(bool on);
     static bool enabled();

@@ -180,16 +180,19 @@ TEST_F(StartupTest, AFailedSignInShowsTheRetryPanelWhoseButtonReloadsTheLaunch) 
     EXPECT_TRUE(handOff.empty());
 
     // Offline the button does nothing; online it reloads the launch, which signs in again.
+    // A reloaded launch's loader may sit at the old one's address: tell them by id.
+    const int firstId = loader->GetInstanceID();
     platform::Reachability::SetOffline(true);
     loader->relaodGame();
     Frames(2);
-    EXPECT_EQ(Loader(), loader);
+    ASSERT_TRUE(Loader());
+    EXPECT_EQ(Loader()->GetInstanceID(), firstId);
     platform::Reachability::SetOffline(false);
     backend->settings().forcedErrors.clear();
-    loader->relaodGame();
+    Loader()->relaodGame();
     Frames(1);
     ASSERT_TRUE(StepUntil([&] { return Loader() && Loader()->startLoadling; }));
-    EXPECT_NE(Loader(), loader);
+    EXPECT_NE(Loader()->GetInstanceID(), firstId);
     EXPECT_FALSE(initLoginBackend::playerBackendId.empty());
 
     // Offline at start: nothing is sent.

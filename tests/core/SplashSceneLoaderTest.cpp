@@ -286,16 +286,21 @@ TEST_F(SplashSceneLoaderTest, NoInternetStopsTimeUntilAReloadWithInternet) {
     EXPECT_FALSE(loader->normalLoad);
     EXPECT_EQ(statsCalls, 0) << "timed waits stand still";
 
+    // The allocator may place a reloaded scene's loader where the old one was: tell them by id.
     SplashSceneLoader* first = loader;
+    const int firstId = first->GetInstanceID();
     loader->relaodGame();
     Frames(2);
-    EXPECT_EQ(w().FindObjectOfType<SplashSceneLoader>(), first) << "no reload without internet";
+    loader = w().FindObjectOfType<SplashSceneLoader>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->GetInstanceID(), firstId) << "no reload without internet";
 
     platform::Reachability::SetOffline(false);
-    first->relaodGame();
+    loader->relaodGame();
     Frames(2);
     loader = w().FindObjectOfType<SplashSceneLoader>();
-    ASSERT_NE(loader, first);
+    ASSERT_TRUE(loader);
+    ASSERT_NE(loader->GetInstanceID(), firstId);
     EXPECT_FALSE(loader->NoInternetPopUp->activeSelf());
     EXPECT_FLOAT_EQ(w().timeScale(), 1.0f);
     AnswerVersion(Record("1.2.0", "x"));
