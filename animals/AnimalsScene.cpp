@@ -9,8 +9,6 @@
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
 #include "animals/GridAnimalConnector.h"
-#include "animals/HerdBehavior.h"
-#include "animals/HuntBehaviour.h"
 #include "animals/HuntingAreaController.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingScene.h"
@@ -24,7 +22,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
-#include "farm/FarmLinks.h"
 
 namespace {
 
@@ -46,63 +43,6 @@ void LinkHub() {
     };
     HubLinks::processorManualStart = [](const engine::Ref<ProcessAreaController>& area) {
         if (area) area->manualStart();
-    };
-}
-
-// The farm's herd and sword reach the animals through FarmLinks.
-void LinkFarm() {
-    auto herd = [](engine::Component& c) -> HerdBehavior* { return dynamic_cast<HerdBehavior*>(&c); };
-    auto hunt = [](engine::Component& c) -> HuntBehaviour* { return dynamic_cast<HuntBehaviour*>(&c); };
-    FarmLinks::herdCanHerd = [herd](engine::Component& c) {
-        HerdBehavior* h = herd(c);
-        return h && h->canHerd();
-    };
-    FarmLinks::herdCurrentState = [herd](engine::Component& c) {
-        HerdBehavior* h = herd(c);
-        return h ? static_cast<int>(h->currentState) : 0;
-    };
-    FarmLinks::herdAnimalType = [herd](engine::Component& c) {
-        HerdBehavior* h = herd(c);
-        return h ? h->animalType : AnimalType::camel;
-    };
-    FarmLinks::setHerdingBehavior = [herd](engine::Component& c, engine::Transform* point, bool isHerder) {
-        if (HerdBehavior* h = herd(c)) h->SetHerdingBehavior(point, isHerder);
-    };
-    FarmLinks::setFreeBehavior = [herd](engine::Component& c) {
-        if (HerdBehavior* h = herd(c)) h->SetFreeBehavior();
-    };
-    FarmLinks::herdingStep = [herd](engine::Component& c) {
-        if (HerdBehavior* h = herd(c)) h->herdingBehavior.OnUpdate();
-    };
-    FarmLinks::milkAreaEntry = []() -> std::optional<engine::Vector3> {
-        GameManager* hub = GameManager::instance.get();
-        MilkingAreaController* m = hub ? hub->milkingAreaController.get() : nullptr;
-        engine::Transform* t = m ? m->milkAreaEntry.get() : nullptr;
-        return t ? std::optional(t->position()) : std::nullopt;
-    };
-    FarmLinks::sheepDropPoint = []() -> std::optional<engine::Vector3> {
-        GameManager* hub = GameManager::instance.get();
-        SheepAreaController* s = hub ? hub->SheeringAreaController.get() : nullptr;
-        engine::Transform* t = s ? s->dropPoint.get() : nullptr;
-        return t ? std::optional(t->position()) : std::nullopt;
-    };
-    FarmLinks::huntInProcess = [hunt](engine::Component& c) {
-        HuntBehaviour* h = hunt(c);
-        return h && h->inProcess;
-    };
-    FarmLinks::setHuntInProcess = [hunt](engine::Component& c, bool on) {
-        if (HuntBehaviour* h = hunt(c)) h->inProcess = on;
-    };
-    FarmLinks::exitHuntBehavior = [hunt](engine::Component& c) {
-        if (HuntBehaviour* h = hunt(c)) h->ExitCurrentBehavior();
-    };
-    FarmLinks::takeDamageAndGiveSteak = [hunt](engine::Component& c) {
-        if (HuntBehaviour* h = hunt(c)) h->TakeDamageAndGiveSteak();
-    };
-    FarmLinks::startWaitForAnimal = [](engine::Component& starter) {
-        GameManager* hub = GameManager::instance.get();
-        if (HuntingAreaController* area = hub ? hub->huntingAreaController.get() : nullptr)
-            starter.StartRoutine(area->waitForAnimal());
     };
 }
 
@@ -147,7 +87,6 @@ FeedingArea* MakeTrough(engine::World& world, const FarmLayout& layout, const ch
 
 void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     LinkHub();
-    LinkFarm();
     // The tuning record first: every animal reads it when it starts.
     if (!world.FindObjectOfType<AnimalDetailsManager>(true)) Make<AnimalDetailsManager>(world, "AnimalDetailsManager");
     hub.huntingAreaController = MakeAt<HuntingAreaController>(world, layout, "HuntingArea");

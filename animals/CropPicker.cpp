@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "helpers/Helper.h"
 
 bool CropPicker::Accepts(ItemType t) const {
     return std::find(pickType.begin(), pickType.end(), t) != pickType.end();
@@ -35,9 +36,7 @@ void CropPicker::OnTriggerStay(engine::Collider& other) {
         return;
     }
     gameItem* taken = nullptr;
-    const bool helper = isHelper ? isHelper(other.gameObject())
-                                 : other.gameObject().GetComponentByTypeName("Helper") != nullptr;
-    if (helper) {
+    if (other.gameObject().GetComponent<Helper>()) {
         // A helper hands over only what lies on top of its first column.
         if (!stack->stackList.empty() && !stack->stackList[0].objStack.empty()) {
             gameItem* top = stack->stackList[0].objStack.back().get();

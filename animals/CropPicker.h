@@ -1,7 +1,6 @@
 #pragma once
 // The drop zone of a feed trough: takes one matching item a physics step from a visiting stack,
 // and saves the fill once per visit.
-#include <functional>
 #include <vector>
 
 #include "core/AnimalType.h"
@@ -20,9 +19,6 @@ class CropPicker : public engine::Component {
     int counter = 0;  // units added this visit, not yet saved
     AnimalType animaltype = AnimalType::camel;
     engine::Ref<engine::AudioSource> audioSource;
-
-    // Whether a visitor is a farm helper; unset: it carries a component named "Helper".
-    static inline std::function<bool(const engine::GameObject&)> isHelper;
 
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -1,15 +1,17 @@
 #include "animals/HerdBehavior.h"
 
-#include "animals/AnimalLinks.h"
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
 #include "core/AnimalDetailsManager.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/MissingReference.h"
 #include "core/NotBuiltYet.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SpriteRenderer.h"
+#include "helpers/Helper.h"
+#include "helpers/HelperManager.h"
 
 namespace {
 
@@ -20,6 +22,26 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
 FeedingManager* Troughs() {
     GameManager* hub = GameManager::instance.get();
     return hub ? hub->feedingManager.get() : nullptr;
+}
+
+// Navigation speed of the herder helper who leads this kind: the goat herder for goats, the
+// camel herder for every other kind; 0 without one.
+float HerderSpeed(AnimalType kind) {
+    GameManager* hub = GameManager::instance.get();
+    HelperManager* helpers = hub ? hub->helperManager.get() : nullptr;
+    if (!helpers) {
+        MissingReference("GameManager.helperManager");
+        return 0;
+    }
+    const bool goat = kind == AnimalType::goat;
+    engine::GameObject* herder = (goat ? helpers->goatHelper : helpers->herdingHelper).get();
+    Helper* helper = herder ? herder->GetComponent<Helper>() : nullptr;
+    engine::NavMeshAgent* agent = helper ? helper->nvAgent.get() : nullptr;
+    if (!agent) {
+        MissingReference(goat ? "HelperManager.goatHelper" : "HelperManager.herdingHelper");
+        return 0;
+    }
+    return agent->speed;
 }
 
 }  // namespace
@@ -111,7 +133,7 @@ void HerdBehavior::ForceOnInit() {
 void HerdBehavior::SetHerdingBehavior(engine::Transform* followPoint, bool herder) {
     float base = 0;
     if (herder) {
-        base = AnimalLinks::HerderSpeed(animalType);
+        base = HerderSpeed(animalType);
     } else if (GameManager* hub = GameManager::instance.get()) {
         base = hub->gameValues->playerMovementSpeed;
     }

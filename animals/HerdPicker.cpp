@@ -20,12 +20,12 @@ bool IsMilkKind(AnimalType t) {
 
 HerdBehavior* Front(const playerHerdControl& carrier) {
     if (carrier.herds.empty()) return nullptr;
-    return dynamic_cast<HerdBehavior*>(carrier.herds.front().get());
+    return carrier.herds.front().get();
 }
 
 // Takes the front animal off the carrier; nullptr when it was not the one looked at.
 HerdBehavior* Take(playerHerdControl& carrier, HerdBehavior* front) {
-    engine::Component* taken = carrier.retrieveHerd();
+    HerdBehavior* taken = carrier.retrieveHerd();
     return taken == front ? front : nullptr;
 }
 

@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "animals/HerdBehavior.h"
-#include "animals/MilkingLinks.h"
 #include "core/GameManager.h"
+#include "core/MissingReference.h"
 #include "core/PrefManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "trade/MilkBooster.h"
+
+bool MilkingAreaController::MilkBoosterActive() {
+    GameManager* hub = GameManager::instance.get();
+    if (MilkBooster* pad = hub ? hub->milkBoosterManager.get() : nullptr) return pad->IsBoosterActive();
+    MissingReference("GameManager.milkBoosterManager");
+    return false;
+}
 
 bool MilkingAreaController::canEnqueue() const {
     return static_cast<int>(herdInQueue.size()) < MaxCamels &&
@@ -29,7 +37,7 @@ void MilkingAreaController::enqueueCamel(HerdBehavior& herdBehavior) {
         static_cast<int>(waitPointTransform.size()) - MaxCamels - 1 + static_cast<int>(herdInQueue.size());
     herdBehavior.SetMilkingBehavior(place);
     // After the state entry, which resets the speed: the booster doubles it.
-    if (MilkingLinks::MilkBoosterActive()) herdBehavior.BoosterStateChange(true);
+    if (MilkBoosterActive()) herdBehavior.BoosterStateChange(true);
     animalStateList.push_back({herdBehavior.animalType, herdBehavior.camelID});
     StampCloseTime();
 }
@@ -37,7 +45,7 @@ void MilkingAreaController::enqueueCamel(HerdBehavior& herdBehavior) {
 void MilkingAreaController::EnqueueWaiting(HerdBehavior& herdBehavior) {
     if (herdinWaiting.size() >= stayingPoints.size()) return;
     // Before the waiting state, which sets speed 1: the particle stays on.
-    if (MilkingLinks::MilkBoosterActive()) herdBehavior.BoosterStateChange(true);
+    if (MilkBoosterActive()) herdBehavior.BoosterStateChange(true);
     herdinWaiting.emplace_back(&herdBehavior);
     animalStateList.push_back({herdBehavior.animalType, herdBehavior.camelID});
     StampCloseTime();

@@ -143,6 +143,8 @@ class MilkingAreaController : public engine::Component {
     bool SkipAllowed() const;
     bool ValidStation(int index, const char* operation) const;
     void SetTimerText(int station, int seconds);
+    // MilkBooster.IsBoosterActive on the hub's pad; false without one.
+    static bool MilkBoosterActive();
 
     std::vector<bool> pointsAdded_;  // per helper station: its queue points are in
 };

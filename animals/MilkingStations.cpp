@@ -4,7 +4,6 @@
 #include "animals/HerdBehavior.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingDoors.h"
-#include "animals/MilkingLinks.h"
 #include "backend/AdsManager.h"
 #include "core/AchievementManager.h"
 #include "core/AnimalDetailsManager.h"
@@ -12,6 +11,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
 #include "core/Logger.h"
+#include "core/MissingReference.h"
 #include "core/PoolManager.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "helpers/HelperManager.h"
+#include "trade/NotEnoughGemWindow.h"
 
 namespace {
 
@@ -94,6 +96,14 @@ void ButtonSound() {
     if (SoundManager* s = hub ? hub->soundManager.get() : nullptr) s->btnSound();
 }
 
+void OpenNotEnoughGemWindow() {
+    using Assets::Brimvale::Scripts::UI::UIManager;
+    if (UIManager* ui = UIManager::UI.get())
+        ui->OpenWindow<Assets::Brimvale::Scripts::UI::NotEnoughGemWindow>();
+    else
+        MissingReference("UIManager.UI");
+}
+
 }  // namespace
 
 void MilkingAreaController::manualStart() {
@@ -114,14 +124,17 @@ void MilkingAreaController::manualStart() {
 }
 
 void MilkingAreaController::applyMilkHelpers() {
-    const int hired = std::clamp(MilkingLinks::HiredMilkHelpers(), 0, kMaxStations - 1);
-    if (MilkingLinks::setMilkHelpers)
-        MilkingLinks::setMilkHelpers(hired);
+    int hired = 0;
+    if (GameSavedDataManager* save = Save())
+        for (UpgradeID id : {UpgradeID::milker1, UpgradeID::milker2, UpgradeID::milker3})
+            hired += save->getUpgradeUnlockStatue(id) == 1 ? 1 : 0;
+    hired = std::clamp(hired, 0, kMaxStations - 1);
+    GameManager* hub = GameManager::instance.get();
+    if (HelperManager* helpers = hub ? hub->helperManager.get() : nullptr)
+        helpers->setMilkHelpers(hired);
     else if (hired > 0)
-        engine::Debug::LogWarning(
-            "MilkingAreaController: HelperManager.setMilkHelpers not linked, helper stations stay closed");
-    int base = 0;
-    if (GameManager* hub = GameManager::instance.get()) base = hub->gameValues->milkingAreaBaseCamels;
+        MissingReference("GameManager.helperManager");
+    const int base = hub ? hub->gameValues->milkingAreaBaseCamels : 0;
     setCamelsandMillkers(hired + base, hired + 1);
 }
 
@@ -184,7 +197,7 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
         icon->spriteId = bottlesSprite[static_cast<size_t>(kind.icon)];
 
     bool boosted = false;
-    if (MilkingLinks::MilkBoosterActive()) {
+    if (MilkBoosterActive()) {
         timer /= 2;
         boosted = true;
     }
@@ -216,7 +229,7 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
             co_await engine::NextFrame{};
         }
         --milkTimer[s];
-        if (!boosted && MilkingLinks::MilkBoosterActive()) {
+        if (!boosted && MilkBoosterActive()) {
             milkTimer[s] /= 2;
             fullTime /= 2;
             boosted = true;
@@ -300,7 +313,7 @@ void MilkingAreaController::skipTimeWithGem(int index) {
     if (!save) return;
     const int price = numberOfGems[static_cast<size_t>(index)];
     if (save->gem() < price) {
-        MilkingLinks::OpenNotEnoughGemWindow();
+        OpenNotEnoughGemWindow();
         return;
     }
     Logger::LogDesignEvent("Gems Spend : Milk Boost");
@@ -315,7 +328,7 @@ void MilkingAreaController::skipTimeWithGemDirectly(int index) {
     GameSavedDataManager* save = Save();
     if (!save) return;
     if (save->gem() < kDirectSkipPrice) {
-        MilkingLinks::OpenNotEnoughGemWindow();
+        OpenNotEnoughGemWindow();
         return;
     }
     save->set_gem(-kDirectSkipPrice);

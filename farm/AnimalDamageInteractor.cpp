@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "animals/HuntBehaviour.h"
+#include "animals/HuntingAreaController.h"
 #include "core/GameManager.h"
+#include "core/MissingReference.h"
 #include "engine/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "farm/AnimationConstants.h"
-#include "farm/FarmLinks.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/playerHerdControl.h"
@@ -24,18 +26,18 @@ void AnimalDamageInteractor::SetJoystickShown(bool shown) {
 }
 
 void AnimalDamageInteractor::OnTriggerEnter(engine::Collider& other) {
-    engine::Component* animal = other.gameObject().GetComponentByTypeName("HuntBehaviour");
-    if (!animal || Hunt || FarmLinks::HuntInProcess(*animal)) return;
+    HuntBehaviour* animal = other.gameObject().GetComponent<HuntBehaviour>();
+    if (!animal || Hunt || animal->inProcess) return;
     Hunt = animal;
     engine::Vector3 toAnimal = animal->transform().position() - transform().position();
     toAnimal.y = 0;
     if (toAnimal.magnitude() > 0.0001f) transform().set_forward(toAnimal);
-    FarmLinks::SetHuntInProcess(*animal, true);
+    animal->inProcess = true;
     SetJoystickShown(false);
     if (engine::GameObject* sword = Sword.get()) sword->SetActive(true);
     PlayerTrigger(AnimationConstants::SwordAnim);
 
-    FarmLinks::ExitHuntBehavior(*animal);
+    animal->ExitCurrentBehavior();
     if (engine::Transform* place = animalTransform.get()) {
         auto& tweens = engine::Tweens::Get();
         tweens.Rotate(animal->transform(), place->eulerAngles(), kPlaceSeconds);
@@ -43,11 +45,11 @@ void AnimalDamageInteractor::OnTriggerEnter(engine::Collider& other) {
     }
     if (auto* agent = animal->GetComponent<engine::NavMeshAgent>(); agent && agent->speed != 0)
         agent->speed = 0;
-    FarmLinks::TakeDamageAndGiveSteak(*animal);
+    animal->TakeDamageAndGiveSteak();
     StartRoutine(waitTimeToKill(animal));
 }
 
-engine::Routine AnimalDamageInteractor::waitTimeToKill(engine::Ref<engine::Component> animal) {
+engine::Routine AnimalDamageInteractor::waitTimeToKill(engine::Ref<HuntBehaviour> animal) {
     co_await engine::WaitSeconds(0.5);
     PlayerTrigger(AnimationConstants::SwordAnim);
     co_await engine::WaitSeconds(0.5);
@@ -58,7 +60,11 @@ engine::Routine AnimalDamageInteractor::waitTimeToKill(engine::Ref<engine::Compo
     PlayerTrigger(AnimationConstants::EndMasking);
     co_await engine::WaitSeconds(0.5);
     PlayerTrigger(AnimationConstants::EndMasking);
-    if (engine::Component* a = animal.get()) a->gameObject().SetActive(false);
-    FarmLinks::StartWaitForAnimal(*this);
+    if (HuntBehaviour* a = animal.get()) a->gameObject().SetActive(false);
+    GameManager* hub = GameManager::instance.get();
+    if (HuntingAreaController* ground = hub ? hub->huntingAreaController.get() : nullptr)
+        StartRoutine(ground->waitForAnimal());
+    else
+        MissingReference("GameManager.huntingAreaController");
     Hunt.reset();
 }

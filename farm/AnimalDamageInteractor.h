@@ -1,6 +1,6 @@
 #pragma once
-// The hunting sword's reach: a hunted animal (its HuntBehaviour component, found by class name)
-// touching it is caught and killed while the player swings. One hunt at a time: from contact to
+// The hunting sword's reach: a hunted animal touching it is caught and killed while the player
+// swings. One hunt at a time: from contact to
 // the next possible hunt takes 3.5 s, and the joystick is hidden for the first 3 s.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -8,18 +8,20 @@
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 
+class HuntBehaviour;
+
 class AnimalDamageInteractor : public engine::Component {
   public:
     static constexpr float kPlaceSeconds = 0.5f;  // the caught animal is turned and moved over this
 
     engine::Ref<engine::Transform> animalTransform;  // where the caught animal is placed
     engine::Ref<engine::GameObject> Sword;
-    engine::Ref<engine::Component> Hunt;  // the animal being killed; empty when idle
+    engine::Ref<HuntBehaviour> Hunt;  // the animal being killed; empty when idle
 
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    engine::Routine waitTimeToKill(engine::Ref<engine::Component> animal);
+    engine::Routine waitTimeToKill(engine::Ref<HuntBehaviour> animal);
     static void PlayerTrigger(const char* name);
     static void SetJoystickShown(bool shown);
 };

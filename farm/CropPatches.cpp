@@ -1,44 +1,60 @@
 // The harvests of the five patch kinds.
+#include "core/MissingReference.h"
+#include "core/MissionManager.h"
 #include "core/NotBuiltYet.h"
 #include "farm/CabageCropPatch.h"
 #include "farm/CornCropPatch.h"
-#include "farm/CropLinks.h"
 #include "farm/StackHandler.h"
 #include "farm/TomatoCropPatch.h"
 #include "farm/WaterMelonCropPatch.h"
 #include "farm/WheatCropPatch.h"
 #include "farm/tomatoAnimEvent.h"
 #include "farm/watermelonEvent.h"
+#include "goals/TaskSystemManager.h"
 
 namespace {
 
 constexpr float kCornTaskReach = 3;  // world units from the player
 
+void UpdateHarvestingMission(ItemType crop) {
+    if (MissionManager* missions = MissionManager::instance.get())
+        missions->UpdateHarvestingMission(crop, 1);
+    else
+        MissingReference("MissionManager.instance");
+}
+
+void UpdateGrowCropsTask(ItemType crop) {
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateGrowCropsTask(crop, 1);
+    else
+        MissingReference("TaskSystemManager.instance");
+}
+
 }  // namespace
 
 void CornCropPatch::GiveItem() {
     if (!storageStack) return;
-    CropLinks::UpdateHarvestingMission(ItemType::corn, 1);
+    UpdateHarvestingMission(ItemType::corn);
     PushHarvestItem();
-    if (DistanceToPlayer() < kCornTaskReach) CropLinks::UpdateGrowCropsTask(ItemType::corn, 1);
+    if (DistanceToPlayer() < kCornTaskReach) UpdateGrowCropsTask(ItemType::corn);
 }
 
 void WheatCropPatch::GiveItem() {
     if (!storageStack) return;
-    CropLinks::UpdateHarvestingMission(ItemType::wheat, 1);
+    UpdateHarvestingMission(ItemType::wheat);
     PushHarvestItem();
-    CropLinks::UpdateGrowCropsTask(ItemType::wheat, 1);
+    UpdateGrowCropsTask(ItemType::wheat);
 }
 
 void CabageCropPatch::GiveItem() {
     if (!storageStack) return;
-    CropLinks::UpdateHarvestingMission(ItemType::cabage, 1);
+    UpdateHarvestingMission(ItemType::cabage);
     PushHarvestItem();
-    CropLinks::UpdateGrowCropsTask(ItemType::cabage, 1);
+    UpdateGrowCropsTask(ItemType::cabage);
 }
 
 void TomatoCropPatch::GiveItem() {
-    CropLinks::UpdateGrowCropsTask(ItemType::tomato, 1);
+    UpdateGrowCropsTask(ItemType::tomato);
 }
 
 void TomatoCropPatch::LoadState(CropStages stage) {
@@ -55,8 +71,8 @@ void WaterMelonCropPatch::GiveItem() {
     if (!storageStack) return;
     PushHarvestItem();
     PushHarvestItem();
-    CropLinks::UpdateHarvestingMission(ItemType::waterMelon, 1);
-    CropLinks::UpdateGrowCropsTask(ItemType::waterMelon, 1);
+    UpdateHarvestingMission(ItemType::waterMelon);
+    UpdateGrowCropsTask(ItemType::waterMelon);
 }
 
 void WaterMelonCropPatch::LoadState(CropStages stage) {

@@ -1,10 +1,14 @@
 #include "farm/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "animals/ChickenAreaController.h"
+#include "animals/HuntingAreaController.h"
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/GameValues.h"
+#include "core/MissingReference.h"
 #include "core/PoolManager.h"
 #include "core/PrefManager.h"
 #include "core/SoundManager.h"
@@ -13,12 +17,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "farm/ColliderExtensions.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmSaves.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
 #include "farm/isPickableOlive.h"
 #include "farm/playerHerdControl.h"
+#include "goals/GeneratePaths.h"
+#include "goals/TutorialManager.h"
 
 namespace {
 
@@ -33,6 +38,43 @@ bool Shown(const engine::Ref<engine::GameObject>& obj) {
 
 SoundManager* Sound() {
     return SoundManager::SM.get();
+}
+
+// The tutorial's guide line is shown.
+bool GuideLineShown(GameManager* hub) {
+    TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;
+    if (!tutorial) {
+        MissingReference("GameManager.tutorialManager");
+        return false;
+    }
+    const engine::GameObject* line = tutorial->lineRendrer.get();
+    return line && line->activeSelf();
+}
+
+// A picked-up egg leaves the yard's list and its laying spot is free again.
+void EggPicked(const engine::GameObject& egg) {
+    GameManager* hub = GameManager::instance.get();
+    ChickenAreaController* yard = hub ? hub->newChickenController.get() : nullptr;
+    if (!yard) {
+        MissingReference("GameManager.newChickenController");
+        return;
+    }
+    yard->RemoveEgg(egg);
+    yard->RemoveExcludedXPoint(egg.transform().position());
+    yard->RemoveExcludedZPoint(egg.transform().position());
+}
+
+// A picked-up steak leaves the hunting ground's list.
+void SteakPicked(const engine::GameObject& steak) {
+    GameManager* hub = GameManager::instance.get();
+    HuntingAreaController* ground = hub ? hub->huntingAreaController.get() : nullptr;
+    if (!ground) {
+        MissingReference("GameManager.huntingAreaController");
+        return;
+    }
+    auto& lying = ground->spawnItemsPosition;
+    auto it = std::find_if(lying.begin(), lying.end(), [&](const auto& s) { return s.get() == &steak; });
+    if (it != lying.end()) lying.erase(it);
 }
 
 }  // namespace
@@ -128,9 +170,12 @@ void PlayerController::MovePlayer() {
     GameManager* hub = GameManager::instance.get();
     const bool raking = hub && hub->olivesRaking;
 
-    if (FarmLinks::GuideLineShown()) {
+    if (GuideLineShown(hub)) {
         playerPrevPos = transform().position();
-        FarmLinks::CalculateGuidePath();
+        if (GeneratePaths* paths = GeneratePaths::instance.get())
+            paths->CalaculatePath();
+        else
+            MissingReference("GeneratePaths.instance");
     }
 
     float turn = kWalkTurn;
@@ -238,7 +283,7 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
         stack->canStoreCratesStack()) {
         ColliderExtensions::SetEnabledSafe(obj.GetComponent<engine::BoxCollider>(), false);
         stack->pushObj(item, 0, false, false, false);
-        FarmLinks::ChickenEggPicked(obj.transform());
+        EggPicked(obj);
         if (AchievementManager* a = AchievementManager::instance.get())
             a->ProgressAchievement("Eggsquisite Harvester", 1, 0);
         FarmSaves::AddChickenEggsInArea(-1);
@@ -247,7 +292,7 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
         stack->canStoreCratesStack()) {
         ColliderExtensions::SetEnabledSafe(obj.GetComponent<engine::BoxCollider>(), false);
         stack->pushObj(item, 0, false, false, false);
-        FarmLinks::SteakPicked(obj.transform());
+        SteakPicked(obj);
         PrefManager::set_StakesInHuntingArea(-1);
     }
     if (obj.CompareTag("Olive") && stack->canStoreCratesStack()) {

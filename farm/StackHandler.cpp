@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <string>
 
+#include "animals/FeedingArea.h"
+#include "animals/FeedingManager.h"
 #include "core/GameManager.h"
+#include "core/MissingReference.h"
+#include "core/MissionManager.h"
 #include "core/PoolManager.h"
 #include "core/SoundManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/PlayerPrefs.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmSaves.h"
 #include "farm/PlayerController.h"
 #include "farm/ResourcesBooster.h"
 #include "farm/StackPanel.h"
 #include "farm/gameItem.h"
 #include "farm/playerHerdControl.h"
+#include "goals/GeneratePaths.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
 
 namespace {
 
@@ -85,9 +91,15 @@ bool StackHandler::Immediate() const {
 
 void StackHandler::pushObj(gameItem* item, float delay, bool isInstant, bool isFake, bool dontCount) {
     if (isPlayer && item) {
-        FarmLinks::UpdatePickItemTask(item->itemtype, 1);
+        if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+            tasks->UpdatePickItemTask(item->itemtype, 1);
+        else
+            MissingReference("TaskSystemManager.instance");
         Pulse();
-        FarmLinks::UpdateCollectProductMission(item->itemtype, 1);
+        if (MissionManager* missions = MissionManager::instance.get())
+            missions->UpdateCollectProductMission(item->itemtype, 1);
+        else
+            MissingReference("MissionManager.instance");
     }
     if (item && item->itemtype != ItemType::coin) PlaySoundClip(IsBottle(item->itemtype));
 
@@ -443,14 +455,35 @@ void StackHandler::SetTable(int count, ItemType itemType) {
 
 void StackHandler::SetLineRenderer(bool active) {
     if (FarmSaves::TutorialCompleted() != 1) return;
-    if (!FarmLinks::IsEmptyFeedingAreaAvailable(ItemType::corn)) return;
-    if (FarmLinks::CurrentTaskArea() == mapArea::chickenArea1) return;
+    GameManager* hub = GameManager::instance.get();
+    FeedingManager* troughs = hub ? hub->feedingManager.get() : nullptr;
+    if (!troughs) {
+        MissingReference("GameManager.feedingManager");
+        return;
+    }
+    if (!troughs->isEmptyFeedingAreaAvailable(ItemType::corn)) return;
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get()) {
+        if (tasks->currentTask && tasks->currentTask->areaId == mapArea::chickenArea1) return;
+    } else {
+        MissingReference("TaskSystemManager.instance");
+    }
     if (FarmSaves::AreaUnlockStatus(mapArea::chickenArea1) == 1) return;
-    FarmLinks::SetGuideLineShown(active);
-    if (active) FarmLinks::SetGuideTarget(Position());
+    TutorialManager* tutorial = hub->tutorialManager.get();
+    if (engine::GameObject* line = tutorial ? tutorial->lineRendrer.get() : nullptr)
+        line->SetActive(active);
+    else
+        MissingReference("TutorialManager.lineRendrer");
+    if (!active) return;
+    if (GeneratePaths* paths = GeneratePaths::instance.get())
+        paths->finalPosition = Position();
+    else
+        MissingReference("GeneratePaths.instance");
 }
 
 engine::Vector3 StackHandler::Position() const {
-    const engine::Vector3 trough = FarmLinks::EmptyFeedingArea(ItemType::corn).value_or(engine::Vector3{});
-    return trough + engine::Random::insideUnitSphere().normalized() * 2.0f;
+    GameManager* hub = GameManager::instance.get();
+    FeedingManager* troughs = hub ? hub->feedingManager.get() : nullptr;
+    FeedingArea* trough = troughs ? troughs->GetEmptyFeedingArea(ItemType::corn) : nullptr;
+    const engine::Vector3 at = trough ? trough->transform().position() : engine::Vector3{};
+    return at + engine::Random::insideUnitSphere().normalized() * 2.0f;
 }

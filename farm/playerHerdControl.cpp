@@ -1,19 +1,23 @@
 #include "farm/playerHerdControl.h"
 
+#include "animals/HerdBehavior.h"
+#include "animals/MilkingAreaController.h"
+#include "animals/SheepAreaController.h"
+#include "core/GameManager.h"
+#include "core/MissingReference.h"
+#include "core/MissionManager.h"
 #include "core/SoundManager.h"
 #include "core/mapArea.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmSaves.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
-
-namespace {
-constexpr int kHerding = 1;
-}
+#include "goals/GeneratePaths.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
 
 bool playerHerdControl::canHerd() const {
     const PlayerController* pc = playerController.get();
@@ -37,42 +41,47 @@ engine::Transform* playerHerdControl::Point(size_t index) const {
     return herdPoints[index].get();
 }
 
-bool playerHerdControl::Joinable(engine::Component& animal) const {
-    return FarmLinks::HerdCanHerd(animal) && FarmLinks::HerdCurrentState(animal) != kHerding;
+bool playerHerdControl::Joinable(const HerdBehavior& animal) {
+    return animal.canHerd() && animal.currentState != HerdState::herding;
 }
 
-void playerHerdControl::HerdAnimal(engine::Component& animal) {
+void playerHerdControl::HerdAnimal(HerdBehavior& animal) {
     if (!Joinable(animal)) return;
     if (isPlayer) Pulse();
     herds.emplace_back(&animal);
     const size_t n = herdPoints.empty() ? 1 : herdPoints.size();
-    FarmLinks::SetHerdingBehavior(animal, Point((herds.size() - 1) % n), isherder);
+    animal.SetHerdingBehavior(Point((herds.size() - 1) % n), isherder);
     UpdateHerds();
     if (isPlayer) CheckIfCapacityIsFull(false);
 }
 
-void playerHerdControl::herdForHerder(engine::Component& animal) {
+void playerHerdControl::herdForHerder(HerdBehavior& animal) {
     if (!Joinable(animal)) return;
     herds.emplace_back(&animal);
     const size_t n = herdPoints.empty() ? 1 : herdPoints.size();
-    FarmLinks::SetHerdingBehavior(animal, Point((herds.size() - 1) % n), isherder);
+    animal.SetHerdingBehavior(Point((herds.size() - 1) % n), isherder);
 }
 
 void playerHerdControl::UpdateHerds() {
     for (size_t i = 0; i < herds.size(); ++i)
-        if (engine::Component* animal = herds[i].get())
-            FarmLinks::SetHerdingBehavior(*animal, Point(i), isherder);
+        if (HerdBehavior* animal = herds[i].get()) animal->SetHerdingBehavior(Point(i), isherder);
 }
 
-engine::Component* playerHerdControl::retrieveHerd() {
+HerdBehavior* playerHerdControl::retrieveHerd() {
     if (herds.empty()) return nullptr;
     if (isPlayer) Pulse();
-    engine::Component* animal = herds.front().get();
+    HerdBehavior* animal = herds.front().get();
     herds.erase(herds.begin());
     if (animal) {
-        const AnimalType kind = FarmLinks::HerdAnimalType(*animal);
-        FarmLinks::UpdateHerdAnimalTask(kind, 1);
-        FarmLinks::UpdateHerdingMission(kind, 1);
+        const AnimalType kind = animal->animalType;
+        if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+            tasks->UpdateHerdAnimalTask(kind, 1);
+        else
+            MissingReference("TaskSystemManager.instance");
+        if (MissionManager* missions = MissionManager::instance.get())
+            missions->UpdateHerdingMission(kind, 1);
+        else
+            MissingReference("MissionManager.instance");
     }
     if (isPlayer) CheckIfCapacityIsFull(false);
     return animal;
@@ -81,7 +90,7 @@ engine::Component* playerHerdControl::retrieveHerd() {
 void playerHerdControl::detachCamel() {
     if (herds.empty()) return;
     for (const auto& ref : herds)
-        if (engine::Component* animal = ref.get()) FarmLinks::SetFreeBehavior(*animal);
+        if (HerdBehavior* animal = ref.get()) animal->SetFreeBehavior();
     herds.clear();
     CheckIfCapacityIsFull(false);
 }
@@ -94,23 +103,40 @@ void playerHerdControl::CheckIfCapacityIsFull(bool fake) {
 }
 
 void playerHerdControl::SetLineRenderer(bool active) {
-    if (FarmSaves::TutorialCompleted() != 1 || FarmLinks::FtueIsPlaying() ||
-        FarmSaves::AreaUnlockStatus(mapArea::ostrichArea1) == 1)
+    if (FarmSaves::TutorialCompleted() != 1) return;
+    GameManager* hub = GameManager::instance.get();
+    TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;
+    if (!tutorial) {
+        MissingReference("GameManager.tutorialManager");
         return;
-    FarmLinks::SetGuideLineShown(active);
+    }
+    if (tutorial->ftueIsPlaying || FarmSaves::AreaUnlockStatus(mapArea::ostrichArea1) == 1) return;
+    if (engine::GameObject* line = tutorial->lineRendrer.get())
+        line->SetActive(active);
+    else
+        MissingReference("TutorialManager.lineRendrer");
     if (!active || herds.empty()) return;
-    engine::Component* front = herds.front().get();
-    const bool sheep = front && FarmLinks::HerdAnimalType(*front) == AnimalType::sheep;
-    if (auto target = sheep ? FarmLinks::SheepDropPoint() : FarmLinks::MilkAreaEntry())
-        FarmLinks::SetGuideTarget(*target);
+    const HerdBehavior* front = herds.front().get();
+    engine::Transform* target = nullptr;
+    if (front && front->animalType == AnimalType::sheep) {
+        SheepAreaController* shearing = hub->SheeringAreaController.get();
+        target = shearing ? shearing->dropPoint.get() : nullptr;
+    } else {
+        MilkingAreaController* milking = hub->milkingAreaController.get();
+        target = milking ? milking->milkAreaEntry.get() : nullptr;
+    }
+    if (!target) return;
+    if (GeneratePaths* paths = GeneratePaths::instance.get())
+        paths->finalPosition = target->position();
+    else
+        MissingReference("GeneratePaths.instance");
 }
 
 void playerHerdControl::PickUp(engine::Collider& other) {
     _perfomanceDelayer = static_cast<float>(gameObject().world().timeSinceLevelLoad()) + kCheckInterval;
     UpdateHerds();
     if (isherder || static_cast<int>(herds.size()) > maxHeadCount || !canHerd()) return;
-    if (engine::Component* animal = other.gameObject().GetComponentByTypeName("HerdBehavior"))
-        HerdAnimal(*animal);
+    if (HerdBehavior* animal = other.gameObject().GetComponent<HerdBehavior>()) HerdAnimal(*animal);
 }
 
 void playerHerdControl::OnTriggerEnter(engine::Collider& other) {
@@ -126,5 +152,5 @@ void playerHerdControl::Update() {
     // A step may hand over or release animals, so walk a copy.
     const auto current = herds;
     for (const auto& ref : current)
-        if (engine::Component* animal = ref.get()) FarmLinks::HerdingStep(*animal);
+        if (HerdBehavior* animal = ref.get()) animal->herdingBehavior.OnUpdate();
 }

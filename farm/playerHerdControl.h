@@ -4,15 +4,14 @@
 // (retrieveHerd) and released all at once (detachCamel).
 //
 // The player's herd takes an animal while it holds at most maxHeadCount, so it fills to
-// maxHeadCount + 1; the scene gives at least that many follow points. Herd animals live in the
-// animals folder: the herd holds their HerdBehavior components (found by class name) and works
-// them through FarmLinks.
+// maxHeadCount + 1; the scene gives at least that many follow points.
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+class HerdBehavior;
 class PlayerController;
 class StackHandler;
 
@@ -20,8 +19,8 @@ class playerHerdControl : public engine::Component {
   public:
     static constexpr float kCheckInterval = 0.5f;  // seconds between pick-up checks while staying
 
-    bool isPlayer = false;                              // haptic pulses, full popup, guide line
-    std::vector<engine::Ref<engine::Component>> herds;  // HerdBehavior components, front first
+    bool isPlayer = false;                         // haptic pulses, full popup, guide line
+    std::vector<engine::Ref<HerdBehavior>> herds;  // front first
     int maxHeadCount = 0;
     std::vector<engine::Ref<engine::Transform>> herdPoints;  // follow points, in order behind
     bool isherder = false;                                   // a herder helper's herd: no trigger pick-ups
@@ -31,13 +30,13 @@ class playerHerdControl : public engine::Component {
 
     // Not farming and not in crop mode.
     bool canHerd() const;
-    void HerdAnimal(engine::Component& animal);
+    void HerdAnimal(HerdBehavior& animal);
     // The helper's form of adding: same checks and follow point, no pulse, re-assignment or popup.
-    void herdForHerder(engine::Component& animal);
+    void herdForHerder(HerdBehavior& animal);
     // Animal i follows herdPoints[i] and (re)starts herding.
     void UpdateHerds();
     // Removes and returns the front animal; nullptr for an empty herd.
-    engine::Component* retrieveHerd();
+    HerdBehavior* retrieveHerd();
     void detachCamel();
     void CheckIfCapacityIsFull(bool fake);
     void SetLineRenderer(bool active);
@@ -48,7 +47,7 @@ class playerHerdControl : public engine::Component {
 
   private:
     void PickUp(engine::Collider& other);
-    bool Joinable(engine::Component& animal) const;
+    static bool Joinable(const HerdBehavior& animal);
     engine::Transform* Point(size_t index) const;
     void Pulse() const;
 };

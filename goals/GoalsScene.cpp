@@ -13,7 +13,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "farm/FarmLinks.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "goals/DailyRewards.h"
@@ -119,23 +118,6 @@ void LinkTutorial(GameManager& hub) {
     };
 }
 
-void LinkGuideLine(TutorialManager* manager) {
-    engine::Ref<TutorialManager> tutorial(manager);
-    FarmLinks::guideLineShown = [tutorial] {
-        const TutorialManager* t = tutorial.get();
-        return t && t->lineRendrer && t->lineRendrer->activeSelf();
-    };
-    FarmLinks::setGuideLineShown = [tutorial](bool shown) {
-        if (TutorialManager* t = tutorial.get(); t && t->lineRendrer) t->lineRendrer->SetActive(shown);
-    };
-    FarmLinks::calculateGuidePath = [] {
-        if (GeneratePaths* paths = GeneratePaths::instance.get()) paths->CalaculatePath();
-    };
-    FarmLinks::setGuideTarget = [](engine::Vector3 target) {
-        if (GeneratePaths* paths = GeneratePaths::instance.get()) paths->finalPosition = target;
-    };
-}
-
 }  // namespace
 
 void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
@@ -188,7 +170,6 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
         AddStandIn(tutorialObject, "BarnSkinTutorial", TutorialStepStandIn::Ends::BarnSkin);
     tutorial->stackUpgradeTutorial =
         AddStandIn(tutorialObject, "StackUpgradeTutorial", TutorialStepStandIn::Ends::StackUpgrade);
-    LinkGuideLine(tutorial);
     LinkTutorialScene(world, layout, hub, *tutorial);
     tutorialObject->SetActive(true);
 

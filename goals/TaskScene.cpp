@@ -10,8 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "farm/CropLinks.h"
-#include "farm/FarmLinks.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 #include "trade/BuyHandler.h"
@@ -93,16 +91,6 @@ void LinkTaskHooks() {
     };
     TaskLinks::updateUseBoosterTask = [](BoostersType b) {
         OnManager([&](auto& m) { m.UpdateUseBoosterTask(b); });
-    };
-
-    // The farm's own older slots go the same way.
-    FarmLinks::updatePickItemTask = TaskLinks::UpdatePickItemTask;
-    FarmLinks::updateHerdAnimalTask = TaskLinks::UpdateHerdAnimalTask;
-    CropLinks::updateGrowCropsTask = TaskLinks::UpdateGrowCropsTask;
-    FarmLinks::currentTaskArea = []() -> std::optional<mapArea> {
-        TaskSystemManager* m = TaskSystemManager::instance.get();
-        if (!m || !m->currentTask) return std::nullopt;
-        return m->currentTask->areaId;
     };
 
     HudLinks::currentTask = []() -> std::optional<HudLinks::TaskTarget> {

@@ -19,7 +19,6 @@
 #include "engine/physics/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "farm/FarmLinks.h"
 #include "farm/PlayerController.h"
 #include "goals/SeasonPassContent.h"
 #include "goals/TaskSystemCoinAnimation.h"
@@ -76,7 +75,6 @@ void LinkServices(GameManager& hub, TutorialManager& tutorial) {
         if (herd->currentState == HerdState::free) herd->SetBehavior();
     };
     engine::Ref<TutorialManager> tutorialRef(&tutorial);
-    FarmLinks::ftueIsPlaying = [tutorialRef] { return tutorialRef && tutorialRef->ftueIsPlaying; };
     AreaLinks::playChickenEggTutorial = [tutorialRef] {
         if (tutorialRef) tutorialRef->PlayChickenEggTutorial();
     };

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "animals/AnimalLinks.h"
-#include "animals/ChickenAreaController.h"
-#include "animals/CropPicker.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/SheepAreaController.h"
 #include "core/GameManager.h"
@@ -21,7 +18,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/EggRemover.h"
-#include "farm/FarmLinks.h"
 #include "farm/StackHandler.h"
 #include "farm/TransferZonesScene.h"
 #include "farm/playerHerdControl.h"
@@ -105,11 +101,6 @@ engine::Transform* EggDrop(engine::World& world, const FarmLayout& layout, GameM
     return point;
 }
 
-engine::Ref<engine::NavMeshAgent> HostAgent(engine::World& world, const char* host) {
-    engine::GameObject* go = world.FindPath(host);
-    return go ? go->GetComponent<engine::NavMeshAgent>() : nullptr;
-}
-
 }  // namespace
 
 engine::Transform* MakeHelperPoint(engine::World& world, const std::string& name, engine::Vector3 at) {
@@ -170,9 +161,6 @@ Helper* MakeHelperHost(engine::World& world, const std::string& name, HelperType
 
 void BuildHelperJobs(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     EnsureGround(world);
-    // Trough drop zones serve a helper's top item only.
-    CropPicker::isHelper = [](const engine::GameObject& g) { return g.GetComponent<Helper>() != nullptr; };
-
     engine::Transform* milkEntry =
         hub.milkingAreaController ? hub.milkingAreaController->milkAreaEntry.get() : nullptr;
     engine::Transform* sheepDrop =
@@ -197,27 +185,6 @@ void BuildHelperJobs(engine::World& world, const FarmLayout& layout, GameManager
         else
             engine::Debug::LogError(std::string("Helpers: no hand-over point for ") + h.name);
     }
-
-    // Herded animals follow at their herder's pace: the goat herder's for goats, the camel
-    // herder's for every other kind.
-    engine::Ref<engine::NavMeshAgent> camelPace = HostAgent(world, "CamelHerder");
-    engine::Ref<engine::NavMeshAgent> goatPace = HostAgent(world, "GoatHerder");
-    AnimalLinks::herderSpeed = [camelPace, goatPace](AnimalType kind) -> std::optional<float> {
-        const engine::NavMeshAgent* agent = (kind == AnimalType::goat ? goatPace : camelPace).get();
-        return agent ? std::optional(agent->speed) : std::nullopt;
-    };
-
-    // The player's pick-ups must leave the yard's list too, or collectors chase an egg already
-    // carried off. The animals' builder may wire this; otherwise the yard's own operations serve.
-    if (!FarmLinks::chickenEggPicked)
-        FarmLinks::chickenEggPicked = [](engine::Transform& egg) {
-            GameManager* h = GameManager::instance.get();
-            ChickenAreaController* yard = h ? h->newChickenController.get() : nullptr;
-            if (!yard) return;
-            yard->RemoveEgg(egg.gameObject());
-            yard->RemoveExcludedXPoint(egg.position());
-            yard->RemoveExcludedZPoint(egg.position());
-        };
 
     Helper* eggs = MakeHelperHost(world, "ChickenEggHelper", HelperType::ChickenEggHelper,
                                   layout.Get("ChickenEggHelperRest").position);

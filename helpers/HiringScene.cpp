@@ -3,10 +3,8 @@
 #include <string>
 
 #include "animals/MilkingAreaController.h"
-#include "animals/MilkingLinks.h"
 #include "core/AdjustLocalizedText.h"
 #include "core/GameManager.h"
-#include "core/GameSavedDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -338,18 +336,6 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     UpgradeManager::milkingHelperHotspot = [] {
         if (auto* gm = GameManager::instance.get())
             if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
-    };
-    // The milking area opens one more station per hired milking helper.
-    MilkingLinks::hiredMilkHelpers = [] {
-        auto* save = GameSavedDataManager::Get();
-        int hired = 0;
-        for (UpgradeID id : {UpgradeID::milker1, UpgradeID::milker2, UpgradeID::milker3})
-            if (save && save->getUpgradeUnlockStatue(id) == 1) ++hired;
-        return hired;
-    };
-    MilkingLinks::setMilkHelpers = [](int amount) {
-        if (auto* gm = GameManager::instance.get())
-            if (auto* r = gm->helperManager.get()) r->setMilkHelpers(amount);
     };
     // The milking helpers' tab sells milker1 to milker3 in turn, each on the next station.
     UpgradeManager::setUpMilkHelperTab = [] {

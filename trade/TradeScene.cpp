@@ -9,6 +9,8 @@
 #include "trade/AreasScene.h"
 #include "trade/BuyManager.h"
 #include "trade/CountersScene.h"
+#include "trade/MilkBooster.h"
+#include "trade/NotEnoughGemWindow.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
 #include "trade/TradeXpScene.h"
@@ -16,6 +18,7 @@
 
 namespace {
 
+using Assets::Brimvale::Scripts::UI::NotEnoughGemWindow;
 using Assets::Brimvale::Scripts::UI::SeedsWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
@@ -49,6 +52,8 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
         if (UIManager* ui = h.uiManager.get()) ui->OpenWindow<SeedsWindow>();
     };
     AddWindow<SeedsWindow>(world, "SeedsWindow");
+    AddWindow<NotEnoughGemWindow>(world, "NotEnoughGemWindow");
+    hub.milkBoosterManager = world.CreateGameObject("MilkBooster")->AddComponent<MilkBooster>();
     BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     hub.playerUpgradeManager =

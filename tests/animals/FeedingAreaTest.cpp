@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "helpers/Helper.h"
 #include "tests/core/HubTestSupport.h"
 
 namespace {
@@ -178,13 +179,12 @@ TEST_F(DropZoneTest, PlayerCornIsTakenFromAnyColumnAndTheVisitSavesOnceOnLeaving
 }
 
 TEST_F(DropZoneTest, HelperHandsOverOnlyTheTopOfItsFirstColumn) {
-    CropPicker::isHelper = [this](const engine::GameObject& g) { return &g == carrier; };
+    carrier->AddComponent<Helper>();
     Put(0, ItemType::milkBottle);
     Put(1, ItemType::corn);
     Step();
     EXPECT_EQ(trough->FeedCount(), 0);
     EXPECT_EQ(stack->stackCount, 2);
-    CropPicker::isHelper = nullptr;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "animals/HerdBehavior.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingDoors.h"
-#include "animals/MilkingLinks.h"
 #include "animals/herdTracker.h"
 #include "core/AchievementManager.h"
 #include "core/AnimalDetailsManager.h"
@@ -23,7 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "farm/playerHerdControl.h"
+#include "helpers/HelperManager.h"
 #include "tests/farm/FarmTestWorld.h"
+#include "trade/MilkBooster.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ class MilkingAreaTest : public farm_test::FarmTestWorld {
     void SetUp() override {
         tutorialCompleted = 1;
         FarmTestWorld::SetUp();
-        MilkingLinks::Reset();
-        MilkingLinks::milkBoosterActive = [this] { return boost; };
         BuildAnimalsScene(w(), FarmLayout::Load(), *hub);
+        booster = w().CreateGameObject("MilkBooster")->AddComponent<MilkBooster>();
+        hub->milkBoosterManager = booster;
         const InterfaceShell shell = BuildInterfaceShell(w(), {0, 18, -20});
         ui = shell.uiManager;
         hub->soundManager = shell.soundManager;
@@ -47,7 +48,6 @@ class MilkingAreaTest : public farm_test::FarmTestWorld {
     }
     void TearDown() override {
         AchievementManager::instance.reset();
-        MilkingLinks::Reset();
         FarmTestWorld::TearDown();
     }
 
@@ -100,7 +100,7 @@ class MilkingAreaTest : public farm_test::FarmTestWorld {
         return out;
     }
 
-    bool boost = false;
+    MilkBooster* booster = nullptr;
     MilkingAreaController* area = nullptr;
     Assets::Brimvale::Scripts::UI::UIManager* ui = nullptr;
     AchievementManager* achievements = nullptr;
@@ -261,19 +261,20 @@ TEST_F(MilkingAreaTest, EachKindGivesItsProductAfterItsCountdown) {
 }
 
 TEST_F(MilkingAreaTest, TheBoosterHalvesAMilkingOnce) {
-    // Running at arrival: 23 -> 11, and never halved again.
+    // Running at arrival: 23 -> 11, and never halved again. The run ends 13 s after it starts.
     area->milkingTime = 23;
-    boost = true;
+    booster->AddBooster(12);
     Milk(*Animal(40));
     EXPECT_EQ(RunOut(0), Countdown(11));
     Seconds(3);
+    ASSERT_FALSE(booster->IsBoosterActive());
 
     // Starting at the tick from 10 to 9: 4 left of a full time of 11.
-    boost = false;
     area->milkingTime = 22;
     Milk(*Animal(41));
     while (Timer(0) != "10S") Frames(1);
-    boost = true;
+    booster->AddBooster(300);
+    EXPECT_TRUE(area->boostParticles[0]->activeSelf()) << "the pad switches the area's look on";
     while (Timer(0) == "10S") Frames(1);
     EXPECT_EQ(Timer(0), "4S");
     Seconds(1.01);
@@ -344,8 +345,9 @@ TEST_F(MilkingAreaTest, TheGateClosesOneSecondAfterTheAnimalReachesItsExit) {
 }
 
 TEST_F(MilkingAreaTest, HiredMilkingHelpersOpenStationsOnceHoweverOftenTheSetUpRuns) {
-    MilkingLinks::hiredMilkHelpers = [] { return 2; };
-    MilkingLinks::setMilkHelpers = [this](int n) { area->setUpMilkingArea(n); };
+    save->setUpgradeUnlockStatue(UpgradeID::milker1);
+    save->setUpgradeUnlockStatue(UpgradeID::milker2);
+    hub->helperManager = w().CreateGameObject("HelperManager")->AddComponent<HelperManager>();
     auto& tuning = AnimalDetailsManager::instance->detailsAboutAnimals;
     tuning.shCamelMilkingTime = 9;
     tuning.cowMilkingTime = 17;

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "animals/MilkingAreaController.h"
-#include "animals/MilkingLinks.h"
+#include "core/GameWindow.h"
 #include "core/LevelUpWindow.h"
 #include "engine/audio/Audio.h"
 #include "tests/backend/AdsWorld.h"
+#include "trade/NotEnoughGemWindow.h"
 
 using ads_test::AdsWorld;
 using namespace Assets::Brimvale::Scripts::UI;
@@ -16,16 +17,16 @@ class MilkingSkipTest : public AdsWorld {
   protected:
     void SetUp() override {
         AdsWorld::SetUp();
-        MilkingLinks::Reset();
-        MilkingLinks::openNotEnoughGemWindow = [this] { ++shortage; };
         BuildFarm();
+        // The gem-shortage popup, held by the window manager as the farm's windows are.
+        engine::GameObject* popup = w().CreateGameObject("NotEnoughGemWindow");
+        shortage = popup->AddComponent<NotEnoughGemWindow>();
+        shortage->Init(ui);
+        popup->SetActive(false);
+        ui->m_Windows[std::type_index(typeid(NotEnoughGemWindow))] = shortage;
         area = w().CreateGameObject("MilkingArea")->AddComponent<MilkingAreaController>();
         area->numberOfGems[1] = 3;
         area->milkTimer[1] = 9;
-    }
-    void TearDown() override {
-        MilkingLinks::Reset();
-        AdsWorld::TearDown();
     }
     void Gems(int n) { save->set_gem(n - save->gem()); }
     int Clicks() const {
@@ -35,27 +36,30 @@ class MilkingSkipTest : public AdsWorld {
         return n;
     }
 
+    bool ShortageShown() { return ui->CheckScreenActiveState<NotEnoughGemWindow>(); }
+
     MilkingAreaController* area = nullptr;
-    int shortage = 0;
+    NotEnoughGemWindow* shortage = nullptr;
 };
 
 TEST_F(MilkingSkipTest, GemSkipsPayTheirPriceOrOpenTheShortageWindow) {
     struct Case {
         bool direct;  // the fixed-price button
         int gems;
-        int gemsAfter, timerAfter, shortageWindows;
+        int gemsAfter, timerAfter;
+        bool shortageShown;
     };
-    for (Case c : {Case{false, 3, 0, -1, 0}, Case{false, 2, 2, 9, 1}, Case{true, 2, 0, -1, 0},
-                   Case{true, 1, 1, 9, 1}}) {
+    for (Case c : {Case{false, 3, 0, -1, false}, Case{false, 2, 2, 9, true}, Case{true, 2, 0, -1, false},
+                   Case{true, 1, 1, 9, true}}) {
         SCOPED_TRACE(testing::Message() << (c.direct ? "direct " : "price ") << c.gems);
         Gems(c.gems);
         area->milkTimer[1] = 9;
-        shortage = 0;
+        ui->OpenWindow<GameWindow>();  // back on the HUD, as after closing the popup
         const int clicks = Clicks();
         c.direct ? area->skipTimeWithGemDirectly(1) : area->skipTimeWithGem(1);
         EXPECT_EQ(save->gem(), c.gemsAfter);
         EXPECT_EQ(area->milkTimer[1], c.timerAfter);
-        EXPECT_EQ(shortage, c.shortageWindows);
+        EXPECT_EQ(ShortageShown(), c.shortageShown);
         EXPECT_EQ(Clicks(), clicks + 1);
     }
     EXPECT_EQ(Count("Gems Spend : Milk Boost"), 1) << "only the priced button reports the spend";
@@ -71,7 +75,7 @@ TEST_F(MilkingSkipTest, WithAnotherWindowOpenOnlyTheButtonSoundPlays) {
     Seconds(8);
     EXPECT_EQ(save->gem(), 50);
     EXPECT_EQ(area->milkTimer[1], 9);
-    EXPECT_EQ(shortage, 0);
+    EXPECT_FALSE(shortage->gameObject().activeSelf());
     EXPECT_EQ(Count("Admob:rAd:ShowCall"), 0);
 }
 

@@ -160,6 +160,7 @@ TEST_F(CropFieldsTest, EvaluateProgressAutoSeedsAtThreeQuartersAndFoldsPatchesIn
 
 TEST_F(CropFieldsTest, PatchesIgnoreCallsOutOfStageAndHarvestIntoTheTableWithTheirReports) {
     Boot();
+    RunGrowTask(ItemType::corn);
     CornCropPatch* p = Patch(0);
     p->Seed();
     p->Water();  // the seeding animation still plays
@@ -190,14 +191,15 @@ TEST_F(CropFieldsTest, PatchesIgnoreCallsOutOfStageAndHarvestIntoTheTableWithThe
     Seconds(1);
     EXPECT_EQ(p->cropStage, CropStages::seeding);
     EXPECT_EQ(table->stackCount, 1);
-    EXPECT_EQ(missions[ItemType::corn], 1);
-    EXPECT_EQ(tasks[ItemType::corn], 0);
+    EXPECT_EQ(Harvested(ItemType::corn), 1);
+    EXPECT_EQ(GrowTaskCount(), 0);
     PlacePlayer(Patch(1)->transform().position());
     Patch(1)->LoadStage(CropStages::harvest);
     Frames(1);
     Patch(1)->Harvest();
-    EXPECT_EQ(tasks[ItemType::corn], 1);
+    EXPECT_EQ(GrowTaskCount(), 1);
 
+    RunGrowTask(ItemType::waterMelon);
     auto* melon = w().CreateGameObject("Melon")->AddComponent<WaterMelonCropPatch>();
     melon->storageStack = table;
     melon->ScriptableData = CropsData::Asset("Melons", "MelonStage", "MelonPatches");
@@ -205,8 +207,8 @@ TEST_F(CropFieldsTest, PatchesIgnoreCallsOutOfStageAndHarvestIntoTheTableWithThe
     Frames(1);
     melon->Harvest();
     EXPECT_EQ(table->stackCount, 4);
-    EXPECT_EQ(missions[ItemType::waterMelon], 1);
-    EXPECT_EQ(tasks[ItemType::waterMelon], 1);
+    EXPECT_EQ(Harvested(ItemType::waterMelon), 1);
+    EXPECT_EQ(GrowTaskCount(), 1);
 }
 
 TEST_F(CropFieldsTest, CountdownShowsEachSecondAndRestartsWhenTheFieldIsWateredAgain) {
@@ -359,7 +361,7 @@ TEST_F(CropFieldsTest, NewPlayerSeedsWaitsAndHarvestsTheCornFieldAndARestartKeep
     Seconds(1);
     // One corn per patch; the emptied field hands the seed sack out again at once.
     EXPECT_EQ(table->stackCount, 6);
-    EXPECT_EQ(missions[ItemType::corn], 6);
+    EXPECT_EQ(Harvested(ItemType::corn), 6);
 
     // Seed half of the field again, then start the game anew.
     PlacePlayer(c + engine::Vector3{-5, 0, -1});
@@ -389,6 +391,7 @@ TEST_F(CropFieldsTest, OwnedWheatFieldHandsOutTheCutterAndFillsTheWheatTable) {
     EXPECT_EQ(wheatTable->stackType, StackType::WheatCrop);
     EXPECT_EQ(crops->wheatCropData->currentStage, CropStages::harvest);
 
+    RunGrowTask(ItemType::wheat);
     player->speed = 120;
     PlacePlayer(wheat->transform().position() + engine::Vector3{-5, 0, -1});
     EXPECT_EQ(crops->currentCrop, PlayerCropInteractor::PlayerCropState::wheat);
@@ -403,7 +406,7 @@ TEST_F(CropFieldsTest, OwnedWheatFieldHandsOutTheCutterAndFillsTheWheatTable) {
     Seconds(1);
     EXPECT_TRUE(cutterSeen);
     EXPECT_EQ(wheatTable->stackCount, 3);  // one row
-    EXPECT_EQ(missions[ItemType::wheat], 3);
-    EXPECT_EQ(tasks[ItemType::wheat], 3);
+    EXPECT_EQ(Harvested(ItemType::wheat), 3);
+    EXPECT_EQ(GrowTaskCount(), 3);
     EXPECT_EQ(save->WheatCropTable(), 3);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The farm scene with its crop fields on a fresh in-memory store, started from what the store
-// holds (Boot) and started again from the same store (Restart), with the goal reports counted.
-#include <map>
+// holds (Boot) and started again from the same store (Restart), with the goals its harvests
+// report to: a daily harvesting mission per crop kind and, on demand, a guided grow-crops task.
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,20 +11,20 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/HarvestingMissions.h"
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/CornCropInteraction.h"
 #include "farm/CornCropPatch.h"
 #include "farm/CropFieldsScene.h"
-#include "farm/CropLinks.h"
 #include "farm/CropsData.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
 #include "farm/PlayerCropInteractor.h"
 #include "farm/StackHandler.h"
 #include "tests/core/CoreTestWorld.h"
+#include "tests/farm/FarmGoals.h"
 
 namespace farm_test {
 
@@ -37,8 +37,6 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
     static void ResetLinks() {
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
-        CropLinks::Reset();
         CropsData::ResetAssets();
     }
     void Tuning(const std::string& json) {
@@ -48,10 +46,6 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
     // Builds the farm scene from the store and runs until play has started.
     void Boot() {
         ResetLinks();
-        missions.clear();
-        tasks.clear();
-        CropLinks::updateHarvestingMission = [this](ItemType t, int n) { missions[t] += n; };
-        CropLinks::updateGrowCropsTask = [this](ItemType t, int n) { tasks[t] += n; };
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->LoadDeviceRecords();
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
@@ -68,7 +62,25 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
         field = w().FindObjectOfType<CornCropInteraction>();
         ASSERT_NE(field, nullptr);
         table = field->patches.empty() ? nullptr : Patch(0)->storageStack.get();
+        std::vector<std::shared_ptr<Assets::Brimvale::Scripts::Missions::Mission>> daily;
+        for (ItemType crop : {ItemType::corn, ItemType::wheat, ItemType::cabage, ItemType::waterMelon})
+            daily.push_back(DailyMission(&HarvestingMissions::ItemType, crop));
+        AddMissions(w(), daily);
+        tasks = nullptr;
     }
+    // The guided list now runs a grow-crops task of the kind, from no progress.
+    void RunGrowTask(ItemType crop) {
+        baseData task = TaskOf(TaskType::GrowCropsTask);
+        task.itemType = crop;
+        tasks = RunTask(w(), task);
+    }
+    // Harvests the kind's daily mission counted.
+    static int Harvested(ItemType crop) {
+        for (const auto& m : MissionManager::instance->missions->GetMissionsOfType<HarvestingMissions>())
+            if (m->ItemType == crop) return m->Obtained();
+        return -1;
+    }
+    int GrowTaskCount() const { return tasks->growCropsTask.obtained; }
     // The same store, a new run of the game.
     void Restart() {
         world.reset();
@@ -91,7 +103,7 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
     CropsData* corn = nullptr;
     CornCropInteraction* field = nullptr;
     StackHandler* table = nullptr;
-    std::map<ItemType, int> missions, tasks;
+    TaskSystemManager* tasks = nullptr;
 };
 
 }  // namespace farm_test

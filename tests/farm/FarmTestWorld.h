@@ -11,7 +11,6 @@
 #include "core/HubLinks.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -27,7 +26,6 @@ protected:
         CoreTestWorld::SetUp();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->data().tutorialSavedData.tutorialCompleted = tutorialCompleted;
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
@@ -44,7 +42,6 @@ protected:
     void TearDown() override {
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
         CoreTestWorld::TearDown();
     }
 

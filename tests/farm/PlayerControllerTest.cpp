@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "animals/ChickenAreaController.h"
+#include "animals/HuntingAreaController.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -142,6 +144,15 @@ TEST_F(PlayerControllerTest, EggsSteaksAndOlivesTouchedGoOntoTheStackWhileThereI
 
     engine::GameObject* egg = Lying(ItemType::chickenEgg);
     engine::GameObject* steak = Lying(ItemType::steak);
+    // Both lie where their areas list them: the egg on a laying spot of the yard.
+    auto* yard = w().CreateGameObject("ChickenYard")->AddComponent<ChickenAreaController>();
+    hub->newChickenController = yard;
+    yard->eggsPosition = {engine::Ref<engine::GameObject>(w().CreateGameObject("OtherEgg")), egg};
+    yard->excludedXPoints = {egg->transform().position().x, 7};
+    yard->excludedZPoints = {egg->transform().position().z};
+    auto* ground = w().CreateGameObject("HuntingGround")->AddComponent<HuntingAreaController>();
+    hub->huntingAreaController = ground;
+    ground->spawnItemsPosition = {steak};
     engine::GameObject* olive = w().CreateGameObject("Olive");
     olive->tag = "Olive";
     olive->transform().set_position(player->transform().position());
@@ -158,9 +169,12 @@ TEST_F(PlayerControllerTest, EggsSteaksAndOlivesTouchedGoOntoTheStackWhileThereI
     EXPECT_FALSE(olive->activeSelf());
     EXPECT_EQ(save->data().gameValueSavedData.chickenEggsInAreaCounter, -1);
     EXPECT_EQ(PrefManager::StakesInHuntingArea(), -1);
-    EXPECT_TRUE(Logged("ChickenAreaController.eggsPosition"));
+    ASSERT_EQ(yard->eggsPosition.size(), 1u) << "the picked egg leaves the yard's list";
+    EXPECT_EQ(yard->eggsPosition[0]->name, "OtherEgg");
+    EXPECT_EQ(yard->excludedXPoints, std::vector<float>{7});
+    EXPECT_TRUE(yard->excludedZPoints.empty());
+    EXPECT_TRUE(ground->spawnItemsPosition.empty()) << "the picked steak leaves the ground's list";
     EXPECT_TRUE(Logged("isPickableOlive.Collected"));
-    (void)steak;
 
     // Full: a fourth item fills the crates, a fresh egg then stays where it lies.
     stack->pushObj(pool->getItem(ItemType::milkBottle), 0, true, false, false);

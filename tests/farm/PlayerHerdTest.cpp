@@ -3,47 +3,28 @@
 #include <utility>
 #include <vector>
 
+#include "animals/HerdBehavior.h"
+#include "core/HerdingMissions.h"
 #include "farm/CamelDetachment.h"
 #include "farm/TransferZonesScene.h"
+#include "tests/farm/FarmGoals.h"
 #include "tests/farm/ZoneTestWorld.h"
 
 namespace {
 
-// A herd animal as the animals folder's would answer the herd (found by its class name).
-class HerdBehavior : public engine::Component {
-  public:
-    AnimalType animalType = AnimalType::camel;
-    int currentState = 0;
-    bool isFed = true, isWatered = true, isLocked = false;
-    engine::Transform* point = nullptr;
-    int freed = 0;
-};
-
-HerdBehavior& As(engine::Component& c) {
-    return static_cast<HerdBehavior&>(c);
-}
+using farm_test::DailyMission;
 
 class PlayerHerdTest : public farm_test::ZoneTestWorld {
   protected:
     void SetUp() override {
         ZoneTestWorld::SetUp();
-        FarmLinks::herdCanHerd = [](engine::Component& c) {
-            auto& h = As(c);
-            return h.currentState == 0 && h.isFed && h.isWatered && !h.isLocked;
-        };
-        FarmLinks::herdCurrentState = [](engine::Component& c) { return As(c).currentState; };
-        FarmLinks::herdAnimalType = [](engine::Component& c) { return As(c).animalType; };
-        FarmLinks::setHerdingBehavior = [](engine::Component& c, engine::Transform* p, bool) {
-            As(c).point = p;
-            As(c).currentState = 1;
-        };
-        FarmLinks::setFreeBehavior = [](engine::Component& c) {
-            As(c).currentState = 0;
-            ++As(c).freed;
-        };
-        FarmLinks::updateHerdAnimalTask = [this](AnimalType t, int n) { tasks.emplace_back(t, n); };
-        FarmLinks::updateHerdingMission = [this](AnimalType t, int n) { missions.emplace_back(t, n); };
-        FarmLinks::setGuideLineShown = [this](bool on) { guideLine.push_back(on); };
+        // The goals a hand-over reports to: a daily herding mission and a guided herding task,
+        // both of sheep.
+        sheepMission = DailyMission(&HerdingMissions::AnimalType, AnimalType::sheep);
+        farm_test::AddMissions(w(), {sheepMission});
+        baseData task = farm_test::TaskOf(TaskType::HerdAnimalTask);
+        task.animalType = AnimalType::sheep;
+        tasks = farm_test::RunTask(w(), task);
         herd->maxHeadCount = 2;
         PutPlayer(kSpot);
         Frames(2);
@@ -52,6 +33,8 @@ class PlayerHerdTest : public farm_test::ZoneTestWorld {
         engine::GameObject* go = MakeVisitor(name);
         auto* a = go->AddComponent<HerdBehavior>();
         a->animalType = type;
+        a->camelID = ++ids;
+        a->isLocked = false;
         return a;
     }
     // Walks the animal into the player.
@@ -62,9 +45,11 @@ class PlayerHerdTest : public farm_test::ZoneTestWorld {
         Frames(2);
     }
     bool PopupShown() const { return player->fullPopup->activeSelf(); }
+    int HerdTaskCount() const { return tasks->herdAnimalsTask.obtained; }
 
-    std::vector<std::pair<AnimalType, int>> tasks, missions;
-    std::vector<bool> guideLine;
+    std::shared_ptr<HerdingMissions> sheepMission;
+    TaskSystemManager* tasks = nullptr;
+    int ids = 0;
 };
 
 TEST_F(PlayerHerdTest, FillsToOneAboveTheHeadLimitAndShowsTheFullPopup) {
@@ -81,9 +66,12 @@ TEST_F(PlayerHerdTest, FillsToOneAboveTheHeadLimitAndShowsTheFullPopup) {
     EXPECT_TRUE(PopupShown());
     Touch(animals[3]);
     EXPECT_EQ(herd->herds.size(), 3u);
-    EXPECT_EQ(animals[3]->currentState, 0);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(animals[static_cast<size_t>(i)]->point, herd->herdPoints[static_cast<size_t>(i)].get());
+    EXPECT_EQ(animals[3]->currentState, HerdState::free);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(animals[static_cast<size_t>(i)]->currentState, HerdState::herding);
+        EXPECT_EQ(animals[static_cast<size_t>(i)]->herdingPoint.get(),
+                  herd->herdPoints[static_cast<size_t>(i)].get());
+    }
 }
 
 TEST_F(PlayerHerdTest, RefusesAnimalsThatCannotJoinAndTakesNoneWhileFarming) {
@@ -95,7 +83,8 @@ TEST_F(PlayerHerdTest, RefusesAnimalsThatCannotJoinAndTakesNoneWhileFarming) {
         {"unfed", [](HerdBehavior& a, PlayerController&) { a.isFed = false; }},
         {"unwatered", [](HerdBehavior& a, PlayerController&) { a.isWatered = false; }},
         {"locked", [](HerdBehavior& a, PlayerController&) { a.isLocked = true; }},
-        {"already herding", [](HerdBehavior& a, PlayerController&) { a.currentState = 1; }},
+        {"already herding",
+         [](HerdBehavior& a, PlayerController&) { a.SetHerdingBehavior(&a.transform(), false); }},
         {"seed sack", [](HerdBehavior&, PlayerController& p) { p.seedingSack->SetActive(true); }},
         {"watering can", [](HerdBehavior&, PlayerController& p) { p.wateringCan->SetActive(true); }},
         {"harvest tool", [](HerdBehavior&, PlayerController& p) { p.harvestingTool->SetActive(true); }},
@@ -104,6 +93,7 @@ TEST_F(PlayerHerdTest, RefusesAnimalsThatCannotJoinAndTakesNoneWhileFarming) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HerdBehavior* a = Animal(c.what);
+        Frames(1);  // it wakes roaming
         c.setUp(*a, *player);
         Touch(a);
         EXPECT_TRUE(herd->herds.empty());
@@ -122,43 +112,65 @@ TEST_F(PlayerHerdTest, HandOverReportsTheKindAndDetachZoneFreesEveryAnimalAtOnce
     ASSERT_TRUE(PopupShown());
 
     EXPECT_EQ(herd->retrieveHerd(), sheep);
-    EXPECT_EQ(tasks, (std::vector<std::pair<AnimalType, int>>{{AnimalType::sheep, 1}}));
-    EXPECT_EQ(missions, tasks);
+    EXPECT_EQ(sheepMission->Obtained(), 1);
+    EXPECT_EQ(HerdTaskCount(), 0) << "the guided list counts herding once the tutorial is done";
     EXPECT_FALSE(PopupShown());
 
     PutPlayer(kAway);
     Frames(2);
+    goat->isFed = false;  // letting it go does not feed it
     auto* zone = MakeZone<CamelDetachment>("Detach");
     PutPlayer(kSpot);
     Frames(2);
     EXPECT_TRUE(herd->herds.empty());
-    EXPECT_EQ(goat->freed, 1);
-    EXPECT_EQ(cow->freed, 1);
+    for (HerdBehavior* a : {goat, cow}) {
+        EXPECT_EQ(a->currentState, HerdState::free);
+        EXPECT_FALSE(a->herdingPoint);
+    }
+    EXPECT_FALSE(goat->isFed);
     Frames(5);  // an empty herd: nothing more
-    EXPECT_EQ(goat->freed, 1);
     EXPECT_EQ(herd->retrieveHerd(), nullptr);
-    EXPECT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(sheepMission->Obtained(), 1);
     zone->gameObject().SetActive(false);
 }
 
 class PlayerHerdGuideLineTest : public PlayerHerdTest {
   protected:
     PlayerHerdGuideLineTest() { tutorialCompleted = 1; }
+    void SetUp() override {
+        PlayerHerdTest::SetUp();
+        line = farm_test::AddGuideLine(w(), *hub);
+    }
+    engine::GameObject* line = nullptr;
 };
 
 TEST_F(PlayerHerdGuideLineTest, ShowsTheGuideLineUntilTheOstrichAreaIsUnlocked) {
     PutPlayer(kSpot);
     Frames(2);
     Touch(Animal("Camel"));
-    EXPECT_EQ(guideLine, std::vector<bool>{true});
+    EXPECT_TRUE(line->activeSelf());
     herd->detachCamel();
-    EXPECT_EQ(guideLine, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(line->activeSelf());
+
+    hub->tutorialManager->ftueIsPlaying = true;  // a side tutorial owns the line
+    Touch(Animal("Cow", AnimalType::cow));
+    EXPECT_FALSE(line->activeSelf());
+    herd->detachCamel();
+    hub->tutorialManager->ftueIsPlaying = false;
 
     save->setAreaUnlockStatue(mapArea::ostrichArea1);
-    guideLine.clear();
     Touch(Animal("Goat", AnimalType::goat));
+    EXPECT_FALSE(line->activeSelf());
     herd->detachCamel();
-    EXPECT_TRUE(guideLine.empty());
+}
+
+TEST_F(PlayerHerdGuideLineTest, OnceTheTutorialIsDoneAHandOverAlsoCountsForTheGuidedTask) {
+    Touch(Animal("Sheep", AnimalType::sheep));
+    Touch(Animal("Camel"));
+    herd->retrieveHerd();
+    herd->retrieveHerd();
+    EXPECT_EQ(HerdTaskCount(), 1) << "only the task's kind counts";
+    EXPECT_EQ(sheepMission->Obtained(), 1);
 }
 
 }  // namespace

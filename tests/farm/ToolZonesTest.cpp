@@ -2,36 +2,21 @@
 
 #include <vector>
 
+#include "animals/HerdBehavior.h"
+#include "animals/HuntBehaviour.h"
+#include "animals/HuntingAreaController.h"
 #include "farm/AnimalDamageInteractor.h"
 #include "farm/HammerZoneActivator.h"
 #include "tests/farm/ZoneTestWorld.h"
 
 namespace {
 
-// A hunted animal as the animals folder's would answer the sword (found by its class name).
-class HuntBehaviour : public engine::Component {
-  public:
-    bool inProcess = false;
-    int steaks = 0;
-};
-
-class HerdedAnimal : public engine::Component {};
-
 class ToolZonesTest : public farm_test::ZoneTestWorld {
   protected:
     void SetUp() override {
         ZoneTestWorld::SetUp();
-        FarmLinks::huntInProcess = [](engine::Component& c) {
-            return static_cast<HuntBehaviour&>(c).inProcess;
-        };
-        FarmLinks::setHuntInProcess = [](engine::Component& c, bool on) {
-            static_cast<HuntBehaviour&>(c).inProcess = on;
-        };
-        FarmLinks::exitHuntBehavior = [](engine::Component&) {};
-        FarmLinks::takeDamageAndGiveSteak = [](engine::Component& c) {
-            ++static_cast<HuntBehaviour&>(c).steaks;
-        };
-        FarmLinks::startWaitForAnimal = [this](engine::Component&) { ++respawns; };
+        hub->huntingAreaController =
+            w().CreateGameObject("HuntingArea")->AddComponent<HuntingAreaController>();
         reach = player->GetComponentInChildren<AnimalDamageInteractor>();
         ASSERT_NE(reach, nullptr);
     }
@@ -42,7 +27,6 @@ class ToolZonesTest : public farm_test::ZoneTestWorld {
         a->transform().set_position(reach->transform().position());
         Frames(2);
     }
-    int respawns = 0;
     AnimalDamageInteractor* reach = nullptr;
 };
 
@@ -55,7 +39,7 @@ TEST_F(ToolZonesTest, SwordKillsOneAnimalAtATimeAndHidesTheJoystickForThreeSecon
     const double contact = w().time();
     EXPECT_EQ(reach->Hunt.get(), first);
     EXPECT_TRUE(first->inProcess);
-    EXPECT_EQ(first->steaks, 1);
+    EXPECT_TRUE(Logged("HuntBehaviour.TakeDamageAndGiveSteak")) << "the steak throw starts";
     EXPECT_FALSE(hub->joyStick->activeSelf());
     EXPECT_TRUE(player->sword->activeSelf());
 
@@ -74,10 +58,14 @@ TEST_F(ToolZonesTest, SwordKillsOneAnimalAtATimeAndHidesTheJoystickForThreeSecon
     second->transform().set_position(kAway);
     Seconds(3.6 - (w().time() - contact));
     EXPECT_FALSE(first->gameObject().activeSelf());
-    EXPECT_EQ(respawns, 1);
     TouchSword(second);
     EXPECT_TRUE(second->inProcess);
     EXPECT_EQ(reach->Hunt.get(), second);
+    // The first kill's end (3.5 s) started the hunting ground's 30 s wait for a new animal.
+    Seconds(33.3 - (w().time() - contact));
+    EXPECT_FALSE(Logged("HuntingAreaController.waitForAnimal"));
+    Seconds(0.4);
+    EXPECT_TRUE(Logged("HuntingAreaController.waitForAnimal"));
 }
 
 TEST_F(ToolZonesTest, HammerSwingsAtMostOnceASecondAndNotWhileCarryingAHerdOrTools) {
@@ -96,7 +84,7 @@ TEST_F(ToolZonesTest, HammerSwingsAtMostOnceASecondAndNotWhileCarryingAHerdOrToo
     EXPECT_LE(swings.size(), 3u);
     for (size_t i = 1; i < swings.size(); ++i) EXPECT_GE(swings[i] - swings[i - 1], 0.99);
 
-    engine::Component* herded = w().CreateGameObject("HerdedCamel")->AddComponent<HerdedAnimal>();
+    HerdBehavior* herded = w().CreateGameObject("HerdedCamel")->AddComponent<HerdBehavior>();
     struct Case {
         const char* what;
         std::function<void(bool)> carry;

@@ -128,7 +128,7 @@ TEST_F(TaskKindsTest, MultiItemReportsSaveTheKindsCountSoARestartResumesFromIt) 
     EXPECT_EQ(save->TaskCounter(), 1);
 }
 
-// The farm's own crop patches report through their folder's slot to the task list.
+// The farm's own crop patches report to the task list.
 class TaskHarvestTest : public farm_test::CropFieldsTestWorld {
   protected:
     void TearDown() override {

@@ -26,8 +26,6 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "farm/CropLinks.h"
-#include "farm/FarmLinks.h"
 #include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
@@ -92,8 +90,6 @@ class TaskTestWorld : public testing_support::TestWorld {
     static void ResetLinks() {
         TaskLinks::Reset();
         HudLinks::Reset();
-        FarmLinks::Reset();
-        CropLinks::Reset();
         TaskSystemManager::areaBuyZone = nullptr;
     }
 

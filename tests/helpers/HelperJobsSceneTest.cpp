@@ -70,8 +70,13 @@ TEST_F(HelperJobsSceneTest, EveryOlderHelperStandsReadyAndHiddenUntilHired) {
     // Herded goats follow the goat herder's pace, every other kind the camel herder's.
     Placed("CamelHerder")->nvAgent->speed = 4.5f;
     Placed("GoatHerder")->nvAgent->speed = 5.5f;
-    EXPECT_FLOAT_EQ(AnimalLinks::HerderSpeed(AnimalType::goat), 5.5f);
-    EXPECT_FLOAT_EQ(AnimalLinks::HerderSpeed(AnimalType::cow), 4.5f);
+    auto herderPace = [&](AnimalType kind) {
+        HerdBehavior* animal = Animal({0, 0, 6}, kind);
+        animal->SetHerdingBehavior(&animal->transform(), true);
+        return animal->herdingSpeed;
+    };
+    EXPECT_FLOAT_EQ(herderPace(AnimalType::goat), 5.5f + 10);
+    EXPECT_FLOAT_EQ(herderPace(AnimalType::cow), 4.5f + 10);
 
     Helper* eggs = Placed("ChickenEggHelper");
     EXPECT_TRUE(eggs->vacume);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "animals/MilkingAreaController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "farm/StackHandler.h"
 #include "farm/playerHerdControl.h"
@@ -123,8 +124,7 @@ TEST_F(HelperRegistryTest, MilkHelpersShowAsManyAsAskedAndNoneForZero) {
     for (auto& m : reg->milkingHelpers) EXPECT_FALSE(m->activeSelf());
     save->setUpgradeUnlockStatue(UpgradeID::milker1);
     save->setUpgradeUnlockStatue(UpgradeID::milker2);
-    EXPECT_EQ(MilkingLinks::HiredMilkHelpers(), 2);
-    MilkingLinks::setMilkHelpers(2);
+    hub->milkingAreaController->applyMilkHelpers();  // the milking area counts the two hired
     EXPECT_TRUE(reg->milkingHelpers[0]->activeSelf());
     EXPECT_TRUE(reg->milkingHelpers[1]->activeSelf());
     EXPECT_FALSE(reg->milkingHelpers[2]->activeSelf());

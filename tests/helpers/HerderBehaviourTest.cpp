@@ -28,8 +28,7 @@ class HerderBehaviourTest : public helpers_test::HelperTestWorld {
     // animals go into its queue (no longer free).
     void HandOverAt(Helper& h) {
         if (Flat(h.transform().position(), h.dropPoint->position()) > 1) return;
-        while (engine::Component* a = Herd(h).retrieveHerd())
-            static_cast<HerdBehavior*>(a)->currentState = HerdState::milking;
+        while (HerdBehavior* a = Herd(h).retrieveHerd()) a->currentState = HerdState::milking;
     }
 };
 

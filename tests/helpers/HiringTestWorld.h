@@ -7,7 +7,6 @@
 #include <string>
 
 #include "animals/AnimalsScene.h"
-#include "animals/MilkingLinks.h"
 #include "core/CoreScene.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
@@ -20,7 +19,6 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -86,10 +84,8 @@ class HiringTestWorld : public core_test::CoreTestWorld {
     static void ResetLinks() {
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
         UpgradeManager::ResetLinks();
         AreaLinks::Reset();
-        MilkingLinks::Reset();
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }
     template <class T>

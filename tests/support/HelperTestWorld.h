@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "animals/AnimalLinks.h"
 #include "animals/AnimalsScene.h"
 #include "animals/ChickenAreaController.h"
 #include "animals/CropPicker.h"
@@ -29,7 +28,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "farm/EggRemover.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmScene.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
@@ -48,7 +46,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::SetUp();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
             const FarmLayout layout = FarmLayout::Load();
@@ -76,11 +73,8 @@ class HelperTestWorld : public core_test::CoreTestWorld {
     }
     void TearDown() override {
         AchievementManager::instance.reset();
-        CropPicker::isHelper = nullptr;
-        AnimalLinks::Reset();
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
         CoreTestWorld::TearDown();
     }
 

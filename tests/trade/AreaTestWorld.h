@@ -22,7 +22,6 @@
 #include "core/UIManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -91,7 +90,6 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         HubXpLinks::Reset();
         HudLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
         AreaLinks::Reset();
         UpgradeManager::ResetLinks();
         AreaUnlockLinks::Reset();

@@ -21,7 +21,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/PlayerPrefs.h"
-#include "farm/FarmLinks.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -45,7 +44,6 @@ class TradeTestWorld : public core_test::CoreTestWorld {
     static void ResetLinks() {
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        FarmLinks::Reset();
         TaskLinks::Reset();
     }
     // One of our authored data sets, as the remote-data cache keeps it.

@@ -11,8 +11,8 @@
 
 namespace {
 
-// The farm's herd and sword working the animals folder's own components through its links.
-class FarmAnimalLinksTest : public farm_test::FarmTestWorld {
+// The farm's herd and sword working the animals folder's own components.
+class FarmHerdAndSwordTest : public farm_test::FarmTestWorld {
   protected:
     void SetUp() override {
         FarmTestWorld::SetUp();
@@ -34,7 +34,7 @@ class FarmAnimalLinksTest : public farm_test::FarmTestWorld {
     playerHerdControl* herd = nullptr;
 };
 
-TEST_F(FarmAnimalLinksTest, HerdTakesFollowsAndReleasesARealHerdAnimal) {
+TEST_F(FarmHerdAndSwordTest, HerdTakesFollowsAndReleasesARealHerdAnimal) {
     auto* locked = Animal<HerdBehavior>("LockedCamel");
     auto* camel = Animal<HerdBehavior>("Camel");
     camel->isLocked = false;
@@ -52,7 +52,7 @@ TEST_F(FarmAnimalLinksTest, HerdTakesFollowsAndReleasesARealHerdAnimal) {
     EXPECT_FALSE(camel->herdingPoint);
 }
 
-TEST_F(FarmAnimalLinksTest, SwordKillsARealHuntedAnimalAndStartsTheRespawnWait) {
+TEST_F(FarmHerdAndSwordTest, SwordKillsARealHuntedAnimalAndStartsTheRespawnWait) {
     auto* deer = Animal<HuntBehaviour>("Deer");
     deer->transform().set_position(
         player->GetComponentInChildren<AnimalDamageInteractor>()->transform().position());
