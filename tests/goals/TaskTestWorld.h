@@ -13,7 +13,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
 #include "core/SavedProgressQueries.h"
@@ -91,7 +90,6 @@ class TaskTestWorld : public testing_support::TestWorld {
     }
     static void ResetLinks() {
         TaskLinks::Reset();
-        HudLinks::Reset();
         FarmLinks::Reset();
         CropLinks::Reset();
         TaskSystemManager::areaBuyZone = nullptr;
