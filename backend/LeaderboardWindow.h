@@ -1,17 +1,13 @@
 #pragma once
 // The leaderboard window, opened from the HUD. Only the window itself is in place; its content comes
 // with its own work.
-#include "core/NotBuiltYet.h"
 #include "core/Window.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
 class LeaderboardWindow : public Window {
   public:
-    void Show() override {
-        NotBuiltYet("LeaderboardWindow content");
-        Window::Show();
-    }
+    void Show() override;
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

@@ -3,7 +3,6 @@
 // place; the panels and buttons come with the profile work.
 #include "backend/PlayerData.h"
 #include "core/Window.h"
-#include "engine/Debug.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
@@ -11,10 +10,7 @@ class ProfileWindow : public Window {
 public:
     PlayerData playerData;
 
-    void Show() override {
-        engine::Debug::Log("ProfileWindow: profile content not built yet");
-        Window::Show();
-    }
+    void Show() override;
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

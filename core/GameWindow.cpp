@@ -1,5 +1,11 @@
 #include "core/GameWindow.h"
 
+#include "animals/FeedingArea.h"
+#include "animals/FeedingManager.h"
+#include "animals/HerdBehavior.h"
+#include "animals/HuntBehaviour.h"
+#include "animals/HuntingAreaController.h"
+#include "animals/herdTracker.h"
 #include "backend/LeaderboardWindow.h"
 #include "backend/ProfileWindow.h"
 #include "backend/SettingWindow.h"
@@ -8,7 +14,7 @@
 #include "core/GameLocalization.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HudLinks.h"
+#include "core/MissionManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/SoundManager.h"
 #include "core/TimeDifferenceManager.h"
@@ -21,10 +27,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "farm/gameItem.h"
 #include "goals/AchievementWindow.h"
 #include "goals/MissionsWindow.h"
 #include "goals/SeasonPassWindow.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
 #include "goals/UIHoleController.h"
+#include "helpers/HelperManager.h"
+#include "helpers/UpgradeTab.h"
+#include "trade/BuyHandler.h"
+#include "trade/BuyManager.h"
+#include "trade/BuyWithCoin.h"
 #include "trade/InventoryWindow.h"
 #include "trade/StoreWindow.h"
 #include "trade/UpgradeWindow.h"
@@ -69,15 +85,33 @@ void SetSprite(const engine::Ref<engine::Image>& image, const std::vector<std::s
     if (const std::string* sprite = Entry(list, i, what)) img->spriteId = *sprite;
 }
 
-// A slot of HudLinks that nobody filled: said once, nothing done.
-template <class F>
-bool Linked(const F& slot, const char* what) {
-    if (slot) return true;
-    NotBuiltYet(what);
-    return false;
+engine::Transform* TransformOf(const engine::Component* c) {
+    return c ? &c->transform() : nullptr;
 }
 
 }  // namespace
+
+void GameWindow::Missing(const std::string& what) {
+    if (missing_.insert(what).second) engine::Debug::LogError("GameWindow: no " + what + " in this scene");
+}
+
+template <class T>
+T* GameWindow::Manager(engine::Ref<T> GameManager::*field, const char* what) {
+    GameManager* hub = GameManager::instance.get();
+    T* manager = hub ? (hub->*field).get() : nullptr;
+    if (!manager) Missing(what);
+    return manager;
+}
+
+TaskSystemManager* GameWindow::Tasks() {
+    TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    if (!tasks) Missing("task system (TaskSystemManager.instance)");
+    return tasks;
+}
+
+BuyManager* GameWindow::Areas() {
+    return Manager(&GameManager::buyManager, "area manager (GameManager.buyManager)");
+}
 
 GameWindow::GameWindow() {
     // Scene-bound buttons.
@@ -168,12 +202,15 @@ bool GameWindow::ComputeStoreDot() const {
 // --- stack panel ---
 
 void GameWindow::UpdateStackUI() {
-    if (!Linked(HudLinks::stackContents, "GameWindow.UpdateStackUI: the player's stack")) return;
-    const HudLinks::StackView view = HudLinks::stackContents(stackHandler);
+    StackHandler* stack = stackHandler.get();
+    if (!stack) {
+        Missing("player's stack (GameWindow.stackHandler)");
+        return;
+    }
     std::map<ItemType, int> counts;
-    for (const auto& column : view.columns)
-        for (const auto& slot : column)
-            if (slot) ++counts[*slot];
+    for (const auto& column : stack->stackList)
+        for (const auto& item : column.objStack)
+            if (const gameItem* i = item.get()) ++counts[i->itemtype];
 
     int total = 0;
     for (const auto& [type, row] : itemUIEntries) {
@@ -190,7 +227,7 @@ void GameWindow::UpdateStackUI() {
         }
     }
     // The player's crates hold twice the stack's base capacity.
-    const int capacity = 2 * view.maxPickAmount;
+    const int capacity = 2 * stack->maxPickAmount;
     SetText(totalCountText, std::to_string(total) + "/" + std::to_string(capacity));
     if (engine::Image* fill = fillerStack.get())
         fill->set_fillAmount(static_cast<float>(total) / static_cast<float>(capacity));
@@ -202,10 +239,13 @@ void GameWindow::UpdateStackUI() {
 void GameWindow::ShowCropTools(playerStateForCrops state, float animationValue, bool seed, bool water,
                                bool harvest) {
     playerCropStatus = state;
-    if (Linked(HudLinks::setPlayerAnimationVal, "PlayerController.SetAnimationVal"))
-        HudLinks::setPlayerAnimationVal(animationValue);
-    if (Linked(HudLinks::showPlayerCropTools, "PlayerController crop tools"))
-        HudLinks::showPlayerCropTools(seed, water, harvest);
+    PlayerController* player =
+        Manager(&GameManager::playerController, "player (GameManager.playerController)");
+    if (!player) return;
+    player->SetAnimationVal(animationValue);
+    SetShown(player->seedingSack, seed);
+    SetShown(player->wateringCan, water);
+    SetShown(player->harvestingTool, harvest);
 }
 
 void GameWindow::SeedBtnClick() {
@@ -249,9 +289,9 @@ void GameWindow::CloseAllButtons() {
 // --- badges ---
 
 void GameWindow::UpdateMissionCountText() {
-    const int count = Linked(HudLinks::completedMissionCount, "MissionsContainer.GetCompletedMissionCount")
-                          ? HudLinks::completedMissionCount()
-                          : 0;
+    MissionManager* missions = MissionManager::instance.get();
+    if (!missions) Missing("mission manager (MissionManager.instance)");
+    const int count = missions && missions->missions ? missions->missions->GetCompletedMissionCount() : 0;
     engine::Text* text = missonCompletedCount.get();
     if (!text) return;
     engine::Transform* badge = text->transform().parent();
@@ -466,8 +506,62 @@ const std::map<ItemType, const char*>& GameWindow::SellingTargets() {
     return table;
 }
 
+engine::Transform* GameWindow::AreaBuyZone(mapArea area) {
+    BuyManager* areas = Areas();
+    if (!areas) return nullptr;
+    for (const auto& h : areas->buyHandlers)
+        if (const BuyHandler* handler = h.get(); handler && handler->areaID == area)
+            return TransformOf(handler->buyAreaObject.get());
+    return nullptr;
+}
+
+engine::Transform* GameWindow::HelperPlace(const std::string& field) {
+    using Object = engine::Ref<engine::GameObject> HelperManager::*;
+    using Tab = engine::Ref<UpgradeTab> HelperManager::*;
+    static const std::map<std::string, Object> objects = {
+        {"sellingHelper1", &HelperManager::sellingHelper1},
+        {"sellingHelper2", &HelperManager::sellingHelper2},
+        {"milkingHelper", &HelperManager::milkingHelper},
+        {"dhCamelHerdingHelper", &HelperManager::dhCamelHerdingHelper},
+    };
+    static const std::map<std::string, Tab> tabs = {
+        {"shCamelHerdingHelperTab", &HelperManager::shCamelHerdingHelperTab},
+        {"goatHerdingHelperTab", &HelperManager::goatHerdingHelperTab},
+        {"cowHerdingHelperTab", &HelperManager::cowHerdingHelperTab},
+        {"cornCropHelperTab", &HelperManager::cornCropHelperTab},
+        {"wheatCropHelperTab", &HelperManager::wheatCropHelperTab},
+        {"cabageCropHelperTab", &HelperManager::cabageCropHelperTab},
+        {"watermelonCropHelperTab", &HelperManager::watermelonCropHelperTab},
+        {"sheepAreaHelperTab", &HelperManager::sheepAreaHelperTab},
+        {"chickenEggHelperTab", &HelperManager::chickenEggHelperTab},
+        {"dateHelperTab", &HelperManager::dateHelperTab},
+        {"tomatoHelperTab", &HelperManager::tomatoHelperTab},
+        {"oliveHelperTab", &HelperManager::oliveHelperTab},
+        {"wheatHelperTab", &HelperManager::wheatHelperTab},
+        {"huntingHelperTab", &HelperManager::huntingHelperTab},
+    };
+    HelperManager* helpers =
+        Manager(&GameManager::helperManager, "helper registry (GameManager.helperManager)");
+    if (!helpers) return nullptr;
+    if (auto it = objects.find(field); it != objects.end()) {
+        engine::GameObject* helper = (helpers->*(it->second)).get();
+        return helper ? &helper->transform() : nullptr;
+    }
+    if (auto it = tabs.find(field); it != tabs.end()) return TransformOf((helpers->*(it->second)).get());
+    return nullptr;
+}
+
+engine::Transform* GameWindow::FirstHerdAnimal(AnimalType kind) {
+    herdTracker* herds = Manager(&GameManager::herdManager, "herd registry (GameManager.herdManager)");
+    if (!herds) return nullptr;
+    for (const auto& h : herds->allHerds)
+        if (const HerdBehavior* animal = h.get(); animal && animal->animalType == kind)
+            return &animal->transform();
+    return nullptr;
+}
+
 void GameWindow::ShowArea() {
-    if (Linked(HudLinks::taskSystemHideItems, "TaskSystemManager.HideItems")) HudLinks::taskSystemHideItems();
+    if (TaskSystemManager* tasks = Tasks()) tasks->HideItems();
     FindArea(false);
 }
 
@@ -476,9 +570,9 @@ void GameWindow::ShowAreaForStart() {
 }
 
 void GameWindow::FindArea(bool forStart) {
-    if (!Linked(HudLinks::currentTask, "TaskSystemManager.currentTask")) return;
-    const std::optional<HudLinks::TaskTarget> task = HudLinks::currentTask();
-    if (!task) return;
+    TaskSystemManager* tasks = Tasks();
+    if (!tasks || !tasks->currentTask) return;
+    const baseData task = *tasks->currentTask;
 
     // What the task points at. A lookup that finds nothing ends without a pan; "previous" keeps
     // the last target and pans there again.
@@ -487,26 +581,23 @@ void GameWindow::FindArea(bool forStart) {
     engine::Transform* target = nullptr;
     GameManager* hub = GameManager::instance.get();
 
-    auto place = [&](const auto& slot, const char* what, auto... args) -> engine::Transform* {
-        return Linked(slot, what) ? slot(args...) : nullptr;
-    };
-
-    switch (task->taskType) {
+    switch (task.taskType) {
         case TaskType::AreaUnlockingTask:
             if (forStart) return;
-            target = place(HudLinks::buyZoneOfArea, "BuyManager.buyHandlers", task->areaId);
+            target = AreaBuyZone(task.areaId);
             break;
         case TaskType::CompleteOrderTask:
             target = hub ? hub->trainsTransform.get() : nullptr;
             break;
         case TaskType::FillTroughTask:
-            target =
-                place(HudLinks::emptyFeedingArea, "FeedingManager.getEmptyFeedingArea", task->animalType);
-            if (!target)
-                target = place(HudLinks::feedingArea, "FeedingManager.getFeedingArea", task->animalType);
+            if (FeedingManager* troughs =
+                    Manager(&GameManager::feedingManager, "trough registry (GameManager.feedingManager)")) {
+                target = TransformOf(troughs->getEmptyFeedingArea(task.animalType));
+                if (!target) target = TransformOf(troughs->getFeedingArea(task.animalType));
+            }
             break;
         case TaskType::GrowCropsTask:
-            switch (task->itemType) {
+            switch (task.itemType) {
                 case ItemType::wheat:
                     target = wheatCropTransform.get();
                     break;
@@ -529,28 +620,28 @@ void GameWindow::FindArea(bool forStart) {
             if (!target) pick = Pick::previous;
             break;
         case TaskType::HelpersUnlockingTask: {
-            auto it = HelperTargets().find(task->upgradeId);
+            auto it = HelperTargets().find(task.upgradeId);
             if (it == HelperTargets().end())
                 pick = Pick::previous;
             else
-                target = place(HudLinks::helperPlace, "HelperManager places", std::string(it->second));
+                target = HelperPlace(it->second);
             break;
         }
         case TaskType::HerdAnimalTask:
-            target = place(HudLinks::firstHerdAnimal, "herdTracker animals", task->animalType);
+            target = FirstHerdAnimal(task.animalType);
             break;
         case TaskType::SellItemTask: {
-            auto it = SellingTargets().find(task->itemType);
+            auto it = SellingTargets().find(task.itemType);
             if (it == SellingTargets().end()) return;
-            target =
-                place(HudLinks::taskSystemDisplay, "TaskSystemManager displays", std::string(it->second));
+            auto table = tasks->saleTables.find(it->second);
+            target = table != tasks->saleTables.end() ? table->second.get() : nullptr;
             break;
         }
         case TaskType::packDatesTask:
             target = packDatesTransform.get();
             break;
         case TaskType::DropBottlesInCheeseMachine:
-            switch (task->itemType) {
+            switch (task.itemType) {
                 case ItemType::milkBottle:
                     target = dropBottleForCheseTransform.get();
                     break;
@@ -568,9 +659,9 @@ void GameWindow::FindArea(bool forStart) {
             }
             break;
         case TaskType::UseBooster:
-            switch (task->boosterType) {
+            switch (task.boosterType) {
                 case BoostersType::milkBooster:
-                    target = place(HudLinks::milkBoosterPoint, "MilkBooster.point");
+                    NotBuiltYet("MilkBooster.point");
                     break;
                 case BoostersType::spinWheel:
                     target = hub ? hub->spinWheelPoint.get() : nullptr;
@@ -584,7 +675,11 @@ void GameWindow::FindArea(bool forStart) {
             }
             break;
         case TaskType::pickItemTask:
-            target = place(HudLinks::firstPresentHuntedAnimal, "HuntingAreaController.presentAnimals");
+            if (HuntingAreaController* hunting =
+                    Manager(&GameManager::huntingAreaController,
+                            "hunting ground (GameManager.huntingAreaController)");
+                hunting && !hunting->presentAnimals.empty())
+                target = TransformOf(hunting->presentAnimals.front().get());
             break;
         default:
             return;
@@ -596,15 +691,15 @@ void GameWindow::FindArea(bool forStart) {
     }
     engine::Transform* pan = findAreaTransform.get();
     if (!pan) return;
-    if (Linked(HudLinks::panCameraForSearchingArea, "BuyManager.PanCameraForSearchingArea"))
-        HudLinks::panCameraForSearchingArea(pan);
+    if (BuyManager* areas = Areas()) areas->PanCameraForSearchingArea(pan);
 }
 
 void GameWindow::ShowTutorialArea() {
     if (UIManager* ui = UIManager::UI.get()) ui->InvokeTaskSytemPressed();
-    if (Linked(HudLinks::tutorialHideItems, "TutorialManager.HideItems")) HudLinks::tutorialHideItems();
-    if (Linked(HudLinks::panCameraForSearchingArea, "BuyManager.PanCameraForSearchingArea"))
-        HudLinks::panCameraForSearchingArea(tutorialPanPoint.get());
+    if (TutorialManager* tutorial =
+            Manager(&GameManager::tutorialManager, "tutorial (GameManager.tutorialManager)"))
+        tutorial->HideItems();
+    if (BuyManager* areas = Areas()) areas->PanCameraForSearchingArea(tutorialPanPoint.get());
 }
 
 }  // namespace Assets::Brimvale::Scripts::UI

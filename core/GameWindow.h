@@ -7,15 +7,19 @@
 // current task is done.
 //
 // Opening any other window closes it; its deactivation hook hides the joystick. Scene objects are
-// scene settings; a missing one is skipped. Parts above the core are reached through HudLinks.
+// scene settings; a missing one is skipped. The farm's managers are reached through the game
+// manager and the static instances; one this scene lacks is said once and goes without.
 // Positions in world units, durations in seconds.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/AnimalType.h"
 #include "core/ItemType.h"
 #include "core/UpgradeID.h"
 #include "core/Window.h"
+#include "core/mapArea.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -32,7 +36,10 @@ class Text;
 class Transform;
 }  // namespace engine
 class AdjustLocalizedText;
+class BuyManager;
+class GameManager;
 class StackHandler;
+class TaskSystemManager;
 class UIHoleController;
 
 namespace Assets::Brimvale::Scripts::UI {
@@ -177,6 +184,15 @@ class GameWindow : public Window {
     static const std::map<UpgradeID, const char*>& HelperTargets();
     static const std::map<ItemType, const char*>& SellingTargets();
 
+    // Places in the farm that the area finder and the task arrow point at; nullptr when the farm
+    // has none. A manager this scene lacks is said once per window.
+    // The buy zone of the first area handler of the area manager whose area is the given one.
+    engine::Transform* AreaBuyZone(mapArea area);
+    // A helper or hire tab of the helper registry by its field name (see HelperTargets).
+    engine::Transform* HelperPlace(const std::string& field);
+    // The first animal of the herd registry of the kind.
+    engine::Transform* FirstHerdAnimal(AnimalType kind);
+
   private:
     void ShowCropTools(playerStateForCrops state, float animationValue, bool seed, bool water, bool harvest);
     void ShowOnlyButton(const engine::Ref<engine::GameObject>& button);
@@ -186,8 +202,16 @@ class GameWindow : public Window {
     engine::Routine HideTitle();
     template <class T>
     void OpenWithSound();
+    // A reference this scene lacks: one error line per window.
+    void Missing(const std::string& what);
+    // A manager held by the game manager, or nullptr (said once).
+    template <class T>
+    T* Manager(engine::Ref<T> GameManager::*field, const char* what);
+    ::TaskSystemManager* Tasks();
+    ::BuyManager* Areas();
 
     engine::EventToken completed_token_ = 0, claimed_token_ = 0;
+    std::set<std::string> missing_;  // what Missing has said
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

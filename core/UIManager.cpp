@@ -1,5 +1,7 @@
 #include "core/UIManager.h"
 
+#include <utility>
+
 #include "backend/BackendAccountLinking.h"
 #include "backend/ProfileWindow.h"
 #include "backend/SettingWindow.h"
@@ -9,18 +11,19 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/HubLinks.h"
-#include "core/HudLinks.h"
 #include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
 #include "core/RenderLayers.h"
 #include "core/SavedProgressQueries.h"
 #include "core/UIAnimationWindow.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "goals/TaskSystemManager.h"
 #include "trade/BarnOrdersWindow.h"
 #include "trade/SpeedUpgradeWindow.h"
 
@@ -135,10 +138,15 @@ engine::Routine UIManager::LanguageSwitchRoutine() {
         HubLinks::helperCheckTabsStatus(*hub);
     else
         NotBuiltYet("HelperManager.CheckTabsStatus");
-    if (HudLinks::taskSystemSetDataTranslated)
-        HudLinks::taskSystemSetDataTranslated();
-    else
-        NotBuiltYet("TaskSystemManager.SetDataTranslated");
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get()) {
+        tasks->SetDataTranslated();
+    } else {
+        static bool said = false;
+        if (!std::exchange(said, true))
+            engine::Debug::LogError(
+                "UIManager.LanguageSwitch: no task system in this scene; TaskSystemManager.SetDataTranslated "
+                "skipped");
+    }
     if (AdjustLocalizedText* text = ftueTexts.get()) {
         GameLocalization* loc = GameLocalization::instance.get();
         text->AdjustText(loc ? loc->GetLocalizedString(ftueText) : std::string());

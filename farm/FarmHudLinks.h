@@ -3,5 +3,5 @@
 
 class GameManager;
 
-// Fills the hub's and the HUD's slots that reach the player character and its stack.
+// Fills the hub's slots that reach the player character and its stack.
 void LinkPlayerRig(engine::World& world, GameManager& hub);

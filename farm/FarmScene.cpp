@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/GameManager.h"
+#include "core/GameWindow.h"
 #include "core/HubLinks.h"
 #include "core/InventoryManager.h"
 #include "farm/FarmHudLinks.h"
@@ -20,12 +21,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Image.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/CropSaver.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
-#include "farm/StackPanel.h"
 #include "farm/TransferZonesScene.h"
 #include "farm/gameItem.h"
 #include "farm/playerHerdControl.h"
@@ -158,12 +157,11 @@ void BuildJoystick(engine::World& world, GameManager& hub, engine::Joystick*& ou
     hub.joystickBackground = background;
 }
 
-void BuildStackPanel(engine::World& world) {
-    engine::GameObject* panel = world.CreateGameObject("StackPanel");
-    auto* p = panel->AddComponent<StackPanel>();
-    p->maxOnStack = Child(world, *panel, "MaxOnStack", {}, false);
-    p->otherNumbers = Child(world, *panel, "OtherNumbers", {});
-    p->stackingUi = Child(world, *panel, "StackingIcon", {})->AddComponent<engine::Image>();
+// The HUD's stack panel shows the player's stack.
+void ShowStackOnHud(engine::World& world, GameManager& hub) {
+    using Assets::Brimvale::Scripts::UI::GameWindow;
+    if (GameWindow* hud = world.FindObjectOfType<GameWindow>(true))
+        hud->stackHandler = hub.playerStackController;
 }
 
 void BuildPools(engine::World& world, GameManager& hub) {
@@ -231,7 +229,7 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     engine::Joystick* stick = nullptr;
     BuildJoystick(world, hub, stick);
     BuildPlayer(world, layout, hub, *stick);
-    BuildStackPanel(world);
+    ShowStackOnHud(world, hub);
     LinkPlayerRig(world, hub);
     BuildCropFields(world, layout, hub);
     BuildTransferZones(world, layout, hub);

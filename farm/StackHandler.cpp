@@ -6,18 +6,21 @@
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
 #include "core/GameManager.h"
+#include "core/GameWindow.h"
 #include "core/MissingReference.h"
 #include "core/MissionManager.h"
 #include "core/PoolManager.h"
 #include "core/SoundManager.h"
+#include "core/UIManager.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "farm/FarmSaves.h"
 #include "farm/PlayerController.h"
 #include "farm/ResourcesBooster.h"
-#include "farm/StackPanel.h"
 #include "farm/gameItem.h"
 #include "farm/playerHerdControl.h"
 #include "goals/GeneratePaths.h"
@@ -27,6 +30,14 @@
 namespace {
 
 constexpr double kDelayStepSeconds = 0.05;
+
+using Assets::Brimvale::Scripts::UI::GameWindow;
+
+// The HUD window, whose stack panel shows the player's stack; none before the interface exists.
+GameWindow* Hud() {
+    auto* ui = Assets::Brimvale::Scripts::UI::UIManager::UI.get();
+    return ui ? ui->GetWindow<GameWindow>() : nullptr;
+}
 
 void Pulse() {
     if (SoundManager* sm = SoundManager::SM.get()) sm->Vibrate();
@@ -354,7 +365,7 @@ void StackHandler::ShowCrates() {
     const int wanted = stackCount <= 0 ? 0 : (stackCount - 1) / 2 + 1;
     const int shown = std::min(static_cast<int>(crates.size()), wanted);
     for (size_t i = 0; i < crates.size(); ++i) SetShown(crates[i], static_cast<int>(i) < shown);
-    if (StackPanel* panel = StackPanel::current.get()) panel->UpdateStackUI();
+    if (GameWindow* hud = Hud()) hud->UpdateStackUI();
     // Only the top row stays visible above the crates.
     const int k = stackCount <= 0 ? 0 : (stackCount % 2 == 1 ? 1 : 2);
     size_t rows = 0;
@@ -376,12 +387,13 @@ void StackHandler::HelperCrates() {
 }
 
 void StackHandler::CheckIfCapacityIsFull(bool) {
-    StackPanel* panel = StackPanel::current.get();
-    if (!panel) return;
+    GameWindow* hud = Hud();
+    if (!hud) return;
     const bool full = stackCount >= 2 * maxPickAmount;
-    SetShown(panel->maxOnStack, full);
-    SetShown(panel->otherNumbers, !full);
-    if (auto* img = panel->stackingUi.get())
+    SetShown(hud->maxOnStack, full);
+    SetShown(hud->otherNumbers, !full);
+    engine::GameObject* panel = hud->stackingUi.get();
+    if (auto* img = panel ? panel->GetComponent<engine::Image>() : nullptr)
         img->color = full ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1);
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HudLinks.h"
 #include "core/TaskLinks.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -36,7 +35,7 @@ BuyHandler* HandlerOf(mapArea area) {
     return nullptr;
 }
 
-// Area buying as the task list and the HUD's finder need it: the zone and its remaining price.
+// Area buying as the task list needs it: the zone and its remaining price.
 void LinkAreaBuying() {
     TaskSystemManager::areaBuyZone = [](mapArea area) -> std::optional<TaskSystemManager::AreaZone> {
         BuyHandler* handler = HandlerOf(area);
@@ -44,18 +43,6 @@ void LinkAreaBuying() {
         if (!zone) return std::nullopt;
         return TaskSystemManager::AreaZone{&zone->transform(), zone->buyPrice};
     };
-    if (!HudLinks::buyZoneOfArea)
-        HudLinks::buyZoneOfArea = [](mapArea area) -> engine::Transform* {
-            BuyHandler* handler = HandlerOf(area);
-            BuyWithCoin* zone = handler ? handler->buyAreaObject.get() : nullptr;
-            return zone ? &zone->transform() : nullptr;
-        };
-    if (!HudLinks::panCameraForSearchingArea)
-        HudLinks::panCameraForSearchingArea = [](engine::Transform* target) {
-            GameManager* hub = GameManager::instance.get();
-            if (BuyManager* buying = hub ? hub->buyManager.get() : nullptr)
-                buying->PanCameraForSearchingArea(target);
-        };
 }
 
 }  // namespace
@@ -93,27 +80,6 @@ void LinkTaskHooks() {
         OnManager([&](auto& m) { m.UpdateUseBoosterTask(b); });
     };
 
-    HudLinks::currentTask = []() -> std::optional<HudLinks::TaskTarget> {
-        TaskSystemManager* m = TaskSystemManager::instance.get();
-        if (!m || !m->currentTask) return std::nullopt;
-        const baseData& t = *m->currentTask;
-        HudLinks::TaskTarget target;
-        target.taskType = t.taskType;
-        target.itemType = t.itemType;
-        target.animalType = t.animalType;
-        target.upgradeId = t.upgradeId;
-        target.areaId = t.areaId;
-        target.boosterType = t.boosterType;
-        return target;
-    };
-    HudLinks::taskSystemHideItems = [] { OnManager([](auto& m) { m.HideItems(); }); };
-    HudLinks::taskSystemSetDataTranslated = [] { OnManager([](auto& m) { m.SetDataTranslated(); }); };
-    HudLinks::taskSystemDisplay = [](const std::string& field) -> engine::Transform* {
-        TaskSystemManager* m = TaskSystemManager::instance.get();
-        if (!m) return nullptr;
-        auto it = m->saleTables.find(field);
-        return it != m->saleTables.end() ? it->second.get() : nullptr;
-    };
 }
 
 TaskSystemManager* BuildTaskScene(engine::World& world, GameManager& hub) {

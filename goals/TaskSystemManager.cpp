@@ -10,7 +10,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/GameValues.h"
 #include "core/GameWindow.h"
-#include "core/HudLinks.h"
 #include "core/Logger.h"
 #include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
@@ -325,8 +324,8 @@ void TaskSystemManager::CompleteAtStart(const baseData& task) {
             bool done = false;
             switch (task.boosterType) {
                 case BoostersType::milkBooster:
-                    guideToPoint(HudLinks::milkBoosterPoint ? HudLinks::milkBoosterPoint() : nullptr);
-                    if (!HudLinks::milkBoosterPoint) NotBuiltYet("MilkBooster.point");
+                    guideToPoint(nullptr);
+                    NotBuiltYet("MilkBooster.point");
                     done = engine::PlayerPrefs::GetInt(kMilkBoosterUsedKey, 0) == 1;
                     break;
                 case BoostersType::spinWheel:

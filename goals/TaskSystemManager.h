@@ -169,4 +169,6 @@ class TaskSystemManager : public engine::Component {
     void SetFtueIsPlaying(bool on);
     bool FtueIsPlaying() const;
     void ShowArrow(bool shown);
+
+    bool troughsMissingSaid_ = false;  // the arrow has said that the farm has no trough registry
 };

@@ -1,15 +1,18 @@
 // The visible side of the guided task list: the panel's states, its shown objects, the guide arrow
 // and the camera pans.
 #include <string>
+#include <utility>
 
+#include "animals/FeedingArea.h"
+#include "animals/FeedingManager.h"
 #include "backend/RemoteConfigHandler.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HudLinks.h"
 #include "core/NotBuiltYet.h"
 #include "core/UIManager.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/store/PlayerPrefs.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
+#include "trade/BuyManager.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
@@ -78,11 +82,23 @@ bool HidesItems(TaskType type) {
     }
 }
 
-template <class F, class... A>
-engine::Transform* Place(const F& slot, const char* what, A... args) {
-    if (slot) return slot(args...);
-    NotBuiltYet(what);
-    return nullptr;
+engine::Transform* TransformOf(const engine::Component* c) {
+    return c ? &c->transform() : nullptr;
+}
+
+// A trough of the kind that can take more feed, the nearest to the player; else the first of the
+// kind. A farm without the trough registry says so once.
+engine::Transform* TroughToFill(AnimalType kind, bool& said) {
+    GameManager* hub = GameManager::instance.get();
+    FeedingManager* troughs = hub ? hub->feedingManager.get() : nullptr;
+    if (!troughs) {
+        if (!std::exchange(said, true))
+            engine::Debug::LogError(
+                "TaskSystemManager: no trough registry (GameManager.feedingManager) in this scene");
+        return nullptr;
+    }
+    if (engine::Transform* empty = TransformOf(troughs->getEmptyFeedingArea(kind))) return empty;
+    return TransformOf(troughs->getFeedingAreawithAnimalType(kind));
 }
 
 }  // namespace
@@ -168,17 +184,14 @@ void TaskSystemManager::ShowArrowWithTask() {
                 ShowArrow(false);
                 return;
             }
-            target = Place(HudLinks::buyZoneOfArea, "BuyManager.buyHandlers", a);
+            target = hud ? hud->AreaBuyZone(a) : nullptr;
             break;
         }
         case TaskType::CompleteOrderTask:
             target = hub ? hub->trainsTransform.get() : nullptr;
             break;
         case TaskType::FillTroughTask:
-            target = Place(HudLinks::emptyFeedingArea, "FeedingManager.getEmptyFeedingArea", task.animalType);
-            if (!target)
-                target = Place(HudLinks::feedingArea, "FeedingManager.getFeedingAreawithAnimalType",
-                               task.animalType);
+            target = TroughToFill(task.animalType, troughsMissingSaid_);
             break;
         case TaskType::GrowCropsTask:
             switch (task.itemType) {
@@ -206,13 +219,12 @@ void TaskSystemManager::ShowArrowWithTask() {
             if (it == GameWindow::HelperTargets().end())
                 keepPrevious = true;
             else
-                target = Place(HudLinks::helperPlace, "HelperManager places", std::string(it->second));
+                target = hud ? hud->HelperPlace(it->second) : nullptr;
             break;
         }
         case TaskType::HerdAnimalTask:
             // The target is the first animal of the kind; the arrow itself stands at the milking area.
-            if (engine::Transform* animal =
-                    Place(HudLinks::firstHerdAnimal, "herdTracker.allHerds", task.animalType))
+            if (engine::Transform* animal = hud ? hud->FirstHerdAnimal(task.animalType) : nullptr)
                 findAreaTransform = animal;
             NotBuiltYet("MilkingAreaController.ArrowPointMilkingArea");
             return;
@@ -247,7 +259,7 @@ void TaskSystemManager::ShowArrowWithTask() {
         case TaskType::UseBooster:
             switch (task.boosterType) {
                 case BoostersType::milkBooster:
-                    target = Place(HudLinks::milkBoosterPoint, "MilkBooster.point");
+                    NotBuiltYet("MilkBooster.point");
                     break;
                 case BoostersType::spinWheel:
                     target = hub ? hub->spinWheelPoint.get() : nullptr;
@@ -281,12 +293,10 @@ engine::Routine TaskSystemManager::PanCamera() {
         return hud && hud->gameObject().activeInHierarchy();
     });
     if (!currentTask) co_return;
-    engine::Transform* zone = Place(HudLinks::buyZoneOfArea, "BuyManager.buyHandlers", currentTask->areaId);
+    engine::Transform* zone = Hud() ? Hud()->AreaBuyZone(currentTask->areaId) : nullptr;
     if (!zone) co_return;
-    if (HudLinks::panCameraForSearchingArea)
-        HudLinks::panCameraForSearchingArea(zone);
-    else
-        NotBuiltYet("BuyManager.PanCameraForSearchingArea");
+    GameManager* hub = GameManager::instance.get();
+    if (BuyManager* areas = hub ? hub->buyManager.get() : nullptr) areas->PanCameraForSearchingArea(zone);
 }
 
 engine::Routine TaskSystemManager::PanOnStart() {

@@ -10,7 +10,6 @@
 #include "core/CameraFollow.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HudLinks.h"
 #include "core/NotBuiltYet.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UIManager.h"
@@ -80,9 +79,6 @@ void LinkServices(GameManager& hub, TutorialManager& tutorial) {
     };
     AreaLinks::playDatesTutorial = [tutorialRef] {
         if (tutorialRef) tutorialRef->PlayDatesTutorial();
-    };
-    HudLinks::tutorialHideItems = [tutorialRef] {
-        if (tutorialRef) tutorialRef->HideItems();
     };
     AreaUnlockLinks::rewardClaim = [tutorialRef] {
         if (tutorialRef) tutorialRef->RewardClaim();

@@ -10,7 +10,6 @@
 #include "animals/herdTracker.h"
 #include "core/AreaUnlockLinks.h"
 #include "core/GameManager.h"
-#include "core/HudLinks.h"
 #include "core/UnlockFenceAnimation.h"
 #include "core/mapArea.h"
 #include "engine/GameObject.h"
@@ -293,22 +292,6 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
     AreaUnlockLinks::giveRewards = [] {
         GameManager* h = GameManager::instance.get();
         if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->GiveRewards();
-    };
-    HudLinks::panCameraForSearchingArea = [](engine::Transform* findArea) {
-        GameManager* h = GameManager::instance.get();
-        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->PanCameraForSearchingArea(findArea);
-    };
-    HudLinks::buyZoneOfArea = [](mapArea area) -> engine::Transform* {
-        GameManager* h = GameManager::instance.get();
-        BuyManager* m = h ? h->buyManager.get() : nullptr;
-        if (!m) return nullptr;
-        for (const auto& handler : m->buyHandlers) {
-            if (handler && handler->areaID == area) {
-                BuyWithCoin* zone = handler->buyAreaObject.get();
-                return zone ? &zone->transform() : nullptr;
-            }
-        }
-        return nullptr;
     };
     AddWindow<NotEnoughCoinWindow>(world, "NotEnoughCoinWindow");
     if (!hub.autoHerdManager)

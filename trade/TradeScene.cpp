@@ -4,6 +4,7 @@
 #include "core/HubLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "trade/AreasScene.h"
@@ -36,6 +37,22 @@ T* AddWindow(engine::World& world, const std::string& name) {
     return window;
 }
 
+// The camera that flies to a found area or a new unlock and back, in place of the game camera;
+// hidden until a pan starts.
+void BuildPanCamera(engine::World& world, UpgradeManager& upgrades) {
+    engine::GameObject* go = world.CreateGameObject("PanCamera");
+    auto* pan = go->AddComponent<engine::Camera>();
+    engine::Camera* game = engine::Camera::main();
+    if (game) {
+        pan->cullingMask = game->cullingMask;
+        go->transform().set_rotation(game->transform().rotation());
+    }
+    go->SetActive(false);
+    upgrades.paningCamTransform = &go->transform();
+    upgrades.panCameraRef = pan;
+    upgrades.gameCameraRef = game;
+}
+
 }  // namespace
 
 void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
@@ -56,6 +73,7 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
     hub.milkBoosterManager = world.CreateGameObject("MilkBooster")->AddComponent<MilkBooster>();
     BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
+    BuildPanCamera(world, *hub.upgradeManager);
     hub.playerUpgradeManager =
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
     BuildTradeXpScene(world, hub);

@@ -4,14 +4,17 @@
 #include "app/GameScenes.h"
 #include "app/HudLine.h"
 #include "core/FarmLayout.h"
+#include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/HubLinks.h"
-#include "core/HudLinks.h"
+#include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "farm/StackHandler.h"
+#include "farm/gameItem.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -24,7 +27,6 @@ class HudLineTest : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        HudLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -32,7 +34,6 @@ class HudLineTest : public testing_support::TestWorld {
     }
     void TearDown() override {
         HubLinks::Reset();
-        HudLinks::Reset();
         TestWorld::TearDown();
     }
 };
@@ -51,14 +52,15 @@ TEST_F(HudLineTest, TheStatusLineCarriesTheStackTextAndTheTaskBoxOnceTheFarmRuns
     // The guided task list's first authored task.
     EXPECT_EQ(app::HudLine(w()), " | stack - | task Sell 3 milk bottles 0/3");
 
-    HudLinks::stackContents = [](const engine::Ref<StackHandler>&) {
-        return HudLinks::StackView{{{ItemType::wheat, ItemType::wheat}}, 6};
-    };
-    hud->UpdateStackUI();
+    StackHandler* stack = GameManager::instance->playerStackController.get();
+    ASSERT_NE(stack, nullptr);
+    for (int i = 0; i < 2; ++i)
+        stack->pushObj(GameManager::instance->poolManager->getItem(ItemType::wheat), 0, false, false, false);
+    const std::string carried = " | stack 2/" + std::to_string(2 * stack->maxPickAmount);
     hud->TaskSystemData("Sell 5 milk bottles", true, "2/5", 0.4f);
-    EXPECT_EQ(app::HudLine(w()), " | stack 2/12 | task Sell 5 milk bottles 2/5");
+    EXPECT_EQ(app::HudLine(w()), carried + " | task Sell 5 milk bottles 2/5");
     hud->TaskSystemData("Buy the barn", false, "", 0);
-    EXPECT_EQ(app::HudLine(w()), " | stack 2/12 | task Buy the barn");
+    EXPECT_EQ(app::HudLine(w()), carried + " | task Buy the barn");
 }
 
 }  // namespace

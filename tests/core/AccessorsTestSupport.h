@@ -26,6 +26,8 @@ class AccessorsTest : public CoreTestWorld {
 
     void SetUp() override {
         CoreTestWorld::SetUp();
+        // No backend session: nothing is sent, whatever sign-in defaults the binary holds.
+        GameSavedDataManager::Links() = {};
         m = w().CreateGameObject("SaveManager")->AddComponent<M>();
     }
     GameSaveData& d() { return m->data(); }

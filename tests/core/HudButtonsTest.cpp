@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "backend/ProfileWindow.h"
+#include "core/CoinCollecterMission.h"
+#include "core/MissionManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,10 +23,23 @@ using State = GameWindow::playerStateForCrops;
 class HudButtonsTest : public HudWorld {
   protected:
     size_t Sounds() { return Audio("PlayOneShot").size(); }
+    // The day's missions: completed ones, not yet claimed, and others.
+    void Missions(int completed, int claimed, int open) {
+        using Assets::Brimvale::Scripts::Missions::Mission;
+        auto* manager = w().CreateGameObject("MissionManager")->AddComponent<MissionManager>();
+        std::vector<std::shared_ptr<Mission>> set;
+        for (int i = 0; i < completed + claimed + open; ++i) {
+            auto m = std::make_shared<CoinCollecterMission>();
+            m->isCompleted = i < completed + claimed;
+            m->isClaimed = i >= completed && i < completed + claimed;
+            set.push_back(m);
+        }
+        manager->missions->CopyMissions(std::move(set), false);
+    }
 };
 
 TEST_F(HudButtonsTest, BeforeTheTutorialEndsTheMissionBadgeStaysAndTheProfileButtonIsDead) {
-    HudLinks::completedMissionCount = [] { return 3; };
+    Missions(3, 1, 1);
     OpenHud();
     EXPECT_FALSE(Shown("MissionBtn/MissionBadge"));
     const size_t sounds = Sounds();
@@ -61,8 +78,8 @@ TEST_F(HudButtonsTest, ShowResetsTheCropStateAndEachActionPicksItsToolAndAnimati
     hud->HarvestBtnClick();
     ui().OpenWindow<GameWindow>();
     EXPECT_EQ(hud->playerCropStatus, State::none);
-    EXPECT_EQ(tools, "000");
-    EXPECT_FLOAT_EQ(animationValues.back(), 0.0f);
+    EXPECT_EQ(Tools(), "000");
+    EXPECT_FLOAT_EQ(AnimationValue(), 0.0f);
 
     struct Case {
         void (GameWindow::*action)();
@@ -80,8 +97,8 @@ TEST_F(HudButtonsTest, ShowResetsTheCropStateAndEachActionPicksItsToolAndAnimati
     for (const Case& c : cases) {
         (window->*c.action)();
         EXPECT_EQ(hud->playerCropStatus, c.state);
-        EXPECT_FLOAT_EQ(animationValues.back(), c.value);
-        EXPECT_EQ(tools, c.tools);
+        EXPECT_FLOAT_EQ(AnimationValue(), c.value);
+        EXPECT_EQ(Tools(), c.tools);
     }
 }
 

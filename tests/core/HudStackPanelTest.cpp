@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "farm/gameItem.h"
 #include "tests/core/HudWorld.h"
 
 namespace {
@@ -11,11 +15,26 @@ using hud_test::HudWorld;
 
 class HudStackPanelTest : public HudWorld {
   protected:
-    HudLinks::StackView view;
     void SetUp() override {
         HudWorld::SetUp();
-        HudLinks::stackContents = [this](const engine::Ref<StackHandler>&) { return view; };
         OpenHud();
+    }
+    // Lays the player's stack out column by column, bottom first; nullopt is an empty slot.
+    void Carry(const std::vector<std::vector<std::optional<ItemType>>>& columns, int maxPickAmount) {
+        playerStack->maxPickAmount = maxPickAmount;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            auto& slots = playerStack->stackList[c].objStack;
+            slots.clear();
+            for (const auto& kind : columns[c]) {
+                if (!kind) {
+                    slots.emplace_back();
+                    continue;
+                }
+                auto* item = w().CreateGameObject("Carried")->AddComponent<gameItem>();
+                item->itemtype = *kind;
+                slots.emplace_back(item);
+            }
+        }
     }
     static std::string Text(const std::string& path) {
         engine::GameObject* go = Find(path);
@@ -30,9 +49,9 @@ class HudStackPanelTest : public HudWorld {
 TEST_F(HudStackPanelTest, RowsCountTotalAndFillFollowTheStackAndAnEmptyStackHidesThePanel) {
     using I = ItemType;
     // 7 items over two columns, with an empty slot; base capacity 6 (the crates hold 12).
-    view.columns = {{I::milkBottle, I::wheat, I::milkBottle, I::wheat},
-                    {I::milkBottle, std::nullopt, I::egg, I::milkBottle}};
-    view.maxPickAmount = 6;
+    Carry({{I::milkBottle, I::wheat, I::milkBottle, I::wheat},
+           {I::milkBottle, std::nullopt, I::egg, I::milkBottle}},
+          6);
     hud->UpdateStackUI();
 
     EXPECT_TRUE(Shown("GameWindow/Popup/StackingUi"));
@@ -44,7 +63,7 @@ TEST_F(HudStackPanelTest, RowsCountTotalAndFillFollowTheStackAndAnEmptyStackHide
     EXPECT_EQ(Text("StackingUi/Row_egg/Count"), "1");
     EXPECT_FALSE(Shown("StackingUi/Row_cheese"));
 
-    view.columns = {{}, {std::nullopt}};
+    Carry({{}, {std::nullopt}}, 6);
     hud->UpdateStackUI();
     EXPECT_FALSE(Shown("GameWindow/Popup/StackingUi"));
     EXPECT_EQ(Text("StackingUi/TotalCountText"), "0/12");
@@ -52,10 +71,14 @@ TEST_F(HudStackPanelTest, RowsCountTotalAndFillFollowTheStackAndAnEmptyStackHide
     EXPECT_FALSE(Shown("StackingUi/Row_milkBottle"));
 }
 
-TEST_F(HudStackPanelTest, WithoutAStackLinkThePanelIsLeftAsItIsAndSaysSo) {
-    HudLinks::stackContents = nullptr;
+TEST_F(HudStackPanelTest, WithoutThePlayersStackThePanelIsLeftAsItIsAndSaysSoOnce) {
+    hud->stackHandler = {};
     hud->UpdateStackUI();
-    EXPECT_TRUE(Logged("GameWindow.UpdateStackUI: the player's stack: not built yet"));
+    hud->UpdateStackUI();
+    int said = 0;
+    for (const engine::LogLine& line : engine::Debug::captured())
+        said += line.text.find("GameWindow: no player's stack") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1);
     EXPECT_FALSE(Shown("GameWindow/Popup/StackingUi"));
 }
 

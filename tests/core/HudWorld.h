@@ -1,16 +1,18 @@
 #pragma once
-// The farm's interface shell with a save manager and a hub that carries the joystick, on a known
-// device time; the HUD's links above the core are empty until a test fills them. The player's
-// animation value and crop tools are recorded.
-#include <optional>
+// The farm's interface shell with a save manager, a hub that carries the joystick, and the
+// player with its crop tools, animator and carried stack, on a known device time. The HUD shows
+// the player's stack as the farm builder sets it.
 #include <string>
-#include <vector>
 
+#include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HudLinks.h"
 #include "engine/Clock.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
 #include "tests/core/ShellWorld.h"
 
 namespace hud_test {
@@ -24,12 +26,11 @@ class HudWorld : public testing_support::ShellWorld {
     GameSavedDataManager* save = nullptr;
     GameManager* hub = nullptr;
     engine::GameObject* joystick = nullptr;
-    std::vector<float> animationValues;
-    std::string tools;  // "seed water harvest" as 1/0, the last call
+    PlayerController* playerController = nullptr;
+    StackHandler* playerStack = nullptr;
 
     void SetUp() override {
         ShellWorld::SetUp();
-        HudLinks::Reset();
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
         w().RegisterScene(1, "GamePlay", [this](engine::World& wd) {
             shell = BuildInterfaceShell(wd, {0, 18, -20});
@@ -41,19 +42,16 @@ class HudWorld : public testing_support::ShellWorld {
             joystick = wd.CreateGameObject("Joystick");
             joystick->SetActive(false);
             hub->joyStick = joystick;
+            BuildPlayer(wd);
         });
         w().LoadSceneImmediate(1);
         Frames(1);
         GameManager::instance = hub;
         shell.uiManager->Init();
         hud = shell.uiManager->GetWindow<GameWindow>();
-        HudLinks::setPlayerAnimationVal = [this](float v) { animationValues.push_back(v); };
-        HudLinks::showPlayerCropTools = [this](bool seed, bool water, bool harvest) {
-            tools = std::string(seed ? "1" : "0") + (water ? "1" : "0") + (harvest ? "1" : "0");
-        };
+        hud->stackHandler = playerStack;
     }
     void TearDown() override {
-        HudLinks::Reset();
         GameManager::instance = {};
         ShellWorld::TearDown();
     }
@@ -66,6 +64,41 @@ class HudWorld : public testing_support::ShellWorld {
     static bool Shown(const std::string& path) {
         engine::GameObject* go = Find(path);
         return go && go->activeSelf();
+    }
+    // The player's crop action value, as its animator holds it.
+    float AnimationValue() const { return playerController->targetAnim->GetFloat("actionIndex"); }
+    // "seed water harvest" as 1/0: which of the player's crop tools are shown.
+    std::string Tools() const {
+        std::string s;
+        for (const auto* tool : {&playerController->seedingSack, &playerController->wateringCan,
+                                 &playerController->harvestingTool})
+            s += (*tool)->activeSelf() ? "1" : "0";
+        return s;
+    }
+
+  private:
+    void BuildPlayer(engine::World& wd) {
+        player = wd.CreateGameObject("Player");
+        player->tag = "Player";
+        player->AddComponent<engine::Animator>(engine::AnimatorController::LoadFile(
+            (FarmLayout::DataFolder() / "anim" / "Player.json").string()));
+        playerStack = player->AddComponent<StackHandler>();
+        playerStack->isPlayer = true;
+        for (const char* name : {"Column0", "Column1"}) {
+            engine::GameObject* column = wd.CreateGameObject(name, &player->transform());
+            playerStack->stackList.push_back({&column->transform(), {}});
+        }
+        playerController = player->AddComponent<PlayerController>();
+        playerController->targetAnim = player->GetComponent<engine::Animator>();
+        for (auto [field, name] : {std::pair{&PlayerController::seedingSack, "SeedingSack"},
+                                   std::pair{&PlayerController::wateringCan, "WateringCan"},
+                                   std::pair{&PlayerController::harvestingTool, "HarvestingTool"}}) {
+            engine::GameObject* tool = wd.CreateGameObject(name, &player->transform());
+            tool->SetActive(false);
+            playerController->*field = tool;
+        }
+        hub->playerController = playerController;
+        hub->playerStackController = playerStack;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The farm scene as the core and farm builders make it, on fresh in-memory stores with a save
-// manager, plus helpers to make stacks and take pooled items.
+// The farm scene as the core and farm builders make it (with the interface shell first when
+// withInterface is set), on fresh in-memory stores with a save manager, plus helpers to make
+// stacks and take pooled items.
 #include <string>
 #include <vector>
 
@@ -9,12 +10,13 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
+#include "core/InterfaceShellScene.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
+#include "core/UIManager.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
-#include "farm/StackPanel.h"
 #include "farm/gameItem.h"
 #include "tests/core/CoreTestWorld.h"
 
@@ -28,9 +30,13 @@ protected:
         SaveManagerLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->data().tutorialSavedData.tutorialCompleted = tutorialCompleted;
-        w().RegisterScene(1, "GamePlay", [](engine::World& world) {
-            GameManager* hub = BuildCoreScene(world, FarmLayout::Load());
-            BuildFarmScene(world, FarmLayout::Load(), *hub);
+        w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
+            const FarmLayout layout = FarmLayout::Load();
+            InterfaceShell shell;
+            if (withInterface) shell = BuildInterfaceShell(world, layout.Get("cameraRig").position);
+            GameManager* hub = BuildCoreScene(world, layout);
+            hub->uiManager = shell.uiManager;
+            BuildFarmScene(world, layout, *hub);
         });
         w().LoadSceneImmediate(1);
         Frames(1);
@@ -76,6 +82,7 @@ protected:
     }
 
     int tutorialCompleted = 0;
+    bool withInterface = false;
     GameSavedDataManager* save = nullptr;
     GameManager* hub = nullptr;
     PoolManager* pool = nullptr;

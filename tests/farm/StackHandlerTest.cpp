@@ -1,16 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "core/GameWindow.h"
+#include "core/UIManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "farm/ResourcesBooster.h"
 #include "tests/farm/FarmTestWorld.h"
 
+using Assets::Brimvale::Scripts::UI::GameWindow;
 using farm_test::FarmTestWorld;
 using V = std::vector<gameItem*>;
 
 namespace {
 
 class StackHandlerTest : public FarmTestWorld {};
+
+// The farm with its interface: the HUD shows the player's stack.
+class PlayerStackHudTest : public FarmTestWorld {
+  protected:
+    void SetUp() override {
+        withInterface = true;
+        FarmTestWorld::SetUp();
+        hud = hub->uiManager->GetWindow<GameWindow>();
+        ASSERT_NE(hud, nullptr);
+    }
+    GameWindow* hud = nullptr;
+};
 
 bool RendererOn(gameItem* item) {
     return item->gameObject().GetComponentInChildren<engine::MeshRenderer>(true)->enabled();
@@ -88,12 +104,12 @@ TEST_F(StackHandlerTest, TrainKindsPlaceAtOnceButTheTwoHumpedTrainWaits) {
     }
 }
 
-TEST_F(StackHandlerTest, PlayerCarriesTwiceTheCapacityAndShowsCratesTopRowAndFullMarker) {
+TEST_F(PlayerStackHudTest, PlayerCarriesTwiceTheCapacityAndShowsCratesTopRowAndFullMarker) {
     StackHandler* player = hub->playerStackController.get();
     ASSERT_NE(player, nullptr);
     player->maxPickAmount = 3;
-    StackPanel* panel = StackPanel::current.get();
-    ASSERT_NE(panel, nullptr);
+    engine::Image* tint = hud->stackingUi->GetComponent<engine::Image>();
+    ASSERT_NE(tint, nullptr);
     std::vector<gameItem*> items;
     for (int i = 0; i < 5; ++i) {
         items.push_back(Item());
@@ -104,9 +120,9 @@ TEST_F(StackHandlerTest, PlayerCarriesTwiceTheCapacityAndShowsCratesTopRowAndFul
     for (auto& c : player->crates) crates += c->activeSelf() ? 1 : 0;
     EXPECT_EQ(crates, 3);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(RendererOn(items[i]), i == 4) << i;
-    EXPECT_FALSE(panel->maxOnStack->activeSelf());
-    EXPECT_TRUE(panel->otherNumbers->activeSelf());
-    EXPECT_EQ(panel->stackingUi->color, engine::Color(1, 1, 1, 1));
+    EXPECT_FALSE(hud->maxOnStack->activeSelf());
+    EXPECT_TRUE(hud->otherNumbers->activeSelf());
+    EXPECT_EQ(tint->color, engine::Color(1, 1, 1, 1));
 
     items.push_back(Item());
     player->pushObj(items.back(), 0, false, false, false);
@@ -115,9 +131,9 @@ TEST_F(StackHandlerTest, PlayerCarriesTwiceTheCapacityAndShowsCratesTopRowAndFul
     for (auto& c : player->crates) crates += c->activeSelf() ? 1 : 0;
     EXPECT_EQ(crates, 3);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(RendererOn(items[i]), i >= 4) << i;
-    EXPECT_TRUE(panel->maxOnStack->activeSelf());
-    EXPECT_FALSE(panel->otherNumbers->activeSelf());
-    EXPECT_EQ(panel->stackingUi->color, engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(hud->maxOnStack->activeSelf());
+    EXPECT_FALSE(hud->otherNumbers->activeSelf());
+    EXPECT_EQ(tint->color, engine::Color(1, 0, 0, 1));
 
     StackHandler* helper = MakeStack("Helper", 1);
     for (int i = 0; i < 2; ++i) helper->pushObj(Item(), 0, true, false, false);

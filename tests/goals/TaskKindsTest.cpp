@@ -133,7 +133,6 @@ class TaskHarvestTest : public farm_test::CropFieldsTestWorld {
   protected:
     void TearDown() override {
         TaskLinks::Reset();
-        HudLinks::Reset();
         CropFieldsTestWorld::TearDown();
     }
 };

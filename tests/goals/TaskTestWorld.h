@@ -13,7 +13,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
 #include "core/SavedProgressQueries.h"
@@ -89,7 +88,6 @@ class TaskTestWorld : public testing_support::TestWorld {
     }
     static void ResetLinks() {
         TaskLinks::Reset();
-        HudLinks::Reset();
         TaskSystemManager::areaBuyZone = nullptr;
     }
 

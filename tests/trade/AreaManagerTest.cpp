@@ -12,11 +12,12 @@
 #include "animals/herdTracker.h"
 #include "backend/CommercialAd.h"
 #include "core/AchievementManager.h"
-#include "core/HudLinks.h"
+#include "core/GameWindow.h"
 #include "core/MissionManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UnlockFenceAnimation.h"
 #include "engine/json/Json.h"
+#include "engine/render/Camera.h"
 #include "tests/trade/AreaTestWorld.h"
 #include "trade/AreasScene.h"
 #include "trade/UpgradeManager.h"
@@ -61,18 +62,31 @@ TEST_F(AreaManagerTest, EveryZoneCarriesItsPositionAndEveryAreaHasARecord) {
 }
 
 TEST_F(AreaManagerTest, TheHudFindsAZoneByAreaAndPansOnlyOutsideTheTutorialCamera) {
-    ASSERT_TRUE(HudLinks::buyZoneOfArea && HudLinks::panCameraForSearchingArea);
-    EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::goatsArea1), &Zone(mapArea::goatsArea1).transform());
-    EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::storage), nullptr);
+    using Assets::Brimvale::Scripts::UI::GameWindow;
+    GameWindow* hud = hub->uiManager->GetWindow<GameWindow>();
+    ASSERT_NE(hud, nullptr);
+    engine::Transform* zone = &Zone(mapArea::goatsArea1).transform();
+    EXPECT_EQ(hud->AreaBuyZone(mapArea::goatsArea1), zone);
+    EXPECT_EQ(hud->AreaBuyZone(mapArea::storage), nullptr);
+    UpgradeManager* upgrades = hub->upgradeManager.get();
+    ASSERT_TRUE(upgrades && upgrades->paningCamTransform && upgrades->panCameraRef && upgrades->gameCameraRef)
+        << "the trade builder gives the scene its pan camera";
+    engine::GameObject& pan = upgrades->paningCamTransform->gameObject();
     bool tutorialCamera = true;
     HubXpLinks::tutorialCameraActive = [&tutorialCamera](GameManager&) { return tutorialCamera; };
-    HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
+    manager->PanCameraForSearchingArea(zone);
     Frames(1);
-    EXPECT_FALSE(Logged("no pan camera")) << "refused while the tutorial camera is on";
+    EXPECT_FALSE(pan.activeSelf()) << "refused while the tutorial camera is on";
     tutorialCamera = false;
-    HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
-    Frames(1);
-    EXPECT_TRUE(Logged("no pan camera")) << "this scene has no pan camera yet";
+    manager->PanCameraForSearchingArea(zone);
+    Seconds(0.5);
+    EXPECT_TRUE(pan.activeSelf());
+    EXPECT_FALSE(upgrades->gameCameraRef->gameObject().activeSelf());
+    EXPECT_LT((pan.transform().position() - zone->position()).magnitude(), 0.01f);
+    Seconds(2.5);
+    EXPECT_FALSE(pan.activeSelf()) << "back to the game camera";
+    EXPECT_TRUE(upgrades->gameCameraRef->gameObject().activeSelf());
+    EXPECT_FALSE(Logged("no pan camera"));
 }
 
 TEST_F(AreaManagerTest, AuthoredDataFormsOnePlayableTree) {

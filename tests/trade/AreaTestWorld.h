@@ -14,7 +14,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/HubXpLinks.h"
-#include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
@@ -88,7 +87,6 @@ class AreaTestWorld : public core_test::CoreTestWorld {
     static void ResetLinks() {
         HubLinks::Reset();
         HubXpLinks::Reset();
-        HudLinks::Reset();
         SaveManagerLinks::Reset();
         AreaLinks::Reset();
         UpgradeManager::ResetLinks();
