@@ -13,6 +13,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
+#include "goals/TutorialManager.h"
 #include "tests/core/ShellWorld.h"
 
 namespace hud_test {
@@ -42,6 +43,10 @@ class HudWorld : public testing_support::ShellWorld {
             joystick = wd.CreateGameObject("Joystick");
             joystick->SetActive(false);
             hub->joyStick = joystick;
+            // The player asks the tutorial whether its guide line shows; an idle one answers no.
+            engine::GameObject* tutorialObject = wd.CreateGameObject("TutorialManager");
+            tutorialObject->SetActive(false);
+            hub->tutorialManager = tutorialObject->AddComponent<TutorialManager>();
             BuildPlayer(wd);
         });
         w().LoadSceneImmediate(1);
