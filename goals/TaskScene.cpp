@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/HudLinks.h"
-#include "core/TaskLinks.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,14 +37,8 @@ BuyHandler* HandlerOf(mapArea area) {
     return nullptr;
 }
 
-// Area buying as the task list and the HUD's finder need it: the zone and its remaining price.
+// Area buying as the HUD's finder needs it: the zone of an area and the pan to it.
 void LinkAreaBuying() {
-    TaskSystemManager::areaBuyZone = [](mapArea area) -> std::optional<TaskSystemManager::AreaZone> {
-        BuyHandler* handler = HandlerOf(area);
-        BuyWithCoin* zone = handler ? handler->buyAreaObject.get() : nullptr;
-        if (!zone) return std::nullopt;
-        return TaskSystemManager::AreaZone{&zone->transform(), zone->buyPrice};
-    };
     if (!HudLinks::buyZoneOfArea)
         HudLinks::buyZoneOfArea = [](mapArea area) -> engine::Transform* {
             BuyHandler* handler = HandlerOf(area);
@@ -63,42 +56,15 @@ void LinkAreaBuying() {
 }  // namespace
 
 void LinkTaskHooks() {
-    TaskLinks::updateUnlockAreaTask = [](mapArea a) {
-        OnManager([&](auto& m) { m.UpdateUnlockAreaTask(a); });
-    };
-    TaskLinks::updateCompleteOrderTask = [](int n) {
-        OnManager([&](auto& m) { m.UpdateCompleteOrderTask(n); });
-    };
-    TaskLinks::updateDropBottlesInCheeseMAchine = [](ItemType t, int n) {
-        OnManager([&](auto& m) { m.UpdateDropBottlesInCheeseMAchine(t, n); });
-    };
-    TaskLinks::updatePackDatesTask = [](int n) { OnManager([&](auto& m) { m.UpdatePackDatesTask(n); }); };
-    TaskLinks::updateFillTroughsTask = [](AnimalType t) {
-        OnManager([&](auto& m) { m.UpdateFillTroughsTask(t); });
-    };
-    TaskLinks::updateGrowCropsTask = [](ItemType t, int n) {
-        OnManager([&](auto& m) { m.UpdateGrowCropsTask(t, n); });
-    };
-    TaskLinks::updatePickItemTask = [](ItemType t, int n) {
+    FarmLinks::updatePickItemTask = [](ItemType t, int n) {
         OnManager([&](auto& m) { m.UpdatePickItemTask(t, n); });
     };
-    TaskLinks::updateUnlockHelpersTask = [](UpgradeID u) {
-        OnManager([&](auto& m) { m.UpdateUnlockHelpersTask(u); });
-    };
-    TaskLinks::updateHerdAnimalTask = [](AnimalType t, int n) {
+    FarmLinks::updateHerdAnimalTask = [](AnimalType t, int n) {
         OnManager([&](auto& m) { m.UpdateHerdAnimalTask(t, n); });
     };
-    TaskLinks::updateItemSellingTask = [](ItemType t, int n) {
-        OnManager([&](auto& m) { m.UpdateItemSellingTask(t, n); });
+    CropLinks::updateGrowCropsTask = [](ItemType t, int n) {
+        OnManager([&](auto& m) { m.UpdateGrowCropsTask(t, n); });
     };
-    TaskLinks::updateUseBoosterTask = [](BoostersType b) {
-        OnManager([&](auto& m) { m.UpdateUseBoosterTask(b); });
-    };
-
-    // The farm's own older slots go the same way.
-    FarmLinks::updatePickItemTask = TaskLinks::UpdatePickItemTask;
-    FarmLinks::updateHerdAnimalTask = TaskLinks::UpdateHerdAnimalTask;
-    CropLinks::updateGrowCropsTask = TaskLinks::UpdateGrowCropsTask;
     FarmLinks::currentTaskArea = []() -> std::optional<mapArea> {
         TaskSystemManager* m = TaskSystemManager::instance.get();
         if (!m || !m->currentTask) return std::nullopt;

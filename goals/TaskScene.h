@@ -8,6 +8,6 @@ class TaskSystemManager;
 
 TaskSystemManager* BuildTaskScene(engine::World& world, GameManager& hub);
 
-// Joins the lower folders' task slots (TaskLinks, FarmLinks, CropLinks, HudLinks) to
+// Joins the lower folders' task slots (FarmLinks, CropLinks, HudLinks) to
 // TaskSystemManager.instance; a report while no manager exists does nothing.
 void LinkTaskHooks();

@@ -8,7 +8,6 @@
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdBehavior.h"
 #include "animals/herdTracker.h"
-#include "core/AreaUnlockLinks.h"
 #include "core/GameManager.h"
 #include "core/HudLinks.h"
 #include "core/UnlockFenceAnimation.h"
@@ -286,14 +285,6 @@ const std::vector<mapArea>& BuyableAreaOrder() {
 }
 
 void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    AreaUnlockLinks::setUpObjs = [] {
-        GameManager* h = GameManager::instance.get();
-        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->SetUpObjs();
-    };
-    AreaUnlockLinks::giveRewards = [] {
-        GameManager* h = GameManager::instance.get();
-        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->GiveRewards();
-    };
     HudLinks::panCameraForSearchingArea = [](engine::Transform* findArea) {
         GameManager* h = GameManager::instance.get();
         if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->PanCameraForSearchingArea(findArea);

@@ -28,7 +28,6 @@
 #include "helpers/HelperUpgradeManager.h"
 #include "helpers/HelpersScene.h"
 #include "tests/core/CoreTestWorld.h"
-#include "trade/AreaLinks.h"
 #include "trade/TradeScene.h"
 #include "trade/UpgradeManager.h"
 
@@ -87,8 +86,6 @@ class HiringTestWorld : public core_test::CoreTestWorld {
         HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
-        UpgradeManager::ResetLinks();
-        AreaLinks::Reset();
         MilkingLinks::Reset();
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }
