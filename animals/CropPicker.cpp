@@ -7,12 +7,13 @@
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/LogOnce.h"
 #include "core/PrefManager.h"
-#include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/physics/Collider.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "goals/TaskSystemManager.h"
 #include "helpers/Helper.h"
 
 bool CropPicker::Accepts(ItemType t) const {
@@ -66,7 +67,10 @@ void CropPicker::OnTriggerStay(engine::Collider& other) {
     if (!taken) return;
     taken->moveItem(taken->transform().position(), &transform(), engine::Vector3{}, stack->isPlayer, true,
                     false, false, nullptr);
-    TaskLinks::UpdateFillTroughsTask(animaltype);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateFillTroughsTask(animaltype);
+    else
+        LogMissingOnce("TaskSystemManager.instance");
     auto* save = GameSavedDataManager::Get();
     if (save && save->tutorialCompleted() == 1 && feedArea->animalType == AnimalType::camel &&
         PrefManager::CornTroughFilled() <= 0)

@@ -3,9 +3,10 @@
 #include "animals/FeedingManager.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/LogOnce.h"
 #include "core/MissionManager.h"
 #include "core/PrefManager.h"
-#include "core/TaskLinks.h"
+#include "goals/TaskSystemManager.h"
 
 namespace {
 
@@ -98,7 +99,10 @@ void FeedingArea::ForceFill() {
     if (save && save->tutorialCompleted() == 1 && animalType == AnimalType::camel &&
         PrefManager::CornTroughFilled() <= 0)
         PrefManager::set_CornTroughFilled(1);
-    TaskLinks::UpdateFillTroughsTask(animalType);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateFillTroughsTask(animalType);
+    else
+        LogMissingOnce("TaskSystemManager.instance");
     setAllCrops(static_cast<int>(crops.size()));
     SaveFill(listIndex);
     if (MissionManager* missions = MissionManager::instance.get())

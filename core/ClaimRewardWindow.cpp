@@ -1,8 +1,9 @@
 #include "core/ClaimRewardWindow.h"
 
-#include "core/AreaUnlockLinks.h"
 #include "core/GameManager.h"
+#include "core/LogOnce.h"
 #include "core/UIManager.h"
+#include "trade/BuyManager.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
@@ -17,8 +18,11 @@ void ClaimRewardWindow::SetData(int coins, int xp, int gems) {
 
 void ClaimRewardWindow::ShowCoinGemXpAnim() {
     if (coinGivenCheck || gemGivenCheck || xpGivenCheck) NotBuiltYet("ClaimRewardWindow fly effects");
-    AreaUnlockLinks::GiveRewards();
     GameManager* hub = GameManager::instance.get();
+    if (BuyManager* buying = hub ? hub->buyManager.get() : nullptr)
+        buying->GiveRewards();
+    else
+        LogMissingOnce("GameManager.buyManager");
     if (UIManager* ui = hub ? hub->uiManager.get() : nullptr) ui->InvokeReward();
     if (hub) hub->updateTexts();
 }

@@ -1,15 +1,17 @@
 #include "core/UnlockFenceAnimation.h"
 
-#include "core/AreaUnlockLinks.h"
 #include "core/CameraFollow.h"
 #include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
+#include "core/LogOnce.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/physics/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
+#include "goals/TutorialManager.h"
+#include "trade/BuyManager.h"
 
 namespace {
 
@@ -99,8 +101,14 @@ void UnlockFenceAnimation::Complete(int xp) {
     auto* ui = hub ? hub->uiManager.get() : nullptr;
     if (auto* claim = ui ? ui->GetWindow<ClaimRewardWindow>() : nullptr) claim->ShowCoinGemXpAnim();
     if (hub) hub->GivePlayerXP(xp, false);
-    AreaUnlockLinks::SetUpObjs();
-    AreaUnlockLinks::RewardClaim();
+    if (BuyManager* buying = hub ? hub->buyManager.get() : nullptr)
+        buying->SetUpObjs();
+    else
+        LogMissingOnce("GameManager.buyManager");
+    if (TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr)
+        tutorial->RewardClaim();
+    else
+        LogMissingOnce("GameManager.tutorialManager");
     gameObject().SetActive(false);
     if (CameraFollow* rig = CameraFollow::CF.get()) rig->IsPaused = false;
 

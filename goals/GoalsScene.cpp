@@ -21,14 +21,11 @@
 #include "goals/MissionsScene.h"
 #include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
-#include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
 #include "goals/TutorialScene.h"
 #include "goals/TutorialStepStandIn.h"
 #include "goals/TutorialWindow.h"
 #include "goals/WelcomeRewardWindow.h"
-#include "helpers/HelperManager.h"
-#include "helpers/HelperUpgradeManager.h"
 #include "trade/PlayerUpgradeWindow.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
@@ -62,62 +59,6 @@ T* AddWindow(engine::World& world, engine::GameObject* canvas, const std::string
     return window;
 }
 
-void LinkTutorial(GameManager& hub) {
-    TutorialLinks::Reset();
-    TutorialLinks::initializeCommercialAds = [] {
-        if (GameManager* h = GameManager::instance.get()) h->InitializeCommercialADS();
-    };
-    TutorialLinks::turnPlayerRewardedBoosterOff = [] {
-        if (GameManager* h = GameManager::instance.get()) h->TurnPlayerRewardedBoosterOff();
-    };
-    TutorialLinks::missionManagerInit = [] {
-        GameManager* h = GameManager::instance.get();
-        if (h && HubLinks::missionManagerInit)
-            HubLinks::missionManagerInit(*h);
-        else
-            NotBuiltYet("MissionManager.Init");
-    };
-    TutorialLinks::checkTabsStatus = [&hub] {
-        if (HelperManager* helpers = hub.helperManager.get())
-            helpers->CheckTabsStatus();
-        else
-            NotBuiltYet("HelperManager.CheckTabsStatus");
-    };
-    TutorialLinks::turnHelperBoosterOff = [&hub] {
-        if (HelperManager* helpers = hub.helperManager.get())
-            helpers->TurnHelperBoosterOff();
-        else
-            NotBuiltYet("HelperManager.TurnHelperBoosterOff");
-    };
-    TutorialLinks::milkingHelperHotspot = [&hub] {
-        if (HelperUpgradeManager* upgrades = hub.helperUpgradeManager.get())
-            upgrades->EnableAndDisableMilkingHelperHotspot();
-        else
-            NotBuiltYet("HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
-    };
-    TutorialLinks::showArrowWithTask = [] {
-        if (auto* tasks = TaskSystemManager::instance.get()) tasks->ShowArrowWithTask();
-    };
-    TutorialLinks::newStateTaskSystem = [] {
-        if (auto* tasks = TaskSystemManager::instance.get()) tasks->NewStateTaskSystem();
-    };
-    TutorialLinks::growCornFootSteps = [] {
-        if (auto* tasks = TaskSystemManager::instance.get()) tasks->GrowCornFootSteps();
-    };
-    TutorialLinks::playerUpgradeWindowActive = [] {
-        UIManager* ui = UIManager::UI.get();
-        if (!ui) return false;
-        auto* window = ui->GetWindow<PlayerUpgradeWindow>();
-        return window && window->gameObject().activeInHierarchy();
-    };
-    TutorialLinks::openWelcomeRewardWindow = [] {
-        if (UIManager* ui = UIManager::UI.get()) ui->OpenWindow<WelcomeRewardWindow>();
-    };
-    TutorialLinks::openGameWindow = [] {
-        if (UIManager* ui = UIManager::UI.get()) ui->OpenWindow<GameWindow>();
-    };
-}
-
 }  // namespace
 
 void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
@@ -135,7 +76,6 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
         if (auto* c = TaskSystemManager::instance.get()) c->AddDataInQueue();
     };
     BuildMissions(world, hub);
-    LinkTutorial(hub);
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();
 
     // The tutorial's windows sit on the interface canvas.

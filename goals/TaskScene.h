@@ -1,13 +1,8 @@
 #pragma once
-// The guided task list's objects of the farm scene: the manager with its panel and arrow, and the
-// task hooks of every lower folder joined to it.
+// The guided task list's objects of the farm scene: the manager with its panel and arrow.
 #include "engine/World.h"
 
 class GameManager;
 class TaskSystemManager;
 
 TaskSystemManager* BuildTaskScene(engine::World& world, GameManager& hub);
-
-// Joins the lower folders' task slots (TaskLinks) to
-// TaskSystemManager.instance; a report while no manager exists does nothing.
-void LinkTaskHooks();

@@ -10,6 +10,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/GameValues.h"
 #include "core/GameWindow.h"
+#include "core/LogOnce.h"
 #include "core/Logger.h"
 #include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
@@ -25,6 +26,9 @@
 #include "goals/DailyRewardWindow.h"
 #include "goals/GeneratePaths.h"
 #include "goals/TutorialManager.h"
+#include "trade/BuyHandler.h"
+#include "trade/BuyManager.h"
+#include "trade/BuyWithCoin.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
@@ -50,6 +54,20 @@ GameWindow* Hud() {
 TutorialManager* Tutorial() {
     GameManager* hub = GameManager::instance.get();
     return hub ? hub->tutorialManager.get() : nullptr;
+}
+
+// The buy zone of the first area handler of the area buyer for area; nullptr when none.
+BuyWithCoin* BuyZoneOf(mapArea area) {
+    GameManager* hub = GameManager::instance.get();
+    BuyManager* buying = hub ? hub->buyManager.get() : nullptr;
+    if (!buying) {
+        LogMissingOnce("GameManager.buyManager");
+        return nullptr;
+    }
+    for (const auto& h : buying->buyHandlers)
+        if (BuyHandler* handler = h.get(); handler && handler->areaID == area)
+            return handler->buyAreaObject.get();
+    return nullptr;
 }
 
 int AreaStatus(mapArea area) {
@@ -275,10 +293,8 @@ void TaskSystemManager::CompleteAtStart(const baseData& task) {
     switch (task.taskType) {
         case TaskType::AreaUnlockingTask: {
             if (task.areaId == mapArea::chickenArea1 && AreaStatus(task.areaId) == 0) {
-                if (!areaBuyZone) {
-                    NotBuiltYet("BuyManager.buyHandlers (area price and buy zone)");
-                } else if (std::optional<AreaZone> zone = areaBuyZone(task.areaId); zone && zone->zone) {
-                    ShowGuideLine(save && save->coin() >= zone->price);
+                if (BuyWithCoin* zone = BuyZoneOf(task.areaId)) {
+                    ShowGuideLine(save && save->coin() >= zone->buyPrice);
                     if (TutorialManager* t = Tutorial(); t && t->chickenAreaUnlockPoint)
                         GuideTo(t->chickenAreaUnlockPoint->transform().position());
                     SetFtueIsPlaying(true);

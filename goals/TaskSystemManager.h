@@ -9,7 +9,6 @@
 // start sequence calls AddDataInQueue once, and the hooks, the tutorial and the manager's own
 // routines do the rest. Main thread only.
 #include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -89,14 +88,6 @@ class TaskSystemManager : public engine::Component {
     // "wheatTable", "tomatoTable", "ketchupTable", "flourTable", "yarnBall", "ostrichEgg",
     // "waterMelonSlice", "cabbage").
     std::map<std::string, engine::Ref<engine::Transform>> saleTables;
-
-    // Area buying as this list needs it: the buy zone of an area and its price in coins. The goals'
-    // scene builder fills it; empty, an area task gets no guide line (logged once).
-    struct AreaZone {
-        engine::Transform* zone = nullptr;
-        int price = 0;
-    };
-    static inline std::function<std::optional<AreaZone>(mapArea)> areaBuyZone;
 
     void Awake() override;
     // Takes the tutorial manager's place marker as the guide arrow when it has one.

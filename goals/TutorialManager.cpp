@@ -4,9 +4,15 @@
 
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdBehavior.h"
+#include "backend/AdsManager.h"
+#include "backend/CommercialAd.h"
+#include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/LogOnce.h"
+#include "core/MissionManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/SoundManager.h"
+#include "core/TimeDifferenceManager.h"
 #include "core/UIAnimationWindow.h"
 #include "core/UIManager.h"
 #include "core/mapArea.h"
@@ -16,21 +22,71 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "goals/SeasonPassContent.h"
 #include "goals/TaskSystemCoinAnimation.h"
-#include "goals/TutorialLinks.h"
+#include "goals/TaskSystemManager.h"
 #include "goals/TutorialTask.h"
 #include "goals/TutorialWindow.h"
+#include "goals/WelcomeRewardWindow.h"
+#include "helpers/HelperManager.h"
+#include "helpers/HelperUpgradeManager.h"
 
 using Assets::Brimvale::Scripts::UI::UIAnimationWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
 
-void Run(const TutorialLinks::Call& call, const char* name) {
-    if (call)
-        call();
+GameManager* Hub() {
+    GameManager* hub = GameManager::instance.get();
+    if (!hub) LogMissingOnce("GameManager.instance");
+    return hub;
+}
+
+HelperManager* Helpers() {
+    GameManager* hub = Hub();
+    HelperManager* helpers = hub ? hub->helperManager.get() : nullptr;
+    if (hub && !helpers) LogMissingOnce("GameManager.helperManager");
+    return helpers;
+}
+
+HelperUpgradeManager* HelperUpgrades() {
+    GameManager* hub = Hub();
+    HelperUpgradeManager* upgrades = hub ? hub->helperUpgradeManager.get() : nullptr;
+    if (hub && !upgrades) LogMissingOnce("GameManager.helperUpgradeManager");
+    return upgrades;
+}
+
+TaskSystemManager* Tasks() {
+    TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    if (!tasks) LogMissingOnce("TaskSystemManager.instance");
+    return tasks;
+}
+
+void LoadAndShowBanner() {
+    if (AdsManager* ads = AdsManager::instance.get()) {
+        ads->LoadBanner();
+        ads->ShowBanner();
+    } else {
+        LogMissingOnce("AdsManager.instance");
+    }
+}
+
+// True while the season pass's end date lies after the server-corrected UTC now.
+bool SeasonRunning() {
+    GameManager* hub = Hub();
+    SeasonPassContent* season = hub ? hub->seasonPassManager.get() : nullptr;
+    if (!season) {
+        if (hub) LogMissingOnce("GameManager.seasonPassManager");
+        return false;
+    }
+    return season->IsRunning(TimeDifferenceManager::UtcNow());
+}
+
+void OpenWelcomeRewardWindow() {
+    if (UIManager* ui = UIManager::UI.get())
+        ui->OpenWindow<WelcomeRewardWindow>();
     else
-        NotBuiltYet(name);
+        LogMissingOnce("UIManager.UI");
 }
 
 GameSavedDataManager* Save() {
@@ -99,15 +155,13 @@ void TutorialManager::EnterCurrent() {
 }
 
 void TutorialManager::ArmBannerAndBreak(bool firstTime) {
-    if (!firstTime) {
-        Run(TutorialLinks::loadBanner, "AdsManager.LoadBanner");
-        Run(TutorialLinks::showBanner, "AdsManager.ShowBanner");
-    }
-    if (TutorialLinks::setCommercialAdDuration)
-        TutorialLinks::setCommercialAdDuration(firstTime);
-    else
-        NotBuiltYet("CommercialAd.AdDuration");
-    Run(TutorialLinks::initializeCommercialAds, "GameManager.InitializeCommercialADS");
+    if (!firstTime) LoadAndShowBanner();
+    GameManager* hub = Hub();
+    if (CommercialAd* ad = hub ? hub->CommercialAds.get() : nullptr)
+        ad->AdDuration = firstTime ? ad->AdDurationFirstTime : ad->AdDurationSecondTime;
+    else if (hub)
+        LogMissingOnce("GameManager.CommercialAds");
+    if (hub) hub->InitializeCommercialADS();
 }
 
 void TutorialManager::StartTutorial() {
@@ -145,10 +199,7 @@ void TutorialManager::StartTutorial() {
 void TutorialManager::NextTutorial() {
     GameSavedDataManager* save = Save();
     if (!save) return;
-    if (save->tutorialCompleted() == 1) {
-        Run(TutorialLinks::loadBanner, "AdsManager.LoadBanner");
-        Run(TutorialLinks::showBanner, "AdsManager.ShowBanner");
-    }
+    if (save->tutorialCompleted() == 1) LoadAndShowBanner();
     const int count = save->TutorialsPlayedCount();
     // A count past the end (never expected) still ends the tutorial rather than leave it stuck.
     const bool complete = count >= static_cast<int>(newTutorialTask.size());
@@ -165,17 +216,22 @@ void TutorialManager::NextTutorial() {
 }
 
 void TutorialManager::HandOver() {
-    Run(TutorialLinks::showArrowWithTask, "TaskSystemManager.ShowArrowWithTask");
-    Run(TutorialLinks::newStateTaskSystem, "TaskSystemManager.NewStateTaskSystem");
-    Run(TutorialLinks::missionManagerInit, "MissionManager.Init");
-    Run(TutorialLinks::checkTabsStatus, "HelperManager.CheckTabsStatus");
+    if (TaskSystemManager* tasks = Tasks()) {
+        tasks->ShowArrowWithTask();
+        tasks->NewStateTaskSystem();
+    }
+    GameManager* hub = Hub();
+    if (MissionManager* missions = MissionManager::instance.get())
+        missions->Init(hub ? hub->uiManager.get() : nullptr);
+    else
+        LogMissingOnce("MissionManager.instance");
+    if (HelperManager* helpers = Helpers()) helpers->CheckTabsStatus();
     ArmBannerAndBreak(true);
     for (const auto& camel : camels) {
-        if (!camel) continue;
-        if (TutorialLinks::camelAfterTutorial)
-            TutorialLinks::camelAfterTutorial(*camel);
-        else
-            NotBuiltYet("HerdBehavior.ForceOnInit / SetBehavior");
+        HerdBehavior* herd = camel ? camel->GetComponent<HerdBehavior>() : nullptr;
+        if (!herd) continue;
+        herd->ForceOnInit();
+        if (herd->currentState == HerdState::free) herd->SetBehavior();
     }
 }
 
@@ -191,7 +247,7 @@ void TutorialManager::SkipFunctionality() {
     } else {
         NotBuiltYet("UIManager.GetWindow(TutorialWindow)");
     }
-    Run(TutorialLinks::openWelcomeRewardWindow, "UIManager.OpenWindow(WelcomeRewardWindow)");
+    OpenWelcomeRewardWindow();
     SetActive(cutScene, false);
     SetActive(otherObjects, true);
     GameSavedDataManager* save = Save();
@@ -228,8 +284,8 @@ void TutorialManager::ExitChickenEggTutorial() {
     }
     if (chickenEggTutorial) chickenEggTutorial->Exit();
     SetActive(wholeTaskSystem, true);
-    Run(TutorialLinks::checkTabsStatus, "HelperManager.CheckTabsStatus");
-    Run(TutorialLinks::growCornFootSteps, "TaskSystemManager.GrowCornFootSteps");
+    if (HelperManager* helpers = Helpers()) helpers->CheckTabsStatus();
+    if (TaskSystemManager* tasks = Tasks()) tasks->GrowCornFootSteps();
 }
 
 void TutorialManager::ExitDatesTutorial() {
@@ -239,7 +295,7 @@ void TutorialManager::ExitDatesTutorial() {
     }
     if (datesTutorial) datesTutorial->Exit();
     SetActive(wholeTaskSystem, true);
-    Run(TutorialLinks::checkTabsStatus, "HelperManager.CheckTabsStatus");
+    if (HelperManager* helpers = Helpers()) helpers->CheckTabsStatus();
 }
 
 void TutorialManager::ExitBarnSkinTutorial() {
@@ -264,17 +320,12 @@ void TutorialManager::EnableAndDisableThings() {
         SetActive(seasonPassButton, false);
     } else if (engine::PlayerPrefs::GetInt("seasonpassPopup", 0) == 0) {
         engine::PlayerPrefs::SetInt("seasonpassPopup", 1);
-        bool running = false;
-        if (TutorialLinks::seasonRunning)
-            running = TutorialLinks::seasonRunning();
-        else
-            NotBuiltYet("SeasonPassContent.endDate");
-        if (running) SetActive(seasonPassButton, true);
+        if (SeasonRunning()) SetActive(seasonPassButton, true);
     }
-    Run(TutorialLinks::turnPlayerRewardedBoosterOff, "GameManager.TurnPlayerRewardedBoosterOff");
-    Run(TutorialLinks::turnHelperBoosterOff, "HelperManager.TurnHelperBoosterOff");
+    if (GameManager* hub = Hub()) hub->TurnPlayerRewardedBoosterOff();
+    if (HelperManager* helpers = Helpers()) helpers->TurnHelperBoosterOff();
     EnableandDisableCropCornCollider();
-    Run(TutorialLinks::milkingHelperHotspot, "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
+    if (HelperUpgradeManager* upgrades = HelperUpgrades()) upgrades->EnableAndDisableMilkingHelperHotspot();
 }
 
 void TutorialManager::AssignCamelAreaGridToTutorialCamels() {
@@ -294,11 +345,10 @@ void TutorialManager::AssignCamelAreaGridToTutorialCamels() {
         tutorialGrid->animals.erase(tutorialGrid->animals.begin());
         CamelArea1Grid->animals.push_back(animal);
         if (!animal) continue;
-        if (auto* herd = animal->GetComponent<HerdBehavior>()) herd->Grid = CamelArea1Grid->Grid;
-        if (TutorialLinks::rebindFreeRoaming)
-            TutorialLinks::rebindFreeRoaming(*animal);
-        else
-            NotBuiltYet("FreeBebavior.Oninit");
+        if (auto* herd = animal->GetComponent<HerdBehavior>()) {
+            herd->Grid = CamelArea1Grid->Grid;
+            herd->ForceOnInit();  // its free roaming takes the new grid
+        }
     }
 }
 
@@ -307,16 +357,11 @@ void TutorialManager::EnableandDisableCropCornCollider() {
 }
 
 void TutorialManager::TurnOffSeasonPass() {
-    bool running = true;
-    if (TutorialLinks::seasonRunning)
-        running = TutorialLinks::seasonRunning();
-    else
-        NotBuiltYet("SeasonPassContent.endDate");
-    if (!running) SetActive(seasonPassButton, false);
+    if (!SeasonRunning()) SetActive(seasonPassButton, false);
 }
 
 void TutorialManager::WelComeReward() {
-    Run(TutorialLinks::openWelcomeRewardWindow, "UIManager.OpenWindow(WelcomeRewardWindow)");
+    OpenWelcomeRewardWindow();
     if (SoundManager* sound = SoundManager::SM.get()) sound->winSound();
     taskCompleted = true;
 }

@@ -3,15 +3,10 @@
 #include <string>
 
 #include "animals/GridAnimalConnector.h"
-#include "animals/HerdBehavior.h"
-#include "backend/AdsManager.h"
-#include "backend/CommercialAd.h"
-#include "core/AreaUnlockLinks.h"
 #include "core/CameraFollow.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/NotBuiltYet.h"
-#include "core/TimeDifferenceManager.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -21,9 +16,7 @@
 #include "farm/PlayerController.h"
 #include "goals/SeasonPassContent.h"
 #include "goals/TaskSystemCoinAnimation.h"
-#include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
-#include "trade/AreaLinks.h"
 #include "trade/BuyManager.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
@@ -34,55 +27,8 @@ namespace {
 const char* const kButtonsAfterTutorial[] = {"MissionBtn", "AchievementBtn", "StoreBtn",
                                              "BarnBtn",    "LeaderboardBtn", "SeasonPassBtn"};
 
-void LinkServices(GameManager& hub, TutorialManager& tutorial) {
-    TutorialLinks::loadBanner = [] {
-        if (AdsManager* ads = AdsManager::instance.get())
-            ads->LoadBanner();
-        else
-            NotBuiltYet("AdsManager.LoadBanner");
-    };
-    TutorialLinks::showBanner = [] {
-        if (AdsManager* ads = AdsManager::instance.get())
-            ads->ShowBanner();
-        else
-            NotBuiltYet("AdsManager.ShowBanner");
-    };
-    engine::Ref<GameManager> hubRef(&hub);
-    TutorialLinks::setCommercialAdDuration = [hubRef](bool firstTime) {
-        CommercialAd* ad = hubRef ? hubRef->CommercialAds.get() : nullptr;
-        if (!ad) {
-            NotBuiltYet("GameManager.CommercialAds");
-            return;
-        }
-        ad->AdDuration = firstTime ? ad->AdDurationFirstTime : ad->AdDurationSecondTime;
-    };
-    TutorialLinks::seasonRunning = [hubRef] {
-        SeasonPassContent* season = hubRef ? hubRef->seasonPassManager.get() : nullptr;
-        if (!season) {
-            NotBuiltYet("GameManager.seasonPassManager");
-            return false;
-        }
-        return season->IsRunning(TimeDifferenceManager::UtcNow());
-    };
-    TutorialLinks::rebindFreeRoaming = [](engine::GameObject& animal) {
-        if (HerdBehavior* herd = animal.GetComponent<HerdBehavior>()) herd->ForceOnInit();
-    };
-    TutorialLinks::camelAfterTutorial = [](engine::GameObject& animal) {
-        HerdBehavior* herd = animal.GetComponent<HerdBehavior>();
-        if (!herd) return;
-        herd->ForceOnInit();
-        if (herd->currentState == HerdState::free) herd->SetBehavior();
-    };
+void LinkServices(TutorialManager& tutorial) {
     engine::Ref<TutorialManager> tutorialRef(&tutorial);
-    AreaLinks::playChickenEggTutorial = [tutorialRef] {
-        if (tutorialRef) tutorialRef->PlayChickenEggTutorial();
-    };
-    AreaLinks::playDatesTutorial = [tutorialRef] {
-        if (tutorialRef) tutorialRef->PlayDatesTutorial();
-    };
-    AreaUnlockLinks::rewardClaim = [tutorialRef] {
-        if (tutorialRef) tutorialRef->RewardClaim();
-    };
 }
 
 engine::Ref<GridAnimalConnector> Pen(engine::World& world, const char* name) {
@@ -170,7 +116,7 @@ void LinkTutorialScene(engine::World& world, const FarmLayout& layout, GameManag
     if (!hub.seasonPassManager)
         hub.seasonPassManager =
             world.CreateGameObject("SeasonPassContent")->AddComponent<SeasonPassContent>();
-    LinkServices(hub, tutorial);
+    LinkServices(tutorial);
     PlaceHerd(world, layout, tutorial);
     PlaceHud(world, hub, tutorial);
     PlaceCameras(world, hub, tutorial);

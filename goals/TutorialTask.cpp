@@ -3,13 +3,15 @@
 #include "core/CameraFollow.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/LogOnce.h"
 #include "core/NotBuiltYet.h"
 #include "core/UIManager.h"
 #include "engine/tween/Tweens.h"
-#include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
+#include "trade/PlayerUpgradeWindow.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
+using Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 void TutorialTask::Init(TutorialManager* manager) {
@@ -34,18 +36,15 @@ void TutorialTask::Exit() {
         StopRoutine(updateRoutine);
         updateRoutine = {};
     }
-    bool upgradeWindowActive = false;
-    if (TutorialLinks::playerUpgradeWindowActive)
-        upgradeWindowActive = TutorialLinks::playerUpgradeWindowActive();
-    else
-        NotBuiltYet("PlayerUpgradeWindow active");
-    if (upgradeWindowActive) return;
-    if (TutorialLinks::openGameWindow)
-        TutorialLinks::openGameWindow();
-    else if (UIManager* ui = UIManager::UI.get())
-        ui->OpenWindow<GameWindow>();
-    else
-        NotBuiltYet("UIManager.OpenWindow(GameWindow)");
+    UIManager* ui = UIManager::UI.get();
+    if (!ui) {
+        LogMissingOnce("UIManager.UI");
+        return;
+    }
+    // The player-upgrade window keeps the screen while it is up.
+    auto* upgradeWindow = ui->GetWindow<PlayerUpgradeWindow>();
+    if (upgradeWindow && upgradeWindow->gameObject().activeInHierarchy()) return;
+    ui->OpenWindow<GameWindow>();
 }
 
 engine::Routine TutorialTask::PanCamera(engine::Vector3 pos) {

@@ -325,35 +325,4 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
         upgrades->milkHelperTab = milk;
     }
 
-    UpgradeManager::switchOnHelper = [](UpgradeID id) {
-        if (auto* gm = GameManager::instance.get())
-            if (auto* r = gm->helperManager.get()) r->SwitchOnHelper(id);
-    };
-    UpgradeManager::checkTabsStatus = [] {
-        if (auto* gm = GameManager::instance.get())
-            if (auto* r = gm->helperManager.get()) r->CheckTabsStatus();
-    };
-    UpgradeManager::milkingHelperHotspot = [] {
-        if (auto* gm = GameManager::instance.get())
-            if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
-    };
-    // The milking helpers' tab sells milker1 to milker3 in turn, each on the next station.
-    UpgradeManager::setUpMilkHelperTab = [] {
-        GameManager* gm = GameManager::instance.get();
-        UpgradeManager* upgrades = gm ? gm->upgradeManager.get() : nullptr;
-        UpgradeTab* tab = upgrades ? upgrades->milkHelperTab.get() : nullptr;
-        if (!tab) return;
-        const int count = tab->Setup();
-        if (count < static_cast<int>(tab->helperIds.size()))
-            tab->itemID = tab->helperIds[static_cast<size_t>(count)];
-        tab->buyPrice = upgrades->GetItem(tab->itemID).itemPrice;
-        tab->ManualStart();
-        if (auto* r = gm->helperManager.get()) r->setMilkHelpers(count);
-        tab->PositionOfZoneForMilkHelper();
-        tab->DisableAndEnableZone();
-        if (auto* t = gm->helperUpgradeManager.get()) t->EnableAndDisableMilkingHelperHotspot();
-        // n helpers work n + 1 stations; the milking-area sizes' tab is not built, so none counted.
-        if (auto* area = gm->milkingAreaController.get())
-            area->setCamelsandMillkers(gm->gameValues->milkingAreaBaseCamels, count + 1);
-    };
 }

@@ -8,7 +8,6 @@
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdBehavior.h"
 #include "animals/herdTracker.h"
-#include "core/AreaUnlockLinks.h"
 #include "core/GameManager.h"
 #include "core/UnlockFenceAnimation.h"
 #include "core/mapArea.h"
@@ -285,14 +284,6 @@ const std::vector<mapArea>& BuyableAreaOrder() {
 }
 
 void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    AreaUnlockLinks::setUpObjs = [] {
-        GameManager* h = GameManager::instance.get();
-        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->SetUpObjs();
-    };
-    AreaUnlockLinks::giveRewards = [] {
-        GameManager* h = GameManager::instance.get();
-        if (BuyManager* m = h ? h->buyManager.get() : nullptr) m->GiveRewards();
-    };
     AddWindow<NotEnoughCoinWindow>(world, "NotEnoughCoinWindow");
     if (!hub.autoHerdManager)
         hub.autoHerdManager = world.CreateGameObject("AutoHerdTracker")->AddComponent<AutoHerdTracker>();

@@ -9,10 +9,10 @@
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdBehavior.h"
 #include "animals/herdTracker.h"
-#include "core/AreaUnlockLinks.h"
 #include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/LogOnce.h"
 #include "core/UIManager.h"
 #include "core/UnlockFenceAnimation.h"
 #include "engine/Debug.h"
@@ -22,6 +22,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/ParticleEffect.h"
 #include "engine/physics/Rigidbody.h"
+#include "goals/TutorialManager.h"
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
 #include "trade/SpeedUpgradeWindow.h"
@@ -59,9 +60,16 @@ void ClaimFlyEffects() {
 }
 
 void SetUpClaimAndTell() {
-    AreaUnlockLinks::SetUpObjs();
+    if (BuyManager* manager = Manager())
+        manager->SetUpObjs();
+    else
+        LogMissingOnce("GameManager.buyManager");
     ClaimFlyEffects();
-    AreaUnlockLinks::RewardClaim();
+    GameManager* hub = GameManager::instance.get();
+    if (TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr)
+        tutorial->RewardClaim();
+    else
+        LogMissingOnce("GameManager.tutorialManager");
 }
 
 std::string AreaName(mapArea a) {

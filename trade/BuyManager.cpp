@@ -1,27 +1,28 @@
 #include "trade/BuyManager.h"
 
-#include <functional>
 #include <utility>
 
 #include "animals/AutoHerdBehavior.h"
 #include "animals/HerdBehavior.h"
-#include "core/AreaFamily.h"
 #include "backend/CommercialAd.h"
 #include "core/AchievementManager.h"
+#include "core/AreaFamily.h"
 #include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubXpLinks.h"
+#include "core/LogOnce.h"
 #include "core/MissionManager.h"
-#include "core/NotBuiltYet.h"
-#include "core/TaskLinks.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
-#include "trade/AreaLinks.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
+#include "helpers/HelperManager.h"
+#include "helpers/HelperUpgradeManager.h"
 #include "trade/BuyHandler.h"
 #include "trade/UpgradeManager.h"
 
@@ -29,11 +30,23 @@ namespace {
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
 
-void CallOrLog(const std::function<void()>& slot, const char* what) {
-    if (slot)
-        slot();
-    else
-        NotBuiltYet(what);
+HelperManager* Helpers(GameManager* hub) {
+    HelperManager* helpers = hub ? hub->helperManager.get() : nullptr;
+    if (!helpers) LogMissingOnce("GameManager.helperManager");
+    return helpers;
+}
+
+HelperUpgradeManager* HelperUpgrades(GameManager* hub) {
+    HelperUpgradeManager* upgrades = hub ? hub->helperUpgradeManager.get() : nullptr;
+    if (!upgrades) LogMissingOnce("GameManager.helperUpgradeManager");
+    return upgrades;
+}
+
+TutorialManager* Tutorial() {
+    GameManager* hub = GameManager::instance.get();
+    TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;
+    if (!tutorial) LogMissingOnce("GameManager.tutorialManager");
+    return tutorial;
 }
 
 bool InRange(mapArea a, mapArea first, mapArea last) {
@@ -149,7 +162,10 @@ void BuyManager::Buy(int index) {
         if (MissionManager* missions = MissionManager::instance.get())
             missions->UpdateUnlockAreaMission(family);
     }
-    TaskLinks::UpdateUnlockAreaTask(areaID);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateUnlockAreaTask(areaID);
+    else
+        LogMissingOnce("TaskSystemManager.instance");
     unlockedIndex = index;
 
     for (size_t i = 0; i < buyHandlers.size(); ++i) {
@@ -189,7 +205,7 @@ void BuyManager::Buy(int index) {
             if (hub) hub->updateTexts();
             thingsToDoOnUnlocking(areaID);
             if (hub) hub->SendAreaUnlockAnalyticsEvent(areaID);
-            CallOrLog(UpgradeManager::checkTabsStatus, "HelperManager.CheckTabsStatus");
+            if (HelperManager* helpers = Helpers(hub)) helpers->CheckTabsStatus();
             auto* ui = hub ? hub->uiManager.get() : nullptr;
             if (auto* claim = ui ? ui->GetWindow<ClaimRewardWindow>() : nullptr)
                 claim->SetData(0, xpRAmount, 0);
@@ -199,8 +215,8 @@ void BuyManager::Buy(int index) {
     }
 
     if (hub) hub->TurnPlayerRewardedBoosterOff();
-    CallOrLog(UpgradeManager::milkingHelperHotspot,
-              "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
+    if (HelperUpgradeManager* upgrades = HelperUpgrades(hub))
+        upgrades->EnableAndDisableMilkingHelperHotspot();
     if (save) save->SaveAllDataToCloud();
 }
 
@@ -234,7 +250,8 @@ void BuyManager::thingsToDoOnUnlocking(mapArea areaId) {
         case mapArea::chickenArea1:
             save->setAreaUnlockStatue(mapArea::wheatArea1);
             save->set_ChickenAreaUnlocked(1);
-            if (save->ChickenEggTutorialPlayed() == 0) AreaLinks::PlayChickenEggTutorial();
+            if (save->ChickenEggTutorialPlayed() == 0)
+                if (TutorialManager* tutorial = Tutorial()) tutorial->PlayChickenEggTutorial();
             break;
         case mapArea::cowArea1:
         case mapArea::sheepArea1:
@@ -243,7 +260,8 @@ void BuyManager::thingsToDoOnUnlocking(mapArea areaId) {
             break;
         case mapArea::datesArea1:
             save->set_ChickenAreaUnlocked(1);
-            if (save->DatesTutorialPlayed() == 0) AreaLinks::PlayDatesTutorial();
+            if (save->DatesTutorialPlayed() == 0)
+                if (TutorialManager* tutorial = Tutorial()) tutorial->PlayDatesTutorial();
             break;
         default:
             break;

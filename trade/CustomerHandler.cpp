@@ -9,15 +9,16 @@
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
 #include "core/LevelUpWindow.h"
+#include "core/LogOnce.h"
 #include "core/MissionManager.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
-#include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "goals/TaskSystemManager.h"
 #include "trade/BoosterWithEvents.h"
 #include "trade/Customer.h"
 #include "trade/CustomerQueue.h"
@@ -437,6 +438,9 @@ void CustomerHandler::ExitCuatomer(int row) {
             if (engine::GameObject* btn = screen->ramadanPassBtn.get(); btn && btn->activeSelf())
                 if (GameSavedDataManager* save = GameSavedDataManager::Instance.get())
                     save->set_seasonPassXp(kSeasonPassPointsPerOrder);
-    TaskLinks::UpdateCompleteOrderTask(1);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateCompleteOrderTask(1);
+    else
+        LogMissingOnce("TaskSystemManager.instance");
     if (GameWindow* hud = ui ? ui->GetWindow<GameWindow>() : nullptr) hud->RamadanPassRedDot();
 }

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/LogOnce.h"
 #include "core/MissionManager.h"
-#include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/Time.h"
 #include "farm/Carrier.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "goals/TaskSystemManager.h"
 #include "trade/ItemPusherToSales.h"
 
 using Assets::Brimvale::Scripts::UI::UIManager;
@@ -58,7 +59,10 @@ void ItemRemoverAll::OnTriggerStay(engine::Collider& other) {
     const ItemType type = item->itemtype;
     if (ItemPusherToSales* pusher = itemPusherToSales.get()) pusher->PushItemToStack(item);
     if (MissionManager* missions = MissionManager::instance.get()) missions->UpdateSellingMission(type, 1);
-    TaskLinks::UpdateItemSellingTask(type, 1);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateItemSellingTask(type, 1);
+    else
+        LogMissingOnce("TaskSystemManager.instance");
     if (UIManager* ui = UIManager::UI.get()) ui->InvokeOrderDelivery();
     onItemPushed.Raise();
     _nextPickTime = engine::Time::time() + pickInterval;

@@ -1,8 +1,8 @@
 #include "trade/OrderSeller.h"
 
 #include "core/GameSavedDataManager.h"
+#include "core/LogOnce.h"
 #include "core/MissionManager.h"
-#include "core/TaskLinks.h"
 #include "core/TypeConversion.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -10,6 +10,7 @@
 #include "farm/Carrier.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "goals/TaskSystemManager.h"
 
 void OrderSeller::Start() {
     for (const auto& ref : stackHandlerRefs) {
@@ -54,7 +55,10 @@ void OrderSeller::OnTriggerStay(engine::Collider& other) {
             const ItemType type = top->itemtype;
             if (MissionManager* missions = MissionManager::instance.get())
                 missions->UpdateSellingMission(type, 1);
-            TaskLinks::UpdateItemSellingTask(type, 1);
+            if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+                tasks->UpdateItemSellingTask(type, 1);
+            else
+                LogMissingOnce("TaskSystemManager.instance");
             ++_counters[type];
             if (gameItem* item = visitor->popObj()) wagon->pushObj(item, 0, false, false, false);
             if (visitor->isPlayer) visitor->EnableAndDisableCrates();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "animals/MilkingAreaController.h"
 #include "backend/CommercialAd.h"
 #include "core/BalanceJson.h"
 #include "core/ClaimRewardWindow.h"
@@ -12,19 +13,23 @@
 #include "core/GameSavedDataManager.h"
 #include "core/GameValues.h"
 #include "core/GameWindow.h"
+#include "core/LogOnce.h"
 #include "core/Logger.h"
 #include "core/NotBuiltYet.h"
 #include "core/SoundManager.h"
-#include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/store/PlayerPrefs.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
+#include "goals/TaskSystemManager.h"
+#include "helpers/HelperManager.h"
+#include "helpers/HelperUpgradeManager.h"
+#include "helpers/UpgradeTab.h"
 #include "trade/NotEnoughCoinWindow.h"
 #include "trade/UpgradeHelperBooster.h"
 
@@ -120,21 +125,21 @@ bool HasObject(UpgradeID id) {
     return label && label->count != &GameValues::milkerUnlocked && label->count != &GameValues::shearerUnlocked;
 }
 
-void CallOrLog(const std::function<void()>& slot, const char* what) {
-    if (slot)
-        slot();
-    else
-        NotBuiltYet(what);
+HelperManager* Helpers() {
+    GameManager* gm = GameManager::instance.get();
+    HelperManager* helpers = gm ? gm->helperManager.get() : nullptr;
+    if (!helpers) LogMissingOnce("GameManager.helperManager");
+    return helpers;
+}
+
+HelperUpgradeManager* HelperUpgrades() {
+    GameManager* gm = GameManager::instance.get();
+    HelperUpgradeManager* upgrades = gm ? gm->helperUpgradeManager.get() : nullptr;
+    if (!upgrades) LogMissingOnce("GameManager.helperUpgradeManager");
+    return upgrades;
 }
 
 }  // namespace
-
-void UpgradeManager::ResetLinks() {
-    switchOnHelper = nullptr;
-    checkTabsStatus = nullptr;
-    milkingHelperHotspot = nullptr;
-    setUpMilkHelperTab = nullptr;
-}
 
 void UpgradeManager::LoadUpgradesList() {
     upgrades.upgradesList.clear();
@@ -162,7 +167,7 @@ void UpgradeManager::Start() {
 
 void UpgradeManager::manualStart() {
     HelpersSetup();
-    CallOrLog(checkTabsStatus, "HelperManager.CheckTabsStatus");
+    if (HelperManager* helpers = Helpers()) helpers->CheckTabsStatus();
     setUpHelper();
     NotBuiltYet("UpgradeManager.manualStart: visuals, storage, silo and coops");
 }
@@ -173,19 +178,31 @@ void UpgradeManager::HelpersSetup() {
     for (int i = 0; i <= static_cast<int>(UpgradeID::seller3); ++i) {
         const auto id = static_cast<UpgradeID>(i);
         if (!HasObject(id) || save->getUpgradeUnlockStatue(id) != 1) continue;
-        if (switchOnHelper)
-            switchOnHelper(id);
-        else
-            NotBuiltYet("UpgradeManager.HelpersSetup: helper objects");
+        if (HelperManager* helpers = Helpers()) helpers->SwitchOnHelper(id);
     }
 }
 
 void UpgradeManager::setUpHelper() {
-    // The milking helpers' step ends by offering the next milking helper.
-    if (setUpMilkHelperTab)
-        setUpMilkHelperTab();
-    else
-        CallOrLog(milkingHelperHotspot, "HelperUpgradeManager.EnableAndDisableMilkingHelperHotspot");
+    // The milking helpers' tab sells milker1 to milker3 in turn, each on the next station, and
+    // ends by offering the next milking helper.
+    if (UpgradeTab* tab = milkHelperTab.get()) {
+        const int count = tab->Setup();
+        if (count < static_cast<int>(tab->helperIds.size()))
+            tab->itemID = tab->helperIds[static_cast<size_t>(count)];
+        tab->buyPrice = GetItem(tab->itemID).itemPrice;
+        tab->ManualStart();
+        if (HelperManager* helpers = Helpers()) helpers->setMilkHelpers(count);
+        tab->PositionOfZoneForMilkHelper();
+        tab->DisableAndEnableZone();
+        if (HelperUpgradeManager* upgrades = HelperUpgrades())
+            upgrades->EnableAndDisableMilkingHelperHotspot();
+        // n helpers work n + 1 stations; the milking-area sizes' tab is not built, so none counted.
+        GameManager* gm = GameManager::instance.get();
+        if (MilkingAreaController* area = gm ? gm->milkingAreaController.get() : nullptr)
+            area->setCamelsandMillkers(gm->gameValues->milkingAreaBaseCamels, count + 1);
+    } else {
+        LogMissingOnce("UpgradeManager.milkHelperTab");
+    }
     NotBuiltYet("UpgradeManager.setUpHelper: milking-area and shearing tabs");
 }
 
@@ -215,7 +232,10 @@ void UpgradeManager::BuyUpgrade(UpgradeID id) {
     ShowHelperBooster(id, true);
     auto name = JsonEnumNames(UpgradeID{}).Name(id);
     Logger::LogDesignEvent("Gems Spend :" + std::string(name ? *name : std::to_string(static_cast<int>(id))));
-    TaskLinks::UpdateUnlockHelpersTask(id);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateUnlockHelpersTask(id);
+    else
+        LogMissingOnce("TaskSystemManager.instance");
     save->setUpgradeUnlockStatue(id);
     save->set_coin(-item.itemPrice);
     if (gm) gm->updateTexts();
@@ -230,7 +250,10 @@ void UpgradeManager::BuyUpgradeWithAd(UpgradeID id) {
     ShowHelperBooster(id, false);
     if (gm)
         if (auto* ad = gm->CommercialAds.get()) ad->showAd = true;
-    TaskLinks::UpdateUnlockHelpersTask(id);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateUnlockHelpersTask(id);
+    else
+        LogMissingOnce("TaskSystemManager.instance");
     if (auto* sound = SoundManager::SM.get()) sound->btnSound();
     save->setUpgradeUnlockStatue(id);
     if (gm) gm->updateTexts();
@@ -251,17 +274,14 @@ void UpgradeManager::Grant(UpgradeID id) {
 
 void UpgradeManager::latestHelper(UpgradeID id) {
     if (HasObject(id)) {
-        if (switchOnHelper)
-            switchOnHelper(id);
-        else
-            NotBuiltYet("UpgradeManager.latestHelper: helper objects");
+        if (HelperManager* helpers = Helpers()) helpers->SwitchOnHelper(id);
     }
     if (auto label = LabelOf(id)) {
         int count = 0;
         if (auto* gm = GameManager::instance.get()) count = std::invoke(label->count, *gm->gameValues);
         Logger::LogDesignEvent(std::string(label->label) + std::to_string(count));
     }
-    CallOrLog(checkTabsStatus, "HelperManager.CheckTabsStatus");
+    if (HelperManager* helpers = Helpers()) helpers->CheckTabsStatus();
 }
 
 namespace {

@@ -1,8 +1,6 @@
 #pragma once
 // The upgrade list: buying, and applying upgrades (visuals, skins, helpers, storage, coops).
-// Hiring a helper is such an upgrade. The helpers' registry lives above this folder: it fills
-// the three slots below when its scene builder runs; an empty slot logs once.
-#include <functional>
+// Hiring a helper is such an upgrade; the hub's helper registry shows the hired helpers.
 #include <string>
 #include <vector>
 
@@ -42,13 +40,6 @@ public:
     engine::Ref<engine::GameObject> paningPop, infinitySign;  // hidden during a pan
     engine::Ref<engine::Transform> paningCamTransform;        // the pan camera's object
     engine::Ref<engine::Camera> panCameraRef, gameCameraRef;
-
-    // --- slots into the helpers' registry ---
-    static inline std::function<void(UpgradeID)> switchOnHelper;  // the hired kind's object(s) shown
-    static inline std::function<void()> checkTabsStatus;          // HelperManager.CheckTabsStatus
-    static inline std::function<void()> milkingHelperHotspot;     // EnableAndDisableMilkingHelperHotspot
-    static inline std::function<void()> setUpMilkHelperTab;       // the milking helpers' step of setUpHelper
-    static void ResetLinks();
 
     // Parses "UpgradesDataJsonV1" (a JSON array of items; enumerations by number or name). Empty
     // or unreadable text gives an empty list and a log line.

@@ -10,7 +10,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
-#include "core/TaskLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -37,7 +36,6 @@ class GuidedTasksFarmTest : public testing_support::TestWorld {
     }
     void TearDown() override {
         HubLinks::Reset();
-        TaskLinks::Reset();
         TestWorld::TearDown();
     }
     GameSavedDataManager* save = nullptr;

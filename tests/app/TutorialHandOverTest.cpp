@@ -17,13 +17,19 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
+#include "core/MissionManager.h"
+#include "core/MissionsContainer.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
+#include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
+#include "helpers/HelperManager.h"
+#include "helpers/UpgradeTab.h"
 #include "tests/support/TestWorld.h"
-#include "trade/AreaLinks.h"
+#include "trade/BuyHandler.h"
+#include "trade/BuyManager.h"
 
 namespace {
 
@@ -58,6 +64,15 @@ class TutorialHandOverTest : public testing_support::TestWorld {
         const auto& events = GameAnalytics::journal();
         return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
     }
+    // The tutorial camels roam the first camel area's grid.
+    static void ExpectCamelsRoamTheirNewArea(const TutorialManager& tutorial) {
+        for (const auto& camel : tutorial.camels) {
+            const HerdBehavior* herd = camel->GetComponent<HerdBehavior>();
+            ASSERT_NE(herd, nullptr);
+            EXPECT_EQ(herd->freeBehaviour._grid, tutorial.CamelArea1Grid->Grid);
+            EXPECT_EQ(herd->currentBehavior, &herd->freeBehaviour);
+        }
+    }
     bool HudButtonShown(const std::string& name) {
         engine::GameObject* button = w().FindPath("Canvas/HUD/GameWindow/Popup/" + name);
         return button && button->activeSelf();
@@ -69,10 +84,23 @@ TEST_F(TutorialHandOverTest, TheLastStepShowsTheHudAndArmsTheBreakForThisRun) {
     w().LoadSceneImmediate(1);
     Frames(2);
     EXPECT_FALSE(HudButtonShown("MissionBtn")) << "hidden while the tutorial runs";
-    Seconds(3);
-    ASSERT_EQ(save->tutorialCompleted(), 1);
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->helperManager.get(), nullptr);
+    UpgradeTab* cornFarmer = hub->helperManager->cornCropHelperTab.get();
+    ASSERT_NE(cornFarmer, nullptr);
+    TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_FALSE(cornFarmer->gameObject().activeSelf()) << "hired only after the tutorial";
+    EXPECT_EQ(MissionManager::instance->missions->Count(), 0) << "no daily missions during the tutorial";
+    EXPECT_FALSE(tasks->guideArrow->activeSelf());
+    Seconds(3);
+    ASSERT_EQ(save->tutorialCompleted(), 1);
+    // The hand-over: the task arrow, the day's missions, the corn farmer's hire tab, the camels.
+    EXPECT_TRUE(tasks->guideArrow->activeSelf());
+    EXPECT_EQ(MissionManager::instance->missions->Count(), 3);
+    EXPECT_TRUE(cornFarmer->gameObject().activeSelf());
+    ExpectCamelsRoamTheirNewArea(*hub->tutorialManager);
     ASSERT_NE(hub->CommercialAds.get(), nullptr);
     EXPECT_GT(hub->CommercialAds->AdDurationFirstTime, 0);
     EXPECT_EQ(hub->CommercialAds->AdDuration, hub->CommercialAds->AdDurationFirstTime);
@@ -107,6 +135,7 @@ TEST_F(TutorialHandOverTest, ALaunchAfterTheTutorialShowsTheBannerAndArmsTheBrea
         EXPECT_NE(std::find(area.begin(), area.end(), camel), area.end());
         EXPECT_EQ(camel->GetComponent<HerdBehavior>()->Grid, tutorial->CamelArea1Grid->Grid);
     }
+    ExpectCamelsRoamTheirNewArea(*tutorial);
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(save->TutorialsPlayedCount(), 3);
@@ -120,18 +149,34 @@ TEST_F(TutorialHandOverTest, ALaunchAfterTheTutorialShowsTheBannerAndArmsTheBrea
 }
 
 TEST_F(TutorialHandOverTest, BuyingTheChickenYardPlaysItsSideTutorialAndShowsTheTaskListAgain) {
+    save->set_TaskCounter(1);  // harvesting corn: its guide line leads to the corn field
     w().LoadSceneImmediate(1);
     Seconds(3);
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
-    save->set_ChickenAreaUnlocked(1);
-    AreaLinks::PlayChickenEggTutorial();
-    ASSERT_TRUE(hub->tutorialManager->wholeTaskSystem);
-    EXPECT_FALSE(hub->tutorialManager->wholeTaskSystem->activeSelf());
+    TutorialManager* tutorial = hub->tutorialManager.get();
+    ASSERT_TRUE(tutorial->wholeTaskSystem);
+    UpgradeTab* eggCollector = hub->helperManager->chickenEggHelperTab.get();
+    ASSERT_NE(eggCollector, nullptr);
+    BuyManager* buying = hub->buyManager.get();
+    int index = -1;
+    for (size_t i = 0; i < buying->buyHandlers.size(); ++i)
+        if (buying->buyHandlers[i] && buying->buyHandlers[i]->areaID == mapArea::chickenArea1)
+            index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    tutorial->lineRendrer->SetActive(false);
+
+    buying->Buy(index);
+    EXPECT_EQ(save->ChickenAreaUnlocked(), 1);
+    EXPECT_FALSE(tutorial->wholeTaskSystem->activeSelf()) << "the side tutorial hides the task list";
+    EXPECT_FALSE(eggCollector->gameObject().activeSelf()) << "offered after the side tutorial";
     Frames(2);  // its place holder ends at once
     EXPECT_EQ(save->ChickenEggTutorialPlayed(), 1);
     EXPECT_EQ(save->ChickenAreaUnlocked(), 0);
-    EXPECT_TRUE(hub->tutorialManager->wholeTaskSystem->activeSelf());
+    EXPECT_TRUE(tutorial->wholeTaskSystem->activeSelf());
+    EXPECT_TRUE(eggCollector->gameObject().activeSelf());
+    EXPECT_TRUE(tutorial->lineRendrer->activeSelf()) << "back to the corn field";
+    EXPECT_TRUE(tutorial->ftueIsPlaying);
 }
 
 }  // namespace

@@ -24,16 +24,18 @@ TEST_F(TaskKindsTest, ACountedTaskWithCountZeroCompletesOnItsFirstReport) {
         std::function<void()> report;
     };
     const Case cases[] = {
-        {TaskType::CompleteOrderTask, ItemType::none, [] { TaskLinks::UpdateCompleteOrderTask(1); }},
+        {TaskType::CompleteOrderTask, ItemType::none,
+         [] { TaskSystemManager::instance->UpdateCompleteOrderTask(1); }},
         {TaskType::GrowCropsTask, ItemType::wheat,
-         [] { TaskLinks::UpdateGrowCropsTask(ItemType::wheat, 1); }},
+         [] { TaskSystemManager::instance->UpdateGrowCropsTask(ItemType::wheat, 1); }},
         {TaskType::HerdAnimalTask, ItemType::none,
-         [] { TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1); }},
+         [] { TaskSystemManager::instance->UpdateHerdAnimalTask(AnimalType::camel, 1); }},
         {TaskType::SellItemTask, ItemType::cheese,
-         [] { TaskLinks::UpdateItemSellingTask(ItemType::cheese, 1); }},
-        {TaskType::packDatesTask, ItemType::none, [] { TaskLinks::UpdatePackDatesTask(1); }},
+         [] { TaskSystemManager::instance->UpdateItemSellingTask(ItemType::cheese, 1); }},
+        {TaskType::packDatesTask, ItemType::none,
+         [] { TaskSystemManager::instance->UpdatePackDatesTask(1); }},
         {TaskType::DropBottlesInCheeseMachine, ItemType::date,
-         [] { TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::date, 1); }},
+         [] { TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::date, 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -68,7 +70,7 @@ TEST_F(TaskKindsTest, PanelTextFollowsEitherLanguageSettingAndAnyOtherLeavesItWh
     tasks->AddDataInQueue();
     EXPECT_EQ(PanelText(), "افعل 2 الآن");
     EXPECT_EQ(CounterText(), "0/2");
-    TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
     EXPECT_EQ(CounterText(), "1/2");
     EXPECT_FLOAT_EQ(hud->taskFiller->fillAmount(), 0.5f);
 
@@ -80,7 +82,7 @@ TEST_F(TaskKindsTest, PanelTextFollowsEitherLanguageSettingAndAnyOtherLeavesItWh
     // Neither 0 nor 1: the report counts and completes, the text stays.
     hub->gameValues->selectedLanguage = static_cast<GameValues::Languages>(7);
     PrefManager::set_selectedLanguage(7);
-    TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
     EXPECT_EQ(Events("Sell"), 1);
     EXPECT_EQ(PanelText(), "Do 2 now");
     EXPECT_EQ(CounterText(), "1/2");
@@ -92,7 +94,7 @@ TEST_F(TaskKindsTest, ALanguageSwitchRewritesThePanelOneSecondLaterCounterInclud
     Data({sell, Sells(2)[1]});
     PrefManager::set_selectedLanguage(0);
     Start();
-    TaskLinks::UpdateItemSellingTask(ItemType::egg, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::egg, 1);
     ASSERT_EQ(PanelText(), "Do 4 now");
     hud->TaskSystemData("stale", false, "", 0);
 
@@ -112,17 +114,17 @@ TEST_F(TaskKindsTest, MultiItemReportsSaveTheKindsCountSoARestartResumesFromIt) 
     machine.itemType = ItemType::milkBottle;
     Data({machine, Sells(2)[1]});
     Start();
-    TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3);
-    TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3);
+    TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3);
+    TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3);
     EXPECT_EQ(tasks->dropBottlesForCheeseTask.obtained, 6);
     EXPECT_EQ(save->TasksCount(), 6);
 
     Restart();
     EXPECT_EQ(tasks->dropBottlesForCheeseTask.obtained, 6);
     EXPECT_EQ(CounterText(), "6/10");
-    TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3);
+    TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3);
     EXPECT_EQ(Current(), "Machine");
-    TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 1);
     EXPECT_EQ(Current(), "");
     EXPECT_EQ(save->TasksCount(), 0);
     EXPECT_EQ(save->TaskCounter(), 1);
@@ -132,7 +134,6 @@ TEST_F(TaskKindsTest, MultiItemReportsSaveTheKindsCountSoARestartResumesFromIt) 
 class TaskHarvestTest : public farm_test::CropFieldsTestWorld {
   protected:
     void TearDown() override {
-        TaskLinks::Reset();
         CropFieldsTestWorld::TearDown();
     }
 };

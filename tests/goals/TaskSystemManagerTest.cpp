@@ -44,17 +44,17 @@ TEST_F(TaskSystemManagerTest, BadOrExhaustedTaskDataHidesTheTaskBoxAndIgnoresEve
         }
         EXPECT_FALSE(TaskBoxShown());
         EXPECT_EQ(Current(), "");
-        TaskLinks::UpdateUnlockAreaTask(mapArea::shCamelArea2);
-        TaskLinks::UpdateCompleteOrderTask(1);
-        TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 1);
-        TaskLinks::UpdatePackDatesTask(1);
-        TaskLinks::UpdateFillTroughsTask(AnimalType::camel);
-        TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1);
-        TaskLinks::UpdatePickItemTask(ItemType::corn, 1);
-        TaskLinks::UpdateUnlockHelpersTask(UpgradeID::herdingHelper);
-        TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1);
-        TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
-        TaskLinks::UpdateUseBoosterTask(BoostersType::milkBooster);
+        TaskSystemManager::instance->UpdateUnlockAreaTask(mapArea::shCamelArea2);
+        TaskSystemManager::instance->UpdateCompleteOrderTask(1);
+        TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 1);
+        TaskSystemManager::instance->UpdatePackDatesTask(1);
+        TaskSystemManager::instance->UpdateFillTroughsTask(AnimalType::camel);
+        TaskSystemManager::instance->UpdateGrowCropsTask(ItemType::corn, 1);
+        TaskSystemManager::instance->UpdatePickItemTask(ItemType::corn, 1);
+        TaskSystemManager::instance->UpdateUnlockHelpersTask(UpgradeID::herdingHelper);
+        TaskSystemManager::instance->UpdateHerdAnimalTask(AnimalType::camel, 1);
+        TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
+        TaskSystemManager::instance->UpdateUseBoosterTask(BoostersType::milkBooster);
         Seconds(3);
         EXPECT_EQ(save->TaskCounter(), c.index);
         EXPECT_EQ(save->TasksCount(), 0);
@@ -149,46 +149,48 @@ TEST_F(TaskSystemManagerTest, HooksCountOnlyTheirOwnKindTargetAndPhase) {
     const std::vector<HookCase> cases = {
         {"sell none counts every item", sellAny, true, false,
          [] {
-             TaskLinks::UpdateItemSellingTask(ItemType::wool, 1);
-             TaskLinks::UpdateItemSellingTask(ItemType::egg, 1);
+             TaskSystemManager::instance->UpdateItemSellingTask(ItemType::wool, 1);
+             TaskSystemManager::instance->UpdateItemSellingTask(ItemType::egg, 1);
          },
          true, 0},
         {"sell of another item", sellMilk, true, false,
-         [] { TaskLinks::UpdateItemSellingTask(ItemType::egg, 1); }, false, 0},
+         [] { TaskSystemManager::instance->UpdateItemSellingTask(ItemType::egg, 1); }, false, 0},
         {"booster grant during a side tutorial", milkBooster, true, true,
-         [] { TaskLinks::UpdateUseBoosterTask(BoostersType::milkBooster); }, true, 0},
+         [] { TaskSystemManager::instance->UpdateUseBoosterTask(BoostersType::milkBooster); }, true, 0},
         {"another booster", milkBooster, true, false,
-         [] { TaskLinks::UpdateUseBoosterTask(BoostersType::spinWheel); }, false, 0},
+         [] { TaskSystemManager::instance->UpdateUseBoosterTask(BoostersType::spinWheel); }, false, 0},
         {"sale during a side tutorial", sellAny, true, true,
-         [] { TaskLinks::UpdateItemSellingTask(ItemType::egg, 1); }, false, 0},
-        {"corn harvest", cornHarvest, false, false, [] { TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1); },
-         false, 1},
+         [] { TaskSystemManager::instance->UpdateItemSellingTask(ItemType::egg, 1); }, false, 0},
+        {"corn harvest", cornHarvest, false, false,
+         [] { TaskSystemManager::instance->UpdateGrowCropsTask(ItemType::corn, 1); }, false, 1},
         {"wheat harvest on a corn task", cornHarvest, true, false,
-         [] { TaskLinks::UpdateGrowCropsTask(ItemType::wheat, 1); }, false, 0},
+         [] { TaskSystemManager::instance->UpdateGrowCropsTask(ItemType::wheat, 1); }, false, 0},
         {"trough fill during the tutorial", camelTrough, false, false,
-         [] { TaskLinks::UpdateFillTroughsTask(AnimalType::goat); }, false, 0},
+         [] { TaskSystemManager::instance->UpdateFillTroughsTask(AnimalType::goat); }, false, 0},
         {"trough fill after the tutorial", camelTrough, true, false,
-         [] { TaskLinks::UpdateFillTroughsTask(AnimalType::goat); }, true, 0},
+         [] { TaskSystemManager::instance->UpdateFillTroughsTask(AnimalType::goat); }, true, 0},
         {"another trough", camelTrough, true, false,
-         [] { TaskLinks::UpdateFillTroughsTask(AnimalType::cow); }, false, 0},
+         [] { TaskSystemManager::instance->UpdateFillTroughsTask(AnimalType::cow); }, false, 0},
         {"herding during the tutorial", herdCamels, false, false,
-         [] { TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1); }, false, 0},
+         [] { TaskSystemManager::instance->UpdateHerdAnimalTask(AnimalType::camel, 1); }, false, 0},
         {"herding after the tutorial", herdCamels, true, false,
-         [] { TaskLinks::UpdateHerdAnimalTask(AnimalType::camel, 1); }, false, 1},
-        {"another area bought", area, true, false, [] { TaskLinks::UpdateUnlockAreaTask(mapArea::cowArea1); },
-         false, 0},
-        {"the area bought", area, true, false, [] { TaskLinks::UpdateUnlockAreaTask(mapArea::goatsArea1); },
-         true, 0},
+         [] { TaskSystemManager::instance->UpdateHerdAnimalTask(AnimalType::camel, 1); }, false, 1},
+        {"another area bought", area, true, false,
+         [] { TaskSystemManager::instance->UpdateUnlockAreaTask(mapArea::cowArea1); }, false, 0},
+        {"the area bought", area, true, false,
+         [] { TaskSystemManager::instance->UpdateUnlockAreaTask(mapArea::goatsArea1); }, true, 0},
         {"the helper hired", helper, true, false,
-         [] { TaskLinks::UpdateUnlockHelpersTask(UpgradeID::goatHelper); }, true, 0},
-        {"another kind's report", helper, true, false, [] { TaskLinks::UpdateCompleteOrderTask(1); }, false,
-         0},
+         [] { TaskSystemManager::instance->UpdateUnlockHelpersTask(UpgradeID::goatHelper); }, true, 0},
+        {"another kind's report", helper, true, false,
+         [] { TaskSystemManager::instance->UpdateCompleteOrderTask(1); }, false, 0},
         {"picked items step by one", pick, true, false,
-         [] { TaskLinks::UpdatePickItemTask(ItemType::steak, 1); }, false, 1},
+         [] { TaskSystemManager::instance->UpdatePickItemTask(ItemType::steak, 1); }, false, 1},
         {"a machine report of three", machine, true, false,
-         [] { TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3); }, false, 3},
+         [] { TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::milkBottle, 3); },
+         false, 3},
         {"a machine report of another item", machine, true, false,
-         [] { TaskLinks::UpdateDropBottlesInCheeseMAchine(ItemType::olives, 3); }, false, 0},
+         [] { TaskSystemManager::instance->UpdateDropBottlesInCheeseMAchine(ItemType::olives, 3); }, false,
+         0},
     };
     for (const HookCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,10 +214,10 @@ TEST_F(TaskSystemManagerTest, SecondTaskDoneDuringTheTutorialHoldsTheThirdUntilI
     Data(Sells(4));
     Start();
     EXPECT_EQ(Current(), "E0");
-    TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
     Seconds(2.6);
     ASSERT_EQ(Current(), "E1");
-    TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
     EXPECT_EQ(tasks->taskSystemBg->spriteId, "task_box_done");
     EXPECT_EQ(tasks->tickImage->spriteId, "task_tick_done");
     Seconds(2.0);
@@ -227,7 +229,7 @@ TEST_F(TaskSystemManagerTest, SecondTaskDoneDuringTheTutorialHoldsTheThirdUntilI
     // A new run during the tutorial starts index 2 at once.
     Restart();
     EXPECT_EQ(Current(), "E2");
-    TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
     Seconds(2.6);
     EXPECT_EQ(Current(), "E3");
 
@@ -235,9 +237,9 @@ TEST_F(TaskSystemManagerTest, SecondTaskDoneDuringTheTutorialHoldsTheThirdUntilI
     engine::PlayerPrefs::DeleteAll();
     Data(Sells(4));
     Restart();
-    TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
     Seconds(2.6);
-    TaskLinks::UpdateItemSellingTask(ItemType::milkBottle, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::milkBottle, 1);
     Seconds(10);
     EXPECT_EQ(Current(), "");
     save->set_tutorialCompleted(1);
@@ -289,7 +291,7 @@ TEST_F(TaskSystemManagerTest, SecondMigrationAtIndexTwentyFiveJumpsPastOwnedArea
     ASSERT_EQ(Current(), "E20");
     for (int i = 20; i < 25; ++i) {
         ASSERT_EQ(Current(), "E" + std::to_string(i));
-        TaskLinks::UpdateItemSellingTask(ItemType::egg, 1);
+        TaskSystemManager::instance->UpdateItemSellingTask(ItemType::egg, 1);
         Seconds(2.6);
     }
     EXPECT_EQ(save->TaskCounter(), 57);
@@ -298,7 +300,7 @@ TEST_F(TaskSystemManagerTest, SecondMigrationAtIndexTwentyFiveJumpsPastOwnedArea
     EXPECT_EQ(tasks->taskQueue.size(), 2u);
 
     // Neither migration runs again: a later start keeps the index.
-    TaskLinks::UpdateItemSellingTask(ItemType::egg, 1);
+    TaskSystemManager::instance->UpdateItemSellingTask(ItemType::egg, 1);
     Restart();
     EXPECT_EQ(save->TaskCounter(), 58);
     EXPECT_EQ(Current(), "E58");
@@ -356,19 +358,19 @@ TEST_F(TaskSystemManagerTest, ArrowWaitsForTheTutorialAndTheCornGuideLineEndsWit
     EXPECT_TRUE(arrow->activeSelf());
     EXPECT_EQ(arrow->transform().position(), trains->transform().position());
 
-    TaskLinks::UpdateCompleteOrderTask(49);
+    TaskSystemManager::instance->UpdateCompleteOrderTask(49);
     EXPECT_FALSE(arrow->activeSelf());
     Seconds(2.6);
     ASSERT_EQ(Current(), "Orders50");
     EXPECT_FALSE(arrow->activeSelf());  // a big order count shows no arrow
 
-    TaskLinks::UpdateCompleteOrderTask(50);
+    TaskSystemManager::instance->UpdateCompleteOrderTask(50);
     Seconds(2.6);
     ASSERT_EQ(Current(), "Corn");
     EXPECT_TRUE(line->activeSelf());
     EXPECT_TRUE(tutorial->ftueIsPlaying);
-    TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1);
-    TaskLinks::UpdateGrowCropsTask(ItemType::corn, 1);
+    TaskSystemManager::instance->UpdateGrowCropsTask(ItemType::corn, 1);
+    TaskSystemManager::instance->UpdateGrowCropsTask(ItemType::corn, 1);
     EXPECT_EQ(Current(), "");
     EXPECT_FALSE(line->activeSelf());
     EXPECT_FALSE(tutorial->ftueIsPlaying);

@@ -16,7 +16,6 @@
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
 #include "core/SavedProgressQueries.h"
-#include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -87,8 +86,6 @@ class TaskTestWorld : public testing_support::TestWorld {
         engine::PlayerPrefs::Use(nullptr, nullptr);
     }
     static void ResetLinks() {
-        TaskLinks::Reset();
-        TaskSystemManager::areaBuyZone = nullptr;
     }
 
     // Builds the farm's shell and the task list from the store (the list is not started).

@@ -5,18 +5,22 @@
 #include <vector>
 
 #include "core/GameSavedDataManager.h"
+#include "core/GameWindow.h"
+#include "core/InterfaceShellScene.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "goals/GeneratePaths.h"
-#include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
 #include "goals/TutorialStepStandIn.h"
 #include "goals/TutorialWindow.h"
 #include "goals/UIHoleController.h"
 #include "tests/core/CoreTestWorld.h"
+#include "trade/PlayerUpgradeWindow.h"
 
 namespace {
 
+using Assets::Brimvale::Scripts::UI::GameWindow;
+using Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow;
 using engine::Vector3;
 using UIManager = Assets::Brimvale::Scripts::UI::UIManager;
 
@@ -55,11 +59,9 @@ class TutorialFrameworkTest : public core_test::CoreTestWorld {
   protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        TutorialLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
     }
     void TearDown() override {
-        TutorialLinks::Reset();
         UIManager::UI = {};
         CoreTestWorld::TearDown();
     }
@@ -67,23 +69,29 @@ class TutorialFrameworkTest : public core_test::CoreTestWorld {
 };
 
 TEST_F(TutorialFrameworkTest, ExitHidesTheLineAndOpensTheHudUnlessTheUpgradeWindowIsUp) {
+    const InterfaceShell shell = BuildInterfaceShell(w(), {0, 18, -20});
+    engine::GameObject* upgradeObject =
+        w().CreateGameObject("PlayerUpgradeWindow", &shell.canvas->transform());
+    upgradeObject->AddComponent<PlayerUpgradeWindow>();
+    Frames(1);
+    UIManager* ui = shell.uiManager;
+    ui->Init();
     auto* manager = w().CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
     manager->lineRendrer = w().CreateGameObject("Line");
     auto* step = w().CreateGameObject("Step")->AddComponent<TutorialStepStandIn>();
     step->Init(manager);
-    int hudOpened = 0;
-    bool upgradeWindowUp = false;
-    TutorialLinks::openGameWindow = [&] { ++hudOpened; };
-    TutorialLinks::playerUpgradeWindowActive = [&] { return upgradeWindowUp; };
     for (bool up : {false, true}) {
         SCOPED_TRACE(up);
-        upgradeWindowUp = up;
-        hudOpened = 0;
+        if (up)
+            ui->OpenWindow<PlayerUpgradeWindow>();
+        else
+            ui->CloseAllOpenWindows();
         step->TutorialTask::Enter();
         EXPECT_TRUE(manager->lineRendrer->activeSelf());
         step->Exit();
         EXPECT_FALSE(manager->lineRendrer->activeSelf());
-        EXPECT_EQ(hudOpened, up ? 0 : 1);
+        EXPECT_EQ(ui->CheckScreenActiveState<GameWindow>(), !up) << "the HUD opens";
+        EXPECT_EQ(ui->CheckScreenActiveState<PlayerUpgradeWindow>(), up) << "the upgrade window stays";
     }
 }
 

@@ -1,17 +1,32 @@
 // The tutorial manager: fresh start, resume, the last step's hand-over, side tutorials and the skip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "animals/GridAnimalConnector.h"
+#include "backend/AdsManager.h"
+#include "backend/CommercialAd.h"
+#include "core/GameAnalytics.h"
+#include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/MissionManager.h"
+#include "core/MissionsContainer.h"
+#include "core/UIManager.h"
 #include "core/mapArea.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
-#include "goals/TutorialLinks.h"
+#include "engine/ui/Image.h"
+#include "goals/MissionsScene.h"
+#include "goals/SeasonPassContent.h"
+#include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 #include "goals/TutorialTask.h"
+#include "goals/WelcomeRewardWindow.h"
+#include "helpers/HelperManager.h"
+#include "helpers/UpgradeTab.h"
 #include "tests/core/CoreTestWorld.h"
 
 namespace {
@@ -49,33 +64,76 @@ class TutorialManagerTest : public core_test::CoreTestWorld {
     void SetUp() override {
         CoreTestWorld::SetUp();
         journal = &lines;
-        TutorialLinks::Reset();
-        TutorialLinks::loadBanner = [] { Note("loadBanner"); };
-        TutorialLinks::showBanner = [] { Note("showBanner"); };
-        TutorialLinks::setCommercialAdDuration = [](bool first) {
-            Note(first ? "duration:first" : "duration:second");
-        };
-        TutorialLinks::initializeCommercialAds = [] { Note("initializeCommercialAds"); };
-        TutorialLinks::missionManagerInit = [] { Note("missionInit"); };
-        TutorialLinks::checkTabsStatus = [] { Note("checkTabs"); };
-        TutorialLinks::showArrowWithTask = [] { Note("showArrow"); };
-        TutorialLinks::newStateTaskSystem = [] { Note("newStateTaskSystem"); };
-        TutorialLinks::growCornFootSteps = [] { Note("growCorn"); };
-        TutorialLinks::camelAfterTutorial = [](engine::GameObject& c) { Note("camel:" + c.name); };
-        TutorialLinks::rebindFreeRoaming = [](engine::GameObject& c) { Note("rebind:" + c.name); };
-        TutorialLinks::openWelcomeRewardWindow = [] { Note("welcomeWindow"); };
-        TutorialLinks::openGameWindow = [] {};
-        TutorialLinks::playerUpgradeWindowActive = [] { return false; };
-        TutorialLinks::seasonRunning = [] { return false; };
-        TutorialLinks::turnPlayerRewardedBoosterOff = [] {};
-        TutorialLinks::turnHelperBoosterOff = [] {};
-        TutorialLinks::milkingHelperHotspot = [] {};
+        GameAnalytics::Reset();
+        GameAnalytics::Initialize();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
+        // A sleeping hub: only its references and calls are used.
+        engine::GameObject* hubObject = w().CreateGameObject("Hub");
+        hubObject->SetActive(false);
+        hub = hubObject->AddComponent<GameManager>();
+        commercialBreak = hubObject->AddComponent<CommercialAd>();
+        commercialBreak->AdDurationFirstTime = 30;
+        commercialBreak->AdDurationSecondTime = 90;
+        hub->CommercialAds = commercialBreak;
+        GameManager::instance = hub;
+        engine::GameObject* adsObject = w().CreateGameObject("AdsManager");
+        adsObject->SetActive(false);
+        AdsManager::instance = adsObject->AddComponent<AdsManager>();
+        missions = BuildMissions(w(), *hub);
+        // The task list with its panel, its arrow and an order task that points at the trains.
+        engine::GameObject* trains = w().CreateGameObject("Trains");
+        hub->trainsTransform = &trains->transform();
+        tasks = w().CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
+        tasks->taskSystemBg = w().CreateGameObject("TaskBox")->AddComponent<engine::Image>();
+        tasks->taskSystemBgSprite = {"task_box", "task_box_done"};
+        tasks->taskSystemBg->spriteId = "task_box_done";
+        arrow = w().CreateGameObject("TaskGuideArrow");
+        arrow->SetActive(false);
+        tasks->guideArrow = arrow;
+        baseData orders;
+        orders.taskType = TaskType::CompleteOrderTask;
+        orders.count = 3;
+        tasks->currentTask = orders;
+        // The helper registry with the corn farmer's tab (offered after the tutorial) and the egg
+        // collector's (offered after the chicken-egg tutorial); both areas are owned.
+        engine::GameObject* helpersObject = w().CreateGameObject("HelperManager");
+        helpersObject->SetActive(false);
+        auto* helpers = helpersObject->AddComponent<HelperManager>();
+        cornTab = Tab("CornHelperTab", UpgradeID::cropHelper);
+        eggTab = Tab("EggHelperTab", UpgradeID::chickenEggHelper);
+        helpers->cornCropHelperTab = cornTab;
+        helpers->chickenEggHelperTab = eggTab;
+        hub->helperManager = helpers;
+        save->setAreaUnlockStatue(mapArea::cornArea1);
     }
     void TearDown() override {
-        TutorialLinks::Reset();
         journal = nullptr;
+        AdsManager::instance = {};
+        Assets::Brimvale::Scripts::UI::UIManager::UI = {};
+        GameManager::instance = {};
+        GameAnalytics::Reset();
         CoreTestWorld::TearDown();
+    }
+    UpgradeTab* Tab(const std::string& name, UpgradeID id) {
+        engine::GameObject* go = w().CreateGameObject(name);
+        go->SetActive(false);
+        auto* tab = go->AddComponent<UpgradeTab>();
+        tab->itemID = id;
+        return tab;
+    }
+    static bool Sent(const std::string& name) {
+        const auto& events = GameAnalytics::journal();
+        return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
+    }
+    // What the hand-over shows: the task panel anew with its arrow over the task, the day's missions,
+    // the corn farmer's hire tab and the first-time break interval.
+    void ExpectHandedOver() {
+        EXPECT_EQ(tasks->taskSystemBg->spriteId, "task_box");
+        EXPECT_TRUE(arrow->activeSelf());
+        EXPECT_EQ(tasks->findAreaTransform.get(), hub->trainsTransform.get());
+        EXPECT_EQ(missions->missions->Count(), 3);
+        EXPECT_TRUE(cornTab->gameObject().activeSelf());
+        EXPECT_EQ(commercialBreak->AdDuration, 30);
     }
 
     // The manager with its scene, created (and started on the next frame) from the saved state.
@@ -111,6 +169,8 @@ class TutorialManagerTest : public core_test::CoreTestWorld {
         manager->seedSeller = seller;
         taskSystem = w().CreateGameObject("TaskSystem");
         manager->wholeTaskSystem = taskSystem;
+        manager->lineRendrer = w().CreateGameObject("GuideLine");
+        hub->tutorialManager = manager;
         go->SetActive(true);
         Frames(1);
     }
@@ -122,6 +182,12 @@ class TutorialManagerTest : public core_test::CoreTestWorld {
 
     std::vector<std::string> lines;
     GameSavedDataManager* save = nullptr;
+    GameManager* hub = nullptr;
+    CommercialAd* commercialBreak = nullptr;
+    MissionManager* missions = nullptr;
+    TaskSystemManager* tasks = nullptr;
+    engine::GameObject* arrow = nullptr;
+    UpgradeTab *cornTab = nullptr, *eggTab = nullptr;
     TutorialManager* manager = nullptr;
     std::vector<RecordingStep*> steps;
     engine::GameObject *afterPoint = nullptr, *button = nullptr, *seller = nullptr, *taskSystem = nullptr;
@@ -161,29 +227,33 @@ TEST_F(TutorialManagerTest, RestartResumesAtTheSavedCount) {
     EXPECT_EQ(save->coin(), coins);
 }
 
-TEST_F(TutorialManagerTest, LastStepHandsOverInOrder) {
-    struct Case {
-        bool stepSetTheFlag;
-        std::vector<std::string> before;  // what comes before the exit
-    };
-    for (const Case& c : {Case{false, {}}, Case{true, {"loadBanner", "showBanner"}}}) {
-        SCOPED_TRACE(c.stepSetTheFlag);
+TEST_F(TutorialManagerTest, LastStepHandsOver) {
+    for (bool stepSetTheFlag : {false, true}) {
+        SCOPED_TRACE(stepSetTheFlag);
+        cornTab->gameObject().SetActive(false);
+        missions->missions->ClearMissions();
+        arrow->SetActive(false);
+        tasks->taskSystemBg->spriteId = "task_box_done";
+        commercialBreak->AdDuration = 0;
         save->set_TutorialsPlayedCount(kSteps - 1);
         save->set_tutorialCompleted(0);
         steps.clear();
         Build();
         manager->StartTutorial();
         ASSERT_EQ(manager->currentTutorial.get(), steps[kSteps - 1]);
+        EXPECT_FALSE(cornTab->gameObject().activeSelf()) << "offered only after the tutorial";
+        EXPECT_EQ(missions->missions->Count(), 0);
         lines.clear();
-        if (c.stepSetTheFlag) save->set_tutorialCompleted(1);
+        GameAnalytics::Reset();
+        GameAnalytics::Initialize();
+        if (stepSetTheFlag) save->set_tutorialCompleted(1);
         steps[kSteps - 1]->Finish();
 
-        std::vector<std::string> expected = c.before;
-        for (const char* line :
-             {"rebind:Camel0", "rebind:Camel1", "exit:S7", "showArrow", "newStateTaskSystem", "missionInit",
-              "checkTabs", "duration:first", "initializeCommercialAds", "camel:Camel0", "camel:Camel1"})
-            expected.push_back(line);
-        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(lines, std::vector<std::string>{"exit:S7"});
+        // The banner comes first only when the step had set the flag itself.
+        EXPECT_EQ(Sent("Admob:Banner:loadCall"), stepSetTheFlag);
+        EXPECT_EQ(Sent("Admob:Banner:ShowCall"), stepSetTheFlag);
+        ExpectHandedOver();
         EXPECT_EQ(save->tutorialCompleted(), 1);
         EXPECT_TRUE(button->activeSelf());
         EXPECT_TRUE(seller->activeSelf());
@@ -204,8 +274,10 @@ TEST_F(TutorialManagerTest, LaunchAfterCompletionQueuesNothingAndArmsTheBreakFor
     EXPECT_EQ(Animals(*manager->CamelArea1Grid), (std::vector<std::string>{"Camel0", "Camel1"}));
     lines.clear();
     manager->StartTutorial();
-    EXPECT_EQ(lines, (std::vector<std::string>{"loadBanner", "showBanner", "duration:second",
-                                               "initializeCommercialAds"}));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(Sent("Admob:Banner:loadCall"));
+    EXPECT_TRUE(Sent("Admob:Banner:ShowCall"));
+    EXPECT_EQ(commercialBreak->AdDuration, 90);
     EXPECT_FALSE(manager->currentTutorial);
 }
 
@@ -217,10 +289,9 @@ TEST_F(TutorialManagerTest, CountAtTheEndWithoutTheFlagCompletesTheTutorial) {
     EXPECT_EQ(save->tutorialCompleted(), 1);
     EXPECT_TRUE(button->activeSelf());
     EXPECT_TRUE(seller->activeSelf());
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"rebind:Camel0", "rebind:Camel1", "showArrow", "newStateTaskSystem",
-                                        "missionInit", "checkTabs", "duration:first",
-                                        "initializeCommercialAds", "camel:Camel0", "camel:Camel1"}));
+    EXPECT_TRUE(lines.empty());
+    ExpectHandedOver();
+    EXPECT_EQ(Animals(*manager->CamelArea1Grid), (std::vector<std::string>{"Camel0", "Camel1"}));
 }
 
 TEST_F(TutorialManagerTest, BothPendingSideTutorialsAreEnteredAndTheirExitsRecord) {
@@ -229,6 +300,11 @@ TEST_F(TutorialManagerTest, BothPendingSideTutorialsAreEnteredAndTheirExitsRecor
     save->setAreaUnlockStatue(mapArea::chickenArea1);
     save->setAreaUnlockStatue(mapArea::datesArea1);
     save->set_ChickenAreaUnlocked(1);
+    baseData corn;
+    corn.taskType = TaskType::GrowCropsTask;
+    corn.itemType = ItemType::corn;
+    corn.count = 3;
+    tasks->currentTask = corn;
     Build();
     lines.clear();
     manager->StartTutorial();
@@ -238,8 +314,12 @@ TEST_F(TutorialManagerTest, BothPendingSideTutorialsAreEnteredAndTheirExitsRecor
     EXPECT_FALSE(taskSystem->activeSelf());
 
     lines.clear();
+    EXPECT_FALSE(eggTab->gameObject().activeSelf());
     manager->ExitChickenEggTutorial();
-    EXPECT_EQ(lines, (std::vector<std::string>{"exit:Chicken", "checkTabs", "growCorn"}));
+    EXPECT_EQ(lines, std::vector<std::string>{"exit:Chicken"});
+    EXPECT_TRUE(eggTab->gameObject().activeSelf()) << "the egg collector is offered";
+    EXPECT_TRUE(manager->lineRendrer->activeSelf()) << "the guide line leads to the corn field again";
+    EXPECT_TRUE(manager->ftueIsPlaying);
     EXPECT_EQ(save->ChickenEggTutorialPlayed(), 1);
     EXPECT_EQ(save->ChickenAreaUnlocked(), 0);
     EXPECT_TRUE(taskSystem->activeSelf());
@@ -249,11 +329,19 @@ TEST_F(TutorialManagerTest, BothPendingSideTutorialsAreEnteredAndTheirExitsRecor
     // Played: the next launch enters neither.
     lines.clear();
     manager->StartTutorial();
-    EXPECT_EQ(lines, (std::vector<std::string>{"loadBanner", "showBanner", "duration:second",
-                                               "initializeCommercialAds"}));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(commercialBreak->AdDuration, 90);
 }
 
 TEST_F(TutorialManagerTest, SkipCountsOpensTheGiftAndEntersTheNextStep) {
+    using Assets::Brimvale::Scripts::UI::UIManager;
+    auto* ui = w().CreateGameObject("UIManager")->AddComponent<UIManager>();
+    UIManager::UI = ui;
+    engine::GameObject* giftObject = w().CreateGameObject("WelcomeRewardWindow");
+    auto* gift = giftObject->AddComponent<WelcomeRewardWindow>();
+    gift->canAnimate = false;
+    giftObject->SetActive(false);
+    ui->m_Windows[std::type_index(typeid(WelcomeRewardWindow))] = gift;
     Build();
     manager->cutScene = w().CreateGameObject("CutScene");
     manager->otherObjects = w().CreateGameObject("World");
@@ -262,7 +350,9 @@ TEST_F(TutorialManagerTest, SkipCountsOpensTheGiftAndEntersTheNextStep) {
     const int coins = save->coin(), gems = save->gem();
     lines.clear();
     manager->SkipFunctionality();
-    EXPECT_EQ(lines, (std::vector<std::string>{"welcomeWindow", "exit:S1", "enter:S2"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"exit:S1", "enter:S2"}));
+    // Opened; the step's exit then opens the HUD, which closes it again.
+    EXPECT_TRUE(Sent("WelcomeRewardWindow : Opened"));
     EXPECT_EQ(save->TutorialsPlayedCount(), 2);
     EXPECT_EQ(save->coin(), coins + 100);
     EXPECT_EQ(save->gem(), gems + 5);
@@ -278,7 +368,10 @@ TEST_F(TutorialManagerTest, SeasonPassButtonIsIntroducedOnceOnlyWhileTheSeasonRu
     engine::GameObject* seasonButton = w().CreateGameObject("SeasonPass");
     seasonButton->SetActive(false);
     manager->seasonPassButton = seasonButton;
-    TutorialLinks::seasonRunning = [] { return true; };
+    engine::PlayerPrefs::SetString(SeasonPassContent::kDataKey, R"({"endDate": "05/02/2024 00:00:00"})");
+    auto* season = w().CreateGameObject("SeasonPassContent")->AddComponent<SeasonPassContent>();
+    season->ReadJsonData();
+    hub->seasonPassManager = season;
     manager->EnableAndDisableThings();  // the preference is already 1: unchanged
     EXPECT_FALSE(seasonButton->activeSelf());
 

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "goals/SeasonPassContent.h"
 #include "goals/TaskSystemCoinAnimation.h"
-#include "goals/TutorialLinks.h"
 #include "goals/TutorialManager.h"
 #include "tests/core/CoreTestWorld.h"
 
@@ -22,12 +21,7 @@ class TutorialRevealTest : public core_test::CoreTestWorld {
   protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        TutorialLinks::Reset();
         manager = w().CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
-    }
-    void TearDown() override {
-        TutorialLinks::Reset();
-        CoreTestWorld::TearDown();
     }
     engine::GameObject* Make(const char* name, bool active = true) {
         engine::GameObject* go = w().CreateGameObject(name);

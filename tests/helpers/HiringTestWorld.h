@@ -26,7 +26,6 @@
 #include "helpers/HelperUpgradeManager.h"
 #include "helpers/HelpersScene.h"
 #include "tests/core/CoreTestWorld.h"
-#include "trade/AreaLinks.h"
 #include "trade/TradeScene.h"
 #include "trade/UpgradeManager.h"
 
@@ -84,8 +83,6 @@ class HiringTestWorld : public core_test::CoreTestWorld {
     static void ResetLinks() {
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        UpgradeManager::ResetLinks();
-        AreaLinks::Reset();
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }
     template <class T>

@@ -18,6 +18,14 @@
 #include "core/UnlockFenceAnimation.h"
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
+#include "goals/GoalsScene.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
+#include "goals/doubleJsonTask.h"
+#include "helpers/HelperManager.h"
+#include "helpers/HelperUpgradeManager.h"
+#include "helpers/HelpersScene.h"
+#include "helpers/UpgradeTab.h"
 #include "tests/trade/AreaTestWorld.h"
 #include "trade/AreasScene.h"
 #include "trade/UpgradeManager.h"
@@ -33,6 +41,35 @@ class AreaManagerTest : public trade_test::AreaTestWorld {
         manager->Buy(z.id);
         Seconds(3);
     }
+};
+
+// The same farm with the helpers' and the goals' parts (a finished tutorial), the authored hire
+// and upgrade tables, and a task list that asks for the first camel area.
+class AreaManagerInTheFarmTest : public AreaManagerTest {
+  protected:
+    void BeforeLoad() override {
+        engine::PlayerPrefs::SetString(HelperUpgradeManager::HelpersUpgrades_DATA_JSON,
+                                       trade_test::DataSet("HelperUpgradesV3"));
+        engine::PlayerPrefs::SetString(UpgradeManager::Upgrades_DATA_JSON,
+                                       trade_test::DataSet("UpgradesDataV1"));
+        baseData area;
+        area.taskType = TaskType::AreaUnlockingTask;
+        area.areaId = mapArea::shCamelArea1;
+        area.gaEvent = "Task:Area";
+        baseData sell;
+        sell.taskType = TaskType::SellItemTask;
+        sell.itemType = ItemType::none;
+        sell.count = 1000;
+        sell.gaEvent = "Task:Sell";
+        doubleJsonTask data;
+        data.ListA = data.ListB = {area, sell};
+        engine::PlayerPrefs::SetString(TaskSystemManager::kTaskDataKey, engine::Json::Write(data));
+    }
+    void MoreScene(engine::World& world, const FarmLayout& layout, GameManager& h) override {
+        BuildHelpersScene(world, layout, h);
+        BuildGoalsScene(world, layout, h);
+    }
+    TutorialManager& Tutorial() { return *hub->tutorialManager; }
 };
 
 TEST_F(AreaManagerTest, AFreshSaveOwnsTheFiveStartingAreasAndSendsTheRecord) {
@@ -146,21 +183,28 @@ TEST_F(AreaManagerTest, TheChickenAreaAtElevenAlsoOpensTheWheatAreaAtTwentySeven
     Seconds(3);
 }
 
-TEST_F(AreaManagerTest, PurchaseReportsTheTaskOffersHelpersAndArmsTheBreak) {
-    std::vector<mapArea> tasks;
-    TaskLinks::updateUnlockAreaTask = [&tasks](mapArea a) { tasks.push_back(a); };
-    int tabs = 0, hotspot = 0;
-    UpgradeManager::checkTabsStatus = [&tabs] { ++tabs; };
-    UpgradeManager::milkingHelperHotspot = [&hotspot] { ++hotspot; };
-    BuyNow(mapArea::cornArea2);
-    ASSERT_EQ(tasks, std::vector<mapArea>{mapArea::cornArea2});
-    EXPECT_EQ(tabs, 1);
-    EXPECT_EQ(hotspot, 1);
+TEST_F(AreaManagerInTheFarmTest, PurchaseReportsTheTaskOffersHelpersAndArmsTheBreak) {
+    TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_TRUE(tasks->currentTask);
+    ASSERT_EQ(tasks->currentTask->gaEvent, "Task:Area");
+    UpgradeTab* herder = hub->helperManager->shCamelHerdingHelperTab.get();
+    UpgradeTab* milker = hub->upgradeManager->milkHelperTab.get();
+    ASSERT_TRUE(herder && milker);
+    EXPECT_FALSE(herder->gameObject().activeSelf());
+    EXPECT_FALSE(milker->gameObject().activeSelf());
+
+    BuyNow(mapArea::cornArea2);  // another area: the task waits
+    EXPECT_EQ(save->TaskCounter(), 0);
+    BuyNow(mapArea::shCamelArea1);
+    EXPECT_EQ(save->TaskCounter(), 1) << "the area task is done";
+    EXPECT_TRUE(herder->gameObject().activeSelf()) << "the area's herder is offered";
+    EXPECT_TRUE(milker->gameObject().activeSelf()) << "the first milking helper is offered";
     ASSERT_NE(hub->CommercialAds.get(), nullptr);
     EXPECT_TRUE(hub->CommercialAds->showAd) << "the commercial break is armed";
 }
 
-TEST_F(AreaManagerTest, PerAreaExtras) {
+TEST_F(AreaManagerInTheFarmTest, PerAreaExtras) {
     manager->thingsToDoOnUnlocking(mapArea::chickenBarn2);
     ASSERT_TRUE(save->ChickenBarn2().has_value());
     EXPECT_EQ(*save->ChickenBarn2(), TimeDifferenceManager::UtcNow().ToBinaryText());
@@ -168,15 +212,16 @@ TEST_F(AreaManagerTest, PerAreaExtras) {
         << "the counters record is written";
     EXPECT_FALSE(save->ChickenBarn1().has_value() && *save->ChickenBarn1() == *save->ChickenBarn2());
 
-    int datesTutorial = 0;
-    AreaLinks::playDatesTutorial = [&datesTutorial] { ++datesTutorial; };
     EXPECT_FALSE(Owned(mapArea::chickenArea1));
     manager->thingsToDoOnUnlocking(mapArea::datesArea1);
     EXPECT_EQ(save->ChickenAreaUnlocked(), 1);
-    EXPECT_EQ(datesTutorial, 1);
+    EXPECT_FALSE(Tutorial().wholeTaskSystem->activeSelf()) << "the dates tutorial hides the task list";
+    Frames(2);  // its place holder ends at once
+    EXPECT_EQ(save->DatesTutorialPlayed(), 1);
+    EXPECT_EQ(save->ChickenAreaUnlocked(), 0);
 }
 
-TEST_F(AreaManagerTest, ExperienceIsGrantedOnceWhateverTheFirstFenceIs) {
+TEST_F(AreaManagerInTheFarmTest, ExperienceIsGrantedOnceWhateverTheFirstFenceIs) {
     struct Case {
         const char* what;
         mapArea area;
@@ -193,15 +238,17 @@ TEST_F(AreaManagerTest, ExperienceIsGrantedOnceWhateverTheFirstFenceIs) {
         if (c.fenceKind == 2) engine::Destroy(fence->GetComponent<UnlockFenceAnimation>());
         h.areaBuyDetails->XP = 3;  // far below a level
         Frames(1);
-        int setUps = 0;
-        AreaUnlockLinks::rewardClaim = [&setUps] { ++setUps; };
+        // As while the tutorial buys its area: its welcome reward is pending until the claim.
+        save->set_tutorialCompleted(0);
+        Tutorial().taskCompleted = true;
         const int xpBefore = save->xp();
         const int levelBefore = save->level();
         manager->Buy(Zone(c.area).id);
         Seconds(4);
         EXPECT_EQ(save->level(), levelBefore);
         EXPECT_EQ(save->xp() - xpBefore, 3);
-        EXPECT_EQ(setUps, 1);
+        EXPECT_FALSE(Tutorial().taskCompleted) << "the unlock claims the reward";
+        save->set_tutorialCompleted(1);
         EXPECT_FALSE(fence->activeSelf());
         EXPECT_TRUE(h.gates.front()->activeSelf());
     }

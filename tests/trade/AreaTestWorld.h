@@ -1,13 +1,13 @@
 #pragma once
-// The farm scene as the core, farm, animals and trade builders make it, with the area data taken
-// from AreaText() (our authored data set unless a test gives its own), past play start.
+// The farm scene as the core, farm, animals and trade builders make it (and what MoreScene adds),
+// with the area data taken from AreaText() (our authored data set unless a test gives its own),
+// past play start.
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "animals/AnimalsScene.h"
 #include "backend/BackendScene.h"
-#include "core/AreaUnlockLinks.h"
 #include "core/CoreScene.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
@@ -17,7 +17,6 @@
 #include "core/InterfaceShellScene.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
-#include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
@@ -25,7 +24,6 @@
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "tests/core/CoreTestWorld.h"
-#include "trade/AreaLinks.h"
 #include "trade/BuyHandler.h"
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
@@ -58,16 +56,17 @@ class AreaTestWorld : public core_test::CoreTestWorld {
                                        DataSet(GameManager::LEVELXP_DATA_TITLE_KEY));
         engine::PlayerPrefs::SetString(GameManager::PlayerUpgrades_DATA_JSON,
                                        DataSet(GameManager::PlayerUpgrades_DATA_TITLE_KEY));
-        w().RegisterScene(1, "GamePlay", [](engine::World& world) {
+        w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
             const FarmLayout layout = FarmLayout::Load();
             const InterfaceShell shell = BuildInterfaceShell(world, layout.Get("cameraRig").position);
-            GameManager* hub = BuildCoreScene(world, layout);
-            hub->uiManager = shell.uiManager;
-            hub->soundManager = shell.soundManager;
-            BuildBackendScene(world, layout, *hub);
-            BuildFarmScene(world, layout, *hub);
-            BuildAnimalsScene(world, layout, *hub);
-            BuildTradeScene(world, layout, *hub);
+            GameManager* h = BuildCoreScene(world, layout);
+            h->uiManager = shell.uiManager;
+            h->soundManager = shell.soundManager;
+            BuildBackendScene(world, layout, *h);
+            BuildFarmScene(world, layout, *h);
+            BuildAnimalsScene(world, layout, *h);
+            BuildTradeScene(world, layout, *h);
+            MoreScene(world, layout, *h);
         });
         w().LoadSceneImmediate(1);
         Frames(1);
@@ -88,15 +87,13 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         HubLinks::Reset();
         HubXpLinks::Reset();
         SaveManagerLinks::Reset();
-        AreaLinks::Reset();
-        UpgradeManager::ResetLinks();
-        AreaUnlockLinks::Reset();
-        TaskLinks::Reset();
     }
     // The area data set the manager reads when it is created.
     virtual std::string AreaText() { return AuthoredAreaData(); }
     // Runs on the fresh save before the farm is built (old saves, coins).
     virtual void BeforeLoad() {}
+    // More of the farm, built after the trade builder's part.
+    virtual void MoreScene(engine::World&, const FarmLayout&, GameManager&) {}
 
     BuyHandler& Handler(mapArea area) {
         for (const auto& h : manager->buyHandlers) {

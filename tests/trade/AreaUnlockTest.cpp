@@ -6,6 +6,8 @@
 #include "core/UnlockFenceAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/physics/ParticleEffect.h"
+#include "goals/GoalsScene.h"
+#include "goals/TutorialManager.h"
 #include "tests/trade/AreaTestWorld.h"
 
 namespace {
@@ -24,6 +26,14 @@ class AreaUnlockTest : public trade_test::AreaTestWorld {
     void SetUp() override {
         AreaTestWorld::SetUp();
         player->speed = 300;  // the authored first-level pace (3 x 100)
+    }
+};
+
+// With the goals' part of the farm: the tutorial that waits for a reward claim.
+class AreaUnlockInTheFarmTest : public AreaUnlockTest {
+  protected:
+    void MoreScene(engine::World& world, const FarmLayout& layout, GameManager& h) override {
+        BuildGoalsScene(world, layout, h);
     }
 };
 
@@ -91,14 +101,18 @@ TEST_F(AreaUnlockTest, ThePlayerCannotMoveWhileTheCinematicPlaysAndTheCameraCome
     EXPECT_GT(WalkedFrom(playerStart), 0.5f) << "free to walk";
 }
 
-TEST_F(AreaUnlockTest, WithoutFencesTheCinematicStillPaysAndTheSmokeGoesThreeRealSecondsLater) {
+TEST_F(AreaUnlockInTheFarmTest, WithoutFencesTheCinematicStillPaysAndTheSmokeGoesThreeRealSecondsLater) {
     UnlockFenceAnimation& cinematic = Cinematic(mapArea::cornArea3);
     cinematic.fences.clear();
+    BuyHandler& bought = Handler(mapArea::cornArea3);
+    manager->unlockedIndex = Zone(mapArea::cornArea3).id;  // as just bought
+    ASSERT_FALSE(bought.crops.empty());
+    EXPECT_FALSE(bought.crops.front()->activeSelf());
+    // As while the tutorial buys its area: its welcome reward is pending until the claim.
+    TutorialManager& tutorial = *hub->tutorialManager;
+    save->set_tutorialCompleted(0);
+    tutorial.taskCompleted = true;
     const int xpBefore = save->xp(), levelBefore = save->level();
-    int claims = 0, setUps = 0;
-    AreaUnlockLinks::rewardClaim = [&claims] { ++claims; };
-    auto original = AreaUnlockLinks::setUpObjs;
-    AreaUnlockLinks::setUpObjs = [&setUps] { ++setUps; };
     cinematic.UnlockArea(4);
     Seconds(0.5);
     ASSERT_EQ(cinematic.landItemsParticleArray.size(), 2u);
@@ -109,8 +123,8 @@ TEST_F(AreaUnlockTest, WithoutFencesTheCinematicStillPaysAndTheSmokeGoesThreeRea
     Seconds(1.0);
     EXPECT_EQ(save->level(), levelBefore);
     EXPECT_EQ(save->xp() - xpBefore, 4);
-    EXPECT_EQ(claims, 1);
-    EXPECT_EQ(setUps, 1);
+    EXPECT_FALSE(tutorial.taskCompleted) << "the cinematic's end claims the reward";
+    EXPECT_TRUE(bought.crops.front()->activeSelf()) << "the area's contents are switched on";
     // Real time, whatever the time scale: a paused game still clears the smoke.
     w().set_timeScale(0);
     Seconds(2.8);

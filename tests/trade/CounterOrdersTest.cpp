@@ -34,6 +34,7 @@ class CounterOrdersTest : public trade_test::TradeTestWorld {
     void SetUp() override {
         TradeTestWorld::SetUp();
         UseAuthoredOrders();
+        countedTask = TaskType::CompleteOrderTask;  // orders served, as the task list counts them
     }
     // A counter of its own, without queues, started on the next frame.
     CustomerHandler* LoneCounter(const std::string& key, const std::vector<ItemType>& products) {
@@ -131,7 +132,7 @@ TEST_F(CounterOrdersTest, ASavedEggOrderIsServedAsChickenEggsPaidOntoThePileAndT
     for (int i = 0; i < 80 && buyer->gameObject().activeSelf(); ++i) Seconds(0.25);
     EXPECT_FALSE(buyer->gameObject().activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("customerhands2_0", -1), 0);
-    EXPECT_EQ(completedOrders, 1);
+    EXPECT_EQ(Counted(), 1);
     EXPECT_NE(FirstInLine(*second, 0), buyer);
     EXPECT_EQ(pile->stackCount, 19);
 
@@ -169,7 +170,7 @@ TEST_F(CounterOrdersTest, ALeavingCustomerAddsSeasonPassPointsOnlyWhileTheSeason
         Seconds(0.5);
         PutPlayer(Away());
         for (int i = 0; i < 80 && buyer->gameObject().activeSelf(); ++i) Seconds(0.25);
-        EXPECT_EQ(completedOrders, 1) << shown;
+        EXPECT_EQ(Counted(), 1) << shown;
         EXPECT_EQ(save->seasonPassXp(), points + (shown ? 100 : 0)) << shown;
     }
 }
@@ -215,7 +216,7 @@ TEST_F(CounterOrdersTest, TheThirdCounterServesOneRowPaysOnArrivalAndRollsTheNex
     for (int i = 0; i < 80 && buyer->gameObject().activeSelf(); ++i) Seconds(0.25);
     EXPECT_EQ(Find("SaleCounter3/CoinPile/Coins")->GetComponent<StackHandler>()->stackCount, 16);
     EXPECT_FALSE(buyer->gameObject().activeSelf());
-    EXPECT_EQ(completedOrders, 1);
+    EXPECT_EQ(Counted(), 1);
     for (int i = 0; i < 40 && third->CurrentOrder(0).amount == 0; ++i) Seconds(0.25);
     EXPECT_EQ(third->CurrentOrder(0).saveType, ItemType::tomato);  // the only product before its area
     EXPECT_GE(third->CurrentOrder(0).amount, 1);

@@ -72,7 +72,7 @@ TEST_F(LoadingZonesTest, EggCounterTakesTheEggsUnderTheMilkOneATenthApartAndReen
     EXPECT_GE(times[1] - times[0], 0.099);
     EXPECT_EQ(Kinds(*playerStack), std::vector<ItemType>{ItemType::milkBottle});
     EXPECT_EQ(eggs->stackCount, before + 2);
-    EXPECT_EQ(sold[ItemType::chickenEgg], 2);
+    EXPECT_EQ(Counted(), 2);
 
     // Out and back in: the next egg moves on the first physics steps inside, not a tenth later.
     Fill(*playerStack, 1, ItemType::chickenEgg);
@@ -92,12 +92,12 @@ TEST_F(LoadingZonesTest, HelperGivesOnlyATopItemOfTheCounterAndNothingFromBelow)
     helper->transform().set_position(PointOf("SaleCounter2/RemoverZone"));
     Seconds(0.5);
     EXPECT_EQ(helper->stackCount, 2);
-    EXPECT_EQ(sold[ItemType::chickenEgg], 0);
+    EXPECT_EQ(Counted(), 0);
 
     helper->transform().set_position(PointOf("SaleCounter1/RemoverZone"));  // the milk counter
     Seconds(0.5);
     EXPECT_EQ(Kinds(*helper), std::vector<ItemType>{ItemType::chickenEgg});
-    EXPECT_EQ(sold[ItemType::milkBottle], 1);
+    EXPECT_EQ(Counted(), 1);
 }
 
 TEST_F(LoadingZonesTest, TrainZoneMovesOneItemAStepAndWritesTheWagonsOnlyWhenItStalls) {
@@ -120,7 +120,7 @@ TEST_F(LoadingZonesTest, TrainZoneMovesOneItemAStepAndWritesTheWagonsOnlyWhenItS
     EXPECT_EQ(seller->PendingCount(ItemType::milkBottle), 0);
     EXPECT_EQ(StoredTrainTable("trainTable"), 2);
     EXPECT_EQ(playerStack->stackCount, 1);
-    EXPECT_EQ(sold[ItemType::milkBottle], 2);
+    EXPECT_EQ(Counted(), 2);
 }
 
 TEST_F(LoadingZonesTest, TrainZoneSendsThePoppedItemToItsOwnWagonAndLeavingSavesOnlyWagonsThatMoved) {

@@ -34,7 +34,7 @@ TEST_F(PlayerSellsAtCounterTest, PlayerWalksMilkToTheCounterAndThenBanksThePayme
     WalkTo(PointOf("SaleCounter1/RemoverZone"));
     Seconds(0.5);
     EXPECT_EQ(playerStack->stackCount, 0);
-    EXPECT_EQ(sold[ItemType::milkBottle], 2);
+    EXPECT_EQ(Counted(), 2);
     EXPECT_TRUE(first->IsOrderCompleted(0));
     Seconds(1);  // the coins land on the pile
 

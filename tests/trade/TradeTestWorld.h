@@ -1,9 +1,8 @@
 #pragma once
 // The farm scene with the trade builder's counters and train zone, on a fresh in-memory store,
-// started from what the store holds (Boot) and again from the same store (Restart). Task and
-// mission reports of the counters are counted.
+// started from what the store holds (Boot) and again from the same store (Restart), with the guided
+// task list running one long task of countedTask's kind, so that it counts the counters' reports.
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,8 +15,8 @@
 #include "core/OrdersList.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
-#include "core/TaskLinks.h"
 #include "engine/input/Input.h"
+#include "engine/json/Json.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/PlayerPrefs.h"
@@ -25,6 +24,8 @@
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/doubleJsonTask.h"
 #include "tests/core/CoreTestWorld.h"
 #include "trade/Customer.h"
 #include "trade/CustomerHandler.h"
@@ -44,7 +45,6 @@ class TradeTestWorld : public core_test::CoreTestWorld {
     static void ResetLinks() {
         HubLinks::Reset();
         SaveManagerLinks::Reset();
-        TaskLinks::Reset();
     }
     // One of our authored data sets, as the remote-data cache keeps it.
     static void Cache(const char* dataSet, const char* key) {
@@ -58,10 +58,7 @@ class TradeTestWorld : public core_test::CoreTestWorld {
     // Builds the farm scene from the store and runs until play has started.
     void Boot() {
         ResetLinks();
-        sold.clear();
-        completedOrders = 0;
-        TaskLinks::updateItemSellingTask = [this](ItemType t, int n) { sold[t] += n; };
-        TaskLinks::updateCompleteOrderTask = [this](int n) { completedOrders += n; };
+        WriteCountedTask();
         Cache("ByProductsDataV3", GameManager::ByProducts_DATA_JSON);
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->LoadDeviceRecords();
@@ -70,11 +67,17 @@ class TradeTestWorld : public core_test::CoreTestWorld {
             GameManager* h = BuildCoreScene(world, layout);
             BuildFarmScene(world, layout, *h);
             BuildTradeScene(world, layout, *h);
+            world.CreateGameObject("TaskSystemManager")->AddComponent<TaskSystemManager>();
         });
         w().LoadSceneImmediate(1);
         Seconds(1);  // play starts 0.8 s in
         hub = GameManager::instance.get();
         ASSERT_NE(hub, nullptr);
+        tasks = TaskSystemManager::instance.get();
+        ASSERT_NE(tasks, nullptr);
+        if (!tasks->currentTask) tasks->AddDataInQueue();  // the hub's start may already have
+        ASSERT_TRUE(tasks->currentTask);
+        countedAtBoot = save->TasksCount();
         pool = hub->poolManager.get();
         player = hub->playerController.get();
         playerStack = hub->playerStackController.get();
@@ -91,6 +94,20 @@ class TradeTestWorld : public core_test::CoreTestWorld {
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 9, 0, 0));
         Boot();
     }
+
+    // A task of countedTask's kind for any item that the counters never finish.
+    void WriteCountedTask() const {
+        baseData task;
+        task.taskType = countedTask;
+        task.itemType = ItemType::none;
+        task.count = 100000;
+        task.gaEvent = "Counted";
+        doubleJsonTask data;
+        data.ListA = data.ListB = {task};
+        engine::PlayerPrefs::SetString(TaskSystemManager::kTaskDataKey, engine::Json::Write(data));
+    }
+    // Reports the task list counted since the boot: items sold, or orders completed.
+    int Counted() const { return save->TasksCount() - countedAtBoot; }
 
     gameItem* Item(ItemType type) { return pool->getItem(type); }
     // Items pushed at once; eggs as a carrier holds them, no longer loose pickables.
@@ -120,8 +137,9 @@ class TradeTestWorld : public core_test::CoreTestWorld {
     StackHandler* playerStack = nullptr;
     CustomerHandler* first = nullptr;
     CustomerHandler* second = nullptr;
-    std::map<ItemType, int> sold;
-    int completedOrders = 0;
+    TaskSystemManager* tasks = nullptr;
+    TaskType countedTask = TaskType::SellItemTask;
+    int countedAtBoot = 0;
 };
 
 }  // namespace trade_test
