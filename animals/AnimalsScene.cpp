@@ -19,7 +19,6 @@
 #include "animals/door.h"
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -27,27 +26,6 @@
 #include "farm/FarmLinks.h"
 
 namespace {
-
-void LinkHub() {
-    HubLinks::huntingAreaManualStart = [](GameManager& hub) {
-        if (auto* c = hub.huntingAreaController.get()) c->ManualStart();
-    };
-    HubLinks::feedingManagerManualStart = [](GameManager& hub) {
-        if (auto* c = hub.feedingManager.get()) c->manualStart();
-    };
-    HubLinks::chickenAreaManualStart = [](GameManager& hub) {
-        if (auto* c = hub.newChickenController.get()) c->ManualStart();
-    };
-    HubLinks::milkingAreaManualStart = [](GameManager& hub) {
-        if (auto* c = hub.milkingAreaController.get()) c->manualStart();
-    };
-    HubLinks::processorIsOperatable = [](const engine::Ref<ProcessAreaController>& area) {
-        return area && area->isOperatable();
-    };
-    HubLinks::processorManualStart = [](const engine::Ref<ProcessAreaController>& area) {
-        if (area) area->manualStart();
-    };
-}
 
 // The farm's herd and sword reach the animals through FarmLinks.
 void LinkFarm() {
@@ -146,7 +124,6 @@ FeedingArea* MakeTrough(engine::World& world, const FarmLayout& layout, const ch
 }  // namespace
 
 void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    LinkHub();
     LinkFarm();
     // The tuning record first: every animal reads it when it starts.
     if (!world.FindObjectOfType<AnimalDetailsManager>(true)) Make<AnimalDetailsManager>(world, "AnimalDetailsManager");

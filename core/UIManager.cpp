@@ -1,5 +1,7 @@
 #include "core/UIManager.h"
 
+#include <utility>
+
 #include "backend/BackendAccountLinking.h"
 #include "backend/ProfileWindow.h"
 #include "backend/SettingWindow.h"
@@ -8,7 +10,6 @@
 #include "core/GameLocalization.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
 #include "core/HudLinks.h"
 #include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
@@ -21,6 +22,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "helpers/HelperManager.h"
 #include "trade/BarnOrdersWindow.h"
 #include "trade/SpeedUpgradeWindow.h"
 
@@ -131,10 +133,11 @@ void UIManager::LanguageSwitch() {
 engine::Routine UIManager::LanguageSwitchRoutine() {
     co_await engine::WaitSeconds(1.0);
     GameManager* hub = GameManager::instance.get();
-    if (HubLinks::helperCheckTabsStatus && hub)
-        HubLinks::helperCheckTabsStatus(*hub);
-    else
-        NotBuiltYet("HelperManager.CheckTabsStatus");
+    if (HelperManager* helpers = hub ? hub->helperManager.get() : nullptr)
+        helpers->CheckTabsStatus();
+    else if (static bool said = false; !std::exchange(said, true))
+        engine::Debug::LogError(
+            "UIManager: HelperManager.CheckTabsStatus skipped: no helper manager in this scene");
     if (HudLinks::taskSystemSetDataTranslated)
         HudLinks::taskSystemSetDataTranslated();
     else

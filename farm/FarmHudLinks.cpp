@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HubXpLinks.h"
 #include "core/HudLinks.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -44,18 +43,6 @@ void LinkPlayerRig(engine::World& world, GameManager& hub) {
             Show(p->wateringCan, wateringCan);
             Show(p->harvestingTool, harvestingTool);
         }
-    };
-    HubXpLinks::setPlayerSpeed = [](GameManager& h, float speed) {
-        if (PlayerController* p = h.playerController.get()) p->speed = speed;
-    };
-    HubXpLinks::playerSetSpeedAndRotation = [](GameManager& h) {
-        if (PlayerController* p = h.playerController.get()) p->setSpeedAndRotation();
-    };
-    HubXpLinks::setStackCapacity = [](GameManager& h, int capacity) {
-        if (StackHandler* s = h.playerStackController.get()) s->maxPickAmount = capacity;
-    };
-    HubXpLinks::stackCheckIfCapacityIsFull = [](GameManager& h) {
-        if (StackHandler* s = h.playerStackController.get()) s->CheckIfCapacityIsFull(true);
     };
     using Assets::Brimvale::Scripts::UI::GameWindow;
     if (GameWindow* hud = world.FindObjectOfType<GameWindow>(true)) hud->stackHandler = hub.playerStackController;

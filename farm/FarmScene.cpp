@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "core/InventoryManager.h"
 #include "farm/FarmHudLinks.h"
 #include "core/ItemManager.h"
@@ -41,15 +40,6 @@ const char* const kItemNames[kItemTypeCount] = {
 // The item kinds that arc into a stack while spinning.
 bool Flips(ItemType t) {
     return t == ItemType::coin || t == ItemType::coin2;
-}
-
-void LinkHub() {
-    HubLinks::cropSaverManualStart = [](GameManager& h) {
-        if (auto* c = h.cropSaver.get()) c->manualStart();
-    };
-    HubLinks::stackCheckOnInitiation = [](const engine::Ref<StackHandler>& stack) {
-        if (stack) stack->CheckOnInitiation();
-    };
 }
 
 engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const char* name,
@@ -220,7 +210,6 @@ void RegisterItemTemplates(engine::World& world) {
 }
 
 void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    LinkHub();
     // Where the player character stands when the farm begins.
     engine::GameObject* start = world.CreateGameObject("PlayerStartPoint");
     layout.Place(*start, "playerStart");

@@ -6,7 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
+#include "core/MissionManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -73,8 +73,8 @@ void LinkTutorial(GameManager& hub) {
     };
     TutorialLinks::missionManagerInit = [] {
         GameManager* h = GameManager::instance.get();
-        if (h && HubLinks::missionManagerInit)
-            HubLinks::missionManagerInit(*h);
+        if (MissionManager* missions = h ? MissionManager::instance.get() : nullptr)
+            missions->Init(h->uiManager.get());
         else
             NotBuiltYet("MissionManager.Init");
     };
@@ -139,19 +139,6 @@ void LinkGuideLine(TutorialManager* manager) {
 }  // namespace
 
 void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    HubLinks::dailyRewardsCheck = [](GameManager& h) {
-        if (auto* c = h.dailyRewards.get()) c->CheckDailyReward();
-    };
-    HubLinks::tutorialStartTutorial = [](GameManager& h) {
-        if (auto* c = h.tutorialManager.get()) c->StartTutorial();
-    };
-    HubLinks::tutorialHasCurrentStep = [] {
-        auto* t = engine::FindObjectOfType<TutorialManager>(true);
-        return t && static_cast<bool>(t->currentTutorial);
-    };
-    HubLinks::taskSystemAddDataInQueue = [](GameManager&) {
-        if (auto* c = TaskSystemManager::instance.get()) c->AddDataInQueue();
-    };
     BuildMissions(world, hub);
     LinkTutorial(hub);
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();

@@ -11,7 +11,6 @@
 #include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubXpLinks.h"
 #include "core/MissionManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/TaskLinks.h"
@@ -21,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
+#include "goals/TutorialManager.h"
 #include "trade/AreaLinks.h"
 #include "trade/BuyHandler.h"
 #include "trade/UpgradeManager.h"
@@ -253,9 +253,10 @@ void BuyManager::thingsToDoOnUnlocking(mapArea areaId) {
 void BuyManager::PanCameraForSearchingArea(engine::Transform* findArea) {
     GameManager* hub = GameManager::instance.get();
     // The tutorial camera is the scene's object when given, else the tutorial's own answer.
+    TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;
+    engine::Camera* reveal = tutorial ? tutorial->tutorialCameraRef.get() : nullptr;
     const bool tutorialCamera =
-        tutorialCamRef ? tutorialCamRef->activeSelf()
-                       : hub && HubXpLinks::tutorialCameraActive && HubXpLinks::tutorialCameraActive(*hub);
+        tutorialCamRef ? tutorialCamRef->activeSelf() : reveal && reveal->gameObject().activeInHierarchy();
     if (!findArea || tutorialCamera) return;
     UpgradeManager* upgrades = hub ? hub->upgradeManager.get() : nullptr;
     if (!upgrades) {

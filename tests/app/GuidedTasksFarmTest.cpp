@@ -8,7 +8,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "core/TaskLinks.h"
 #include "engine/GameObject.h"
@@ -25,7 +24,6 @@ class GuidedTasksFarmTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -36,7 +34,6 @@ class GuidedTasksFarmTest : public testing_support::TestWorld {
         w().DontDestroyOnLoad(saves);
     }
     void TearDown() override {
-        HubLinks::Reset();
         TaskLinks::Reset();
         TestWorld::TearDown();
     }

@@ -5,7 +5,6 @@
 #include "app/HudLine.h"
 #include "core/FarmLayout.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
 #include "core/HudLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
@@ -23,7 +22,6 @@ class HudLineTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         HudLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
@@ -31,7 +29,6 @@ class HudLineTest : public testing_support::TestWorld {
         app::RegisterGameScenes(w());
     }
     void TearDown() override {
-        HubLinks::Reset();
         HudLinks::Reset();
         TestWorld::TearDown();
     }

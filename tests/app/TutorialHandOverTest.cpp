@@ -16,7 +16,6 @@
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -31,7 +30,6 @@ class TutorialHandOverTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(
@@ -50,7 +48,6 @@ class TutorialHandOverTest : public testing_support::TestWorld {
         w().DontDestroyOnLoad(saves);
     }
     void TearDown() override {
-        HubLinks::Reset();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }

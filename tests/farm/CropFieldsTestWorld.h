@@ -11,7 +11,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/CornCropInteraction.h"
@@ -35,7 +34,6 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         CropLinks::Reset();

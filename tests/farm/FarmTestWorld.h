@@ -8,7 +8,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
 #include "farm/FarmLinks.h"
@@ -25,7 +24,6 @@ class FarmTestWorld : public core_test::CoreTestWorld {
 protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
@@ -42,7 +40,6 @@ protected:
         ASSERT_NE(pool, nullptr);
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         CoreTestWorld::TearDown();

@@ -12,7 +12,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
@@ -84,7 +83,6 @@ class HiringTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         UpgradeManager::ResetLinks();

@@ -19,7 +19,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/Debug.h"
@@ -46,7 +45,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
 
     void SetUp() override {
         CoreTestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
@@ -78,7 +76,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
         AchievementManager::instance.reset();
         CropPicker::isHelper = nullptr;
         AnimalLinks::Reset();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
         CoreTestWorld::TearDown();

@@ -17,6 +17,8 @@
 #include "core/TimeDifferenceManager.h"
 #include "core/UnlockFenceAnimation.h"
 #include "engine/json/Json.h"
+#include "engine/render/Camera.h"
+#include "goals/TutorialManager.h"
 #include "tests/trade/AreaTestWorld.h"
 #include "trade/AreasScene.h"
 #include "trade/UpgradeManager.h"
@@ -64,12 +66,16 @@ TEST_F(AreaManagerTest, TheHudFindsAZoneByAreaAndPansOnlyOutsideTheTutorialCamer
     ASSERT_TRUE(HudLinks::buyZoneOfArea && HudLinks::panCameraForSearchingArea);
     EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::goatsArea1), &Zone(mapArea::goatsArea1).transform());
     EXPECT_EQ(HudLinks::buyZoneOfArea(mapArea::storage), nullptr);
-    bool tutorialCamera = true;
-    HubXpLinks::tutorialCameraActive = [&tutorialCamera](GameManager&) { return tutorialCamera; };
+    // The tutorial's reveal camera, on.
+    auto* tutorial = w().CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
+    engine::GameObject* reveal = w().CreateGameObject("TutorialCamera");
+    tutorial->tutorialCameraRef = reveal->AddComponent<engine::Camera>();
+    hub->tutorialManager = tutorial;
+    Frames(1);
     HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
     Frames(1);
     EXPECT_FALSE(Logged("no pan camera")) << "refused while the tutorial camera is on";
-    tutorialCamera = false;
+    reveal->SetActive(false);
     HudLinks::panCameraForSearchingArea(&Zone(mapArea::goatsArea1).transform());
     Frames(1);
     EXPECT_TRUE(Logged("no pan camera")) << "this scene has no pan camera yet";

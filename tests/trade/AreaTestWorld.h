@@ -12,8 +12,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
-#include "core/HubXpLinks.h"
 #include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/SaveManagerLinks.h"
@@ -87,8 +85,6 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
-        HubXpLinks::Reset();
         HudLinks::Reset();
         SaveManagerLinks::Reset();
         FarmLinks::Reset();
