@@ -17,34 +17,12 @@
 #include "animals/door.h"
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 
 namespace {
-
-void LinkHub() {
-    HubLinks::huntingAreaManualStart = [](GameManager& hub) {
-        if (auto* c = hub.huntingAreaController.get()) c->ManualStart();
-    };
-    HubLinks::feedingManagerManualStart = [](GameManager& hub) {
-        if (auto* c = hub.feedingManager.get()) c->manualStart();
-    };
-    HubLinks::chickenAreaManualStart = [](GameManager& hub) {
-        if (auto* c = hub.newChickenController.get()) c->ManualStart();
-    };
-    HubLinks::milkingAreaManualStart = [](GameManager& hub) {
-        if (auto* c = hub.milkingAreaController.get()) c->manualStart();
-    };
-    HubLinks::processorIsOperatable = [](const engine::Ref<ProcessAreaController>& area) {
-        return area && area->isOperatable();
-    };
-    HubLinks::processorManualStart = [](const engine::Ref<ProcessAreaController>& area) {
-        if (area) area->manualStart();
-    };
-}
 
 template <class T>
 T* Make(engine::World& world, const char* name) {
@@ -86,7 +64,6 @@ FeedingArea* MakeTrough(engine::World& world, const FarmLayout& layout, const ch
 }  // namespace
 
 void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    LinkHub();
     // The tuning record first: every animal reads it when it starts.
     if (!world.FindObjectOfType<AnimalDetailsManager>(true)) Make<AnimalDetailsManager>(world, "AnimalDetailsManager");
     hub.huntingAreaController = MakeAt<HuntingAreaController>(world, layout, "HuntingArea");

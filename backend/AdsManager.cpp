@@ -8,7 +8,6 @@
 #include "backend/RewardedAdController.h"
 #include "backend/RewardedInterstitialAdController.h"
 #include "core/GameAnalytics.h"
-#include "core/GameManager.h"
 #include "core/PrefManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -31,17 +30,10 @@ void AdsManager::Awake() {
     }
     instance = this;
     gameObject().world().DontDestroyOnLoad(&gameObject());
-    // The hub's grants ask for rewarded advertisements through this link.
-    GameManager::showRewardedLink = [](std::function<void()> action) {
-        if (AdsManager* m = instance.get()) m->ShowRewarded(std::move(action));
-    };
 }
 
 void AdsManager::OnDestroy() {
-    if (instance.get() == this) {
-        instance = nullptr;
-        GameManager::showRewardedLink = nullptr;
-    }
+    if (instance.get() == this) instance = nullptr;
 }
 
 void AdsManager::Start() {

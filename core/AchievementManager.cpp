@@ -13,6 +13,10 @@ void AchievementManager::AssignAchievementCount(const std::string& title, int co
     engine::Debug::Logf("Achievement count \"{}\" = {} not counted", title, count);
 }
 
+void AchievementManager::ManualStart() {
+    NotBuiltYet("AchievementManager.ManualStart");
+}
+
 int AchievementManager::GetCompleteAchievementCount() {
     NotBuiltYet("AchievementManager.GetCompleteAchievementCount");
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The owner of the achievements. Only the progress hook that the save manager calls and what
-// the HUD badge asks exist so far.
+// The owner of the achievements. Only the progress hook that the save manager calls, what the
+// HUD badge asks and the farm start's call exist so far.
 #include <string>
 
 #include "engine/Component.h"
@@ -15,6 +15,9 @@ public:
     // An achievement level was reached / claimed; the HUD badge refreshes.
     static inline engine::Event<> OnAchievementCompleted;
     static inline engine::Event<> OnAchievementClaimed;
+
+    // Loads the achievement definitions at farm start; not built yet.
+    void ManualStart();
 
     // Achievements with an unclaimed level whose target is reached. Nothing is counted yet: 0.
     int GetCompleteAchievementCount();

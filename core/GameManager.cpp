@@ -1,12 +1,24 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
 #include <set>
 
+#include "animals/ChickenAreaController.h"
+#include "animals/FeedingManager.h"
+#include "animals/HuntingAreaController.h"
+#include "animals/MilkingAreaController.h"
+#include "animals/ProcessAreaController.h"
+#include "backend/CommercialAd.h"
+#include "backend/DeepLinkManager.h"
+#include "backend/InGameReview.h"
+#include "backend/RemoteConfigHandler.h"
+#include "backend/RosEvents.h"
+#include "core/AchievementManager.h"
 #include "core/BalanceJson.h"
 #include "core/GameAnalytics.h"
-#include "core/HubLinks.h"
 #include "core/LocalizationSettings.h"
 #include "core/Logger.h"
+#include "core/MissionManager.h"
 #include "core/PrefManager.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
@@ -17,6 +29,16 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
+#include "farm/CropSaver.h"
+#include "farm/StackHandler.h"
+#include "goals/DailyRewards.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
+#include "helpers/HelperManager.h"
+#include "trade/BuyManager.h"
+#include "trade/PlayerUpgradeManager.h"
+#include "trade/SeedsWindow.h"
+#include "trade/UpgradeManager.h"
 
 engine::Ref<GameManager> GameManager::instance;
 
@@ -29,10 +51,6 @@ using engine::PlayerPrefs;
 void SayOnce(const std::string& text) {
     static std::set<std::string> said;
     if (said.insert(text).second) engine::Debug::LogWarning(text);
-}
-
-void NotLinked(const char* what) {
-    SayOnce(std::string("GameManager: ") + what + " is not in this build yet; skipped");
 }
 
 SoundManager* Sound(const engine::Ref<SoundManager>& field) {
@@ -54,12 +72,10 @@ void ReadXpRow(const Json& j, GameManager::XpData& r) {
 
 // --- creation and start ---
 
-void GameManager::Link(const std::function<void(GameManager&)>& slot, const char* what) {
-    if (!slot) {
-        NotLinked(what);
-        return;
-    }
-    slot(*this);
+void GameManager::ReportMissing(const char* call) {
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), call) != reportedMissing_.end()) return;
+    reportedMissing_.emplace_back(call);
+    engine::Debug::LogError(std::string("GameManager: ") + call + " skipped: this scene does not have it");
 }
 
 void GameManager::Awake() {
@@ -74,12 +90,9 @@ void GameManager::Awake() {
 
     LoadPlayerUpgradesData();
     LoadXpRewardsData();
-    Link(HubLinks::takeCommercialAd, "CommercialAd");
+    CommercialAds = GetComponent<CommercialAd>();
     instance = this;
-    if (auto* ui = uiManager.get())
-        ui->Init();
-    else
-        NotLinked("UIManager.Init");
+    if (auto* ui = Need(uiManager, "UIManager.Init")) ui->Init();
     UnlockingMigrationForOldUser();
 }
 
@@ -91,15 +104,22 @@ void GameManager::Start() {
     gameValues->selectedLanguage = english ? GameValues::Languages::english : GameValues::Languages::arabic;
     PrefManager::set_selectedLanguage(english ? 0 : 1);
 
-    Link(HubLinks::missionManagerInit, "MissionManager.Init");
+    if (MissionManager* missions = Need(MissionManager::instance, "MissionManager.Init"))
+        missions->Init(uiManager.get());
     if (SoundManager* sound = Sound(soundManager))
         sound->manualStart();
     else
-        NotLinked("SoundManager.manualStart");
-    Link(HubLinks::dailyRewardsCheck, "DailyRewards.CheckDailyReward");
+        ReportMissing("SoundManager.manualStart");
+    if (DailyRewards* rewards = Need(dailyRewards, "DailyRewards.CheckDailyReward"))
+        rewards->CheckDailyReward();
     checkforWideDisplay();
-    Link(HubLinks::achievementManualStart, "AchievementManager.ManualStart");
-    Link(HubLinks::rosEventsManualStart, "RosEvents.ManualStart");
+    if (AchievementManager* achievements =
+            Need(AchievementManager::instance, "AchievementManager.ManualStart"))
+        achievements->ManualStart();
+    if (RosEvents* events = RosEvents::Instance())
+        events->ManualStart();
+    else
+        ReportMissing("RosEvents.ManualStart");
 
     if (PlayerPrefs::GetInt("SplashComplete", 0) != 1) {
         PlayerPrefs::SetInt("SplashComplete", 1);
@@ -115,69 +135,67 @@ engine::Routine GameManager::waitToLoadGame() {
 
 engine::Routine GameManager::waitForTutorial() {
     co_await engine::WaitSeconds(1.0);
-    Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+    if (TutorialManager* tutorial = Need(tutorialManager, "TutorialManager.StartTutorial"))
+        tutorial->StartTutorial();
 }
 
 void GameManager::PlayGame() {
     xpRquired = calculateXpRequired(SaveManagerLinks::Level());
     if (PlayerPrefs::GetInt("firstTIme", 0) != 1) PlayerPrefs::SetInt("firstTIme", 1);
-    Link(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
+    if (auto* hunting = Need(huntingAreaController, "HuntingAreaController.ManualStart"))
+        hunting->ManualStart();
     if (SoundManager* sound = Sound(soundManager))
         sound->btnSound();
     else
-        NotLinked("SoundManager.btnSound");
-    Link(HubLinks::buyManagerManualStart, "BuyManager.ManualStart");
-    Link(HubLinks::upgradeManagerManualStart, "UpgradeManager.manualStart");
-    Link(HubLinks::feedingManagerManualStart, "FeedingManager.manualStart");
-    Link(HubLinks::cropSaverManualStart, "CropSaver.manualStart");
-    Link(HubLinks::chickenAreaManualStart, "ChickenAreaController.ManualStart");
+        ReportMissing("SoundManager.btnSound");
+    if (BuyManager* buying = Need(buyManager, "BuyManager.ManualStart")) buying->ManualStart();
+    if (UpgradeManager* upgrades = Need(upgradeManager, "UpgradeManager.manualStart"))
+        upgrades->manualStart();
+    if (FeedingManager* troughs = Need(feedingManager, "FeedingManager.manualStart")) troughs->manualStart();
+    if (CropSaver* crops = Need(cropSaver, "CropSaver.manualStart")) crops->manualStart();
+    if (auto* chickens = Need(newChickenController, "ChickenAreaController.ManualStart"))
+        chickens->ManualStart();
     updateTexts();
-    Link(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
+    SetHelperStates();
     inGame = true;
     setUpFreeRvCoinGem();
     if (SaveManagerLinks::TutorialCompleted() == 1)
-        Link(HubLinks::openSpeedPopUp, "PlayerUpgradeManager.openSpeedPopUp");
+        if (auto* player = Need(playerUpgradeManager, "PlayerUpgradeManager.openSpeedPopUp"))
+            player->openSpeedPopUp();
     ActivateProcessors();
     if (SaveManagerLinks::PlayedTutorialSteps() == 0)
-        Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
+        if (TutorialManager* tutorial = Need(tutorialManager, "TutorialManager.StartTutorial"))
+            tutorial->StartTutorial();
     if (inventoryBuildingCustomization.HasSubscribers()) inventoryBuildingCustomization.Raise();
-    Link(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
-    Link(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
-    for (const engine::Ref<StackHandler>& stack : stackstoSave) {
-        if (HubLinks::stackCheckOnInitiation)
-            HubLinks::stackCheckOnInitiation(stack);
-        else
-            NotLinked("StackHandler.CheckOnInitiation");
-    }
+    if (TaskSystemManager* tasks = Need(TaskSystemManager::instance, "TaskSystemManager.AddDataInQueue"))
+        tasks->AddDataInQueue();
+    if (auto* milking = Need(milkingAreaController, "MilkingAreaController.manualStart"))
+        milking->manualStart();
+    for (const engine::Ref<StackHandler>& stack : stackstoSave)
+        if (StackHandler* s = Need(stack, "StackHandler.CheckOnInitiation")) s->CheckOnInitiation();
     setStatValues();
-    if (HubLinks::joinDeepLinkAction) {
-        deepLinkToken_ = HubLinks::joinDeepLinkAction(this, [this] { OpenSeedsWindow(); });
-        deepLinkJoined_ = true;
-    } else {
-        NotLinked("DeepLinkManager.fromDeepLinkAction");
-    }
-    if (HubLinks::openedFromDeepLink && HubLinks::openedFromDeepLink()) OpenSeedsWindow();
+    deepLinkToken_ = DeepLinkManager::fromDeepLinkAction.Add(this, [this] { OpenSeedsWindow(); });
+    deepLinkJoined_ = true;
+    if (DeepLinkManager* links = DeepLinkManager::Instance())
+        if (links->fromDeepLink) OpenSeedsWindow();
     // Read again: a first tutorial step started above counts itself as played.
     if (SaveManagerLinks::PlayedTutorialSteps() != 0) {
-        bool hasStep = false;
-        if (HubLinks::tutorialHasCurrentStep)
-            hasStep = HubLinks::tutorialHasCurrentStep();
-        else
-            NotLinked("TutorialManager.currentTutorial");
-        if (!hasStep) StartRoutine(waitForTutorial());
+        TutorialManager* tutorial = Need(tutorialManager, "TutorialManager.currentTutorial");
+        if (!tutorial || !tutorial->currentTutorial) StartRoutine(waitForTutorial());
     }
     TurnPlayerRewardedBoosterOff();
 }
 
 void GameManager::OnDisable() {
     if (deepLinkJoined_) {
-        if (HubLinks::leaveDeepLinkAction) HubLinks::leaveDeepLinkAction(deepLinkToken_);
+        DeepLinkManager::fromDeepLinkAction.Remove(deepLinkToken_);
         deepLinkJoined_ = false;
     }
 }
 
 void GameManager::OpenSeedsWindow() {
-    Link(HubLinks::openSeedsWindow, "UIManager.OpenWindow(SeedsWindow)");
+    if (auto* ui = Need(uiManager, "UIManager.OpenWindow(SeedsWindow)"))
+        ui->OpenWindow<Assets::Brimvale::Scripts::UI::SeedsWindow>();
 }
 
 // --- tables ---
@@ -191,11 +209,7 @@ void GameManager::LoadPlayerUpgradesData() {
         parsed.upgradesData2 = balance_json::ListMember<Row>(*doc, "upgradesData2", Row::Read);
         parsed.upgradesData3 = balance_json::ListMember<Row>(*doc, "upgradesData3", Row::Read);
     }
-    std::string variant;
-    if (HubLinks::valuePlayerUpgrades)
-        variant = HubLinks::valuePlayerUpgrades();
-    else
-        NotLinked("RemoteConfigHandler.ValuePlayerUpgrades");
+    const std::string& variant = RemoteConfigHandler::ValuePlayerUpgrades;
     if (variant == "1")
         playerUpgradeData->states = parsed.upgradesData1;
     else if (variant == "2")
@@ -264,17 +278,13 @@ void GameManager::Update() {
 // --- services ---
 
 void GameManager::ActivateProcessors() {
-    for (const engine::Ref<ProcessAreaController>& area : AreaProcessors) {
-        if (!HubLinks::processorIsOperatable || !HubLinks::processorManualStart) {
-            NotLinked("ProcessAreaController");
-            return;
-        }
-        if (HubLinks::processorIsOperatable(area)) HubLinks::processorManualStart(area);
-    }
+    for (const engine::Ref<ProcessAreaController>& area : AreaProcessors)
+        if (ProcessAreaController* a = Need(area, "ProcessAreaController.manualStart"))
+            if (a->isOperatable()) a->manualStart();
 }
 
 void GameManager::InitializeCommercialADS() {
-    Link(HubLinks::commercialAdInit, "CommercialAd.Init");
+    if (CommercialAd* ad = Need(CommercialAds, "CommercialAd.Init")) ad->Init();
 }
 
 void GameManager::ReloadGame() {
@@ -298,7 +308,7 @@ void GameManager::activateRateUsWithDelay() {
 }
 
 void GameManager::rateUsEvent() {
-    Link(HubLinks::rateUsShow, "InGameReview.ShowInGameRateUs");
+    if (InGameReview* review = Need(rateUs, "InGameReview.ShowInGameRateUs")) review->ShowInGameRateUs();
 }
 
 void GameManager::SendAreaUnlockAnalyticsEvent(mapArea areaId) {

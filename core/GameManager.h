@@ -4,8 +4,9 @@
 // of every subsystem, parses the balance tables when it is created, and runs the fixed start-up
 // order: the first managers when it starts, the rest in PlayGame 0.8 s later.
 //
-// Managers of higher folders are reached through HubLinks; the fields here are set by the
-// folders' farm-scene builders.
+// The hub calls the managers through the fields below, which the folders' farm-scene builders
+// set, or through their own static instances. A reference the scene lacks is skipped with one
+// error line per hub.
 #include <functional>
 #include <memory>
 #include <string>
@@ -278,9 +279,6 @@ public:
     static constexpr int kFreeGiftsPerCycle = 4;
     static constexpr int kDailyCoins = 200;  // coins of the store's daily claim
     static constexpr int kDailyGems = 5;     // gems of the store's daily claim
-    // The advertisement manager's ShowRewarded (it fills this when it is created); the grants log
-    // and do nothing while it is empty.
-    static inline std::function<void(std::function<void()>)> showRewardedLink;
     // "hh:mm:ss" of a remainder, each part at least two digits.
     static std::string FormatCountdown(engine::TimeSpan remainder);
     void UpdateTimers();
@@ -303,9 +301,17 @@ public:
     void OnDisable() override;
 
 private:
-    // Makes the hub's call through a link, or logs once that nobody linked it.
-    void Link(const std::function<void(GameManager&)>& slot, const char* what);
+    // The referenced component, or nullptr after one error line per hub that the scene lacks it
+    // (call is the operation that is skipped).
+    template <class T>
+    T* Need(const engine::Ref<T>& ref, const char* call) {
+        if (T* p = ref.get()) return p;
+        ReportMissing(call);
+        return nullptr;
+    }
+    void ReportMissing(const char* call);
     void OpenSeedsWindow();
+    std::vector<std::string> reportedMissing_;
     engine::EventToken deepLinkToken_ = 0;
     bool deepLinkJoined_ = false;
 };

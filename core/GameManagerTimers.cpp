@@ -1,6 +1,7 @@
 // The game manager's per-frame countdowns, the free-gift cycle and the offer grants.
 #include <fmt/format.h>
 
+#include "backend/AdsManager.h"
 #include "core/ClaimRewardWindow.h"
 #include "core/CoinAnimation.h"
 #include "core/FreeCoinsBooster.h"
@@ -179,12 +180,10 @@ void GameManager::openFreeRVPopUP() {
 void GameManager::WatchADToClaimFreeRV() {
     GameSavedDataManager* save = Save();
     if (!save || save->freeRewardRVIndex() >= kFreeGiftsPerCycle) return;
-    if (!showRewardedLink) {
-        NotBuiltYet("GameManager: rewarded advertisements (no advertisement manager)");
-        return;
-    }
+    AdsManager* ads = Need(AdsManager::instance, "AdsManager.ShowRewarded");
+    if (!ads) return;
     engine::Ref<GameManager> self(this);
-    showRewardedLink([self] {
+    ads->ShowRewarded([self] {
         if (GameManager* hub = self.get()) hub->ineumStartForFreeRv();
     });
 }
@@ -256,12 +255,10 @@ void GameManager::WatchAdForCoin() {
     NotBuiltYet("GameManager: StoreWindow.TurnButtonInteractableOn");
     if (SoundManager* sound = Sound(soundManager)) sound->btnSound();
     GameAnalytics::NewDesignEvent("MainMenu:NotEnoughCoin:WatchAd:rAd:Tap");
-    if (!showRewardedLink) {
-        NotBuiltYet("GameManager: rewarded advertisements (no advertisement manager)");
-        return;
-    }
+    AdsManager* ads = Need(AdsManager::instance, "AdsManager.ShowRewarded");
+    if (!ads) return;
     engine::Ref<GameManager> self(this);
-    showRewardedLink([self] {
+    ads->ShowRewarded([self] {
         if (GameManager* hub = self.get()) hub->giveRewardCoin();
     });
 }
@@ -270,12 +267,10 @@ void GameManager::WatchAdForGem() {
     NotBuiltYet("GameManager: StoreWindow.TurnButtonInteractableOn");
     if (SoundManager* sound = Sound(soundManager)) sound->btnSound();
     GameAnalytics::NewDesignEvent("MainMenu:NotEnoughGem:WatchAd:rAd:Tap");
-    if (!showRewardedLink) {
-        NotBuiltYet("GameManager: rewarded advertisements (no advertisement manager)");
-        return;
-    }
+    AdsManager* ads = Need(AdsManager::instance, "AdsManager.ShowRewarded");
+    if (!ads) return;
     engine::Ref<GameManager> self(this);
-    showRewardedLink([self] {
+    ads->ShowRewarded([self] {
         if (GameManager* hub = self.get()) hub->giveRewardGem();
     });
 }

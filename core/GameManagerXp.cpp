@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
+#include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
-#include "core/HubXpLinks.h"
+#include "core/LevelUpWindow.h"
 #include "core/PlayerNames.h"
 #include "core/SoundManager.h"
 #include "core/UIAnimationWindow.h"
@@ -21,10 +21,23 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "farm/playerHerdControl.h"
+#include "goals/TutorialManager.h"
+#include "helpers/HelperManager.h"
+#include "trade/BuyManager.h"
+#include "trade/ChickenUpgradeWindow.h"
+#include "trade/EagleBooster.h"
+#include "trade/LevelCompleteAnim.h"
+#include "trade/UpgradePlayerBooster.h"
 
 namespace {
 
+using Assets::Brimvale::Scripts::UI::ChickenUpgradeWindow;
+using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
 using Assets::Brimvale::Scripts::UI::GameWindow;
+using Assets::Brimvale::Scripts::UI::LevelUpWindow;
 using Assets::Brimvale::Scripts::UI::UIAnimationWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
@@ -34,27 +47,6 @@ constexpr int kTopPlayerLevel = 4;  // levels above this are the top (5)
 void SayOnce(const std::string& text) {
     static std::set<std::string> said;
     if (said.insert(text).second) engine::Debug::LogWarning(text);
-}
-
-void Call(const HubXpLinks::Call& slot, GameManager& hub, const char* what) {
-    if (slot)
-        slot(hub);
-    else
-        SayOnce(std::string("GameManager: ") + what + " is not in this build yet; skipped");
-}
-
-bool Ask(const HubXpLinks::Question& slot, GameManager& hub, const char* what) {
-    if (slot) return slot(hub);
-    SayOnce(std::string("GameManager: ") + what + " is not in this build yet; taken as false");
-    return false;
-}
-
-template <class V>
-void Set(const std::function<void(GameManager&, V)>& slot, GameManager& hub, V value, const char* what) {
-    if (slot)
-        slot(hub, value);
-    else
-        SayOnce(std::string("GameManager: ") + what + " is not in this build yet; skipped");
 }
 
 GameSavedDataManager* Save() {
@@ -134,7 +126,8 @@ float GameManager::XpFillRatio() const {
 }
 
 void GameManager::GivePlayerXP(int xp, bool isGameEffect) {
-    Call(HubXpLinks::checkNextUnlockables, *this, "BuyManager.CheckNextUnlockables");
+    if (BuyManager* buying = Need(buyManager, "BuyManager.CheckNextUnlockables"))
+        buying->CheckNextUnlockables();
     if (xp >= 100) {
         if (SoundManager* sound = Sound(soundManager))
             for (int i = 0; i < xp / 100; ++i) sound->Vibrate();
@@ -165,7 +158,8 @@ void GameManager::GivePlayerXP(int xp, bool isGameEffect) {
         save->set_resetXP(static_cast<int>(std::min<int64_t>(carry, std::numeric_limits<int>::max())));
         StartRoutine(ActivatewithWait());
         SendLevelUpAnalyticsEvent();
-        Call(HubXpLinks::checkNextUnlockables, *this, "BuyManager.CheckNextUnlockables");
+        if (BuyManager* buying = Need(buyManager, "BuyManager.CheckNextUnlockables"))
+            buying->CheckNextUnlockables();
     }
     UpdateXpFiller();
 }
@@ -197,43 +191,59 @@ void GameManager::UpdateXpFiller() {
 engine::Routine GameManager::ActivatewithWait() {
     co_await engine::WaitSeconds(1.0);
     co_await engine::WaitUntil([this] {
-        if (Ask(HubXpLinks::tutorialCameraActive, *this, "TutorialManager.tutorialCameraRef")) return false;
+        TutorialManager* tutorial = Need(tutorialManager, "TutorialManager.tutorialCameraRef");
+        engine::Camera* reveal = tutorial ? tutorial->tutorialCameraRef.get() : nullptr;
+        if (reveal && reveal->gameObject().activeInHierarchy()) return false;
         UIManager* ui = Windows(uiManager);
         if (!ui || !ui->CheckScreenActiveState<GameWindow>()) return false;
-        if (Ask(HubXpLinks::claimRewardWindowOpened, *this, "ClaimRewardWindow")) return false;
-        if (Ask(HubXpLinks::chickenUpgradeWindowOpened, *this, "ChickenUpgradeWindow")) return false;
+        if (ui->CheckScreenActiveState<ClaimRewardWindow>()) return false;
+        if (ui->CheckScreenActiveState<ChickenUpgradeWindow>()) return false;
         return true;
     });
-    Call(HubXpLinks::giveAllRewards, *this, "LevelUpWindow.levelUpFunctions.GiveAllRewards");
+    UIManager* ui = Windows(uiManager);
+    LevelUpWindow* window = ui ? ui->GetWindow<LevelUpWindow>() : nullptr;
+    if (!window) {
+        ReportMissing("LevelUpWindow.levelUpFunctions.GiveAllRewards");
+        co_return;
+    }
+    if (LevelCompleteAnim* screen =
+            Need(window->levelUpFunctions, "LevelUpWindow.levelUpFunctions.GiveAllRewards"))
+        screen->GiveAllRewards();
     // Shown over the HUD with its own Show, so the level-up is seen and its claim can be pressed.
-    Call(HubXpLinks::showLevelUpWindow, *this, "LevelUpWindow.Show");
+    window->Show();
 }
 
 void GameManager::setStatValues() {
     const auto& rows = playerUpgradeData->states;
+    UpgradePlayerBooster* playerBooster = Need(playerBoosterManager, "UpgradePlayerBooster.IsBoosterActive");
+    EagleBooster* eagleBooster = Need(playerBoosterEagleManager, "EagleBooster.IsBoosterActive");
+    PlayerController* player = Need(playerController, "PlayerController.speed");
+    StackHandler* stack = Need(playerStackController, "StackHandler.maxPickAmount");
+    playerHerdControl* herd = Need(playerHerdController, "playerHerdControl.maxHeadCount");
     if (rows.empty()) {
         engine::Debug::LogError(
             "GameManager: the player-upgrade table is empty; player stats left as they are");
-    } else if (Ask(HubXpLinks::playerBoosterActive, *this, "UpgradePlayerBooster.IsBoosterActive")) {
-        Set(HubXpLinks::setHerdCapacity, *this, rows.back().herding, "playerHerdControl.maxHeadCount");
-    } else if (Ask(HubXpLinks::eagleBoosterActive, *this, "EagleBooster.IsBoosterActive")) {
-        Set(HubXpLinks::setPlayerSpeed, *this, rows.back().speed * 100, "PlayerController.speed");
-        Set(HubXpLinks::setStackCapacity, *this, rows.back().stacking, "StackHandler.maxPickAmount");
-        Set(HubXpLinks::setHerdCapacity, *this, rows.back().herding, "playerHerdControl.maxHeadCount");
+    } else if (playerBooster && playerBooster->IsBoosterActive()) {
+        if (herd) herd->maxHeadCount = rows.back().herding;
+    } else if (eagleBooster && eagleBooster->IsBoosterActive()) {
+        if (player) player->speed = rows.back().speed * 100;
+        if (stack) stack->maxPickAmount = rows.back().stacking;
+        if (herd) herd->maxHeadCount = rows.back().herding;
     } else {
         GameSavedDataManager* save = Save();
         const int speedLevel = save ? save->GetPlayerSpeedUpgradeStatus(PlayerNames::hadi) : 0;
         const int stackLevel = save ? save->GetPlayerStackingUpgradeStatus(PlayerNames::hadi) : 0;
         const int herdLevel = save ? save->GetPlayerHerdingUpgradeStatus(PlayerNames::hadi) : 0;
         gameValues->playerMovementSpeed = Row(rows, speedLevel, "speed").speed;
-        Set(HubXpLinks::setStackCapacity, *this, Row(rows, stackLevel, "stacking").stacking,
-            "StackHandler.maxPickAmount");
-        Set(HubXpLinks::setHerdCapacity, *this, Row(rows, herdLevel, "herding").herding,
-            "playerHerdControl.maxHeadCount");
-        Call(HubXpLinks::playerSetSpeedAndRotation, *this, "PlayerController.setSpeedAndRotation");
+        const int stacking = Row(rows, stackLevel, "stacking").stacking;
+        const int herding = Row(rows, herdLevel, "herding").herding;
+        if (stack) stack->maxPickAmount = stacking;
+        if (herd) herd->maxHeadCount = herding;
+        if (player) player->setSpeedAndRotation();
     }
-    Call(HubXpLinks::stackCheckIfCapacityIsFull, *this, "StackHandler.CheckIfCapacityIsFull");
-    Call(HubXpLinks::herdCheckIfCapacityIsFull, *this, "playerHerdControl.CheckIfCapacityIsFull");
+    // A changed capacity shows or hides the full markers at once.
+    if (stack) stack->CheckIfCapacityIsFull(true);
+    if (herd) herd->CheckIfCapacityIsFull(true);
     TurnPlayerRewardedBoosterOff();
 }
 
@@ -243,9 +253,11 @@ void GameManager::TurnPlayerRewardedBoosterOff() {
     if (save->GetPlayerSpeedUpgradeStatus(PlayerNames::hadi) > kTopPlayerLevel &&
         save->GetPlayerStackingUpgradeStatus(PlayerNames::hadi) > kTopPlayerLevel &&
         save->GetPlayerHerdingUpgradeStatus(PlayerNames::hadi) > kTopPlayerLevel)
-        Call(HubXpLinks::hidePlayerBoosterPad, *this, "UpgradePlayerBooster pad");
+        if (UpgradePlayerBooster* pad = Need(playerBoosterManager, "UpgradePlayerBooster pad"))
+            pad->gameObject().SetActive(false);
 }
 
 void GameManager::SetHelperStates() {
-    Link(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
+    if (HelperManager* helpers = Need(helperManager, "HelperManager.SetHelpersStates"))
+        helpers->SetHelpersStates();
 }

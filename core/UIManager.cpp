@@ -10,7 +10,7 @@
 #include "core/GameLocalization.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
+#include "core/MissingReference.h"
 #include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "goals/TaskSystemManager.h"
+#include "helpers/HelperManager.h"
 #include "trade/BarnOrdersWindow.h"
 #include "trade/SpeedUpgradeWindow.h"
 
@@ -134,19 +135,14 @@ void UIManager::LanguageSwitch() {
 engine::Routine UIManager::LanguageSwitchRoutine() {
     co_await engine::WaitSeconds(1.0);
     GameManager* hub = GameManager::instance.get();
-    if (HubLinks::helperCheckTabsStatus && hub)
-        HubLinks::helperCheckTabsStatus(*hub);
+    if (HelperManager* helpers = hub ? hub->helperManager.get() : nullptr)
+        helpers->CheckTabsStatus();
     else
-        NotBuiltYet("HelperManager.CheckTabsStatus");
-    if (TaskSystemManager* tasks = TaskSystemManager::instance.get()) {
+        MissingReference("GameManager.helperManager");
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
         tasks->SetDataTranslated();
-    } else {
-        static bool said = false;
-        if (!std::exchange(said, true))
-            engine::Debug::LogError(
-                "UIManager.LanguageSwitch: no task system in this scene; TaskSystemManager.SetDataTranslated "
-                "skipped");
-    }
+    else
+        MissingReference("TaskSystemManager.instance");
     if (AdjustLocalizedText* text = ftueTexts.get()) {
         GameLocalization* loc = GameLocalization::instance.get();
         text->AdjustText(loc ? loc->GetLocalizedString(ftueText) : std::string());

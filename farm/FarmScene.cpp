@@ -7,9 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
 #include "core/InventoryManager.h"
-#include "farm/FarmHudLinks.h"
 #include "core/ItemManager.h"
 #include "core/PoolManager.h"
 #include "engine/Debug.h"
@@ -40,15 +38,6 @@ const char* const kItemNames[kItemTypeCount] = {
 // The item kinds that arc into a stack while spinning.
 bool Flips(ItemType t) {
     return t == ItemType::coin || t == ItemType::coin2;
-}
-
-void LinkHub() {
-    HubLinks::cropSaverManualStart = [](GameManager& h) {
-        if (auto* c = h.cropSaver.get()) c->manualStart();
-    };
-    HubLinks::stackCheckOnInitiation = [](const engine::Ref<StackHandler>& stack) {
-        if (stack) stack->CheckOnInitiation();
-    };
 }
 
 engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const char* name,
@@ -218,7 +207,6 @@ void RegisterItemTemplates(engine::World& world) {
 }
 
 void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    LinkHub();
     // Where the player character stands when the farm begins.
     engine::GameObject* start = world.CreateGameObject("PlayerStartPoint");
     layout.Place(*start, "playerStart");
@@ -230,7 +218,6 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildJoystick(world, hub, stick);
     BuildPlayer(world, layout, hub, *stick);
     ShowStackOnHud(world, hub);
-    LinkPlayerRig(world, hub);
     BuildCropFields(world, layout, hub);
     BuildTransferZones(world, layout, hub);
 }

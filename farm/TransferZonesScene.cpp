@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "core/GameManager.h"
-#include "core/HubXpLinks.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -52,9 +51,6 @@ void BuildHerdPoints(engine::World& world, GameManager& hub) {
     herd->isPlayer = true;
     herd->playerController = pc;
     herd->playerStack = hub.playerStackController;
-    HubXpLinks::setHerdCapacity = [](GameManager& h, int heads) {
-        if (playerHerdControl* c = h.playerHerdController.get()) c->maxHeadCount = heads;
-    };
     const int points = std::max(LargestTableValue("PlayerUpgradesV1", "herding"),
                                 LargestTableValue("HelperUpgradesV3", "herding")) +
                        1;

@@ -6,7 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
+#include "core/MissionManager.h"
 #include "core/NotBuiltYet.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -62,19 +62,6 @@ T* AddWindow(engine::World& world, engine::GameObject* canvas, const std::string
 }  // namespace
 
 void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    HubLinks::dailyRewardsCheck = [](GameManager& h) {
-        if (auto* c = h.dailyRewards.get()) c->CheckDailyReward();
-    };
-    HubLinks::tutorialStartTutorial = [](GameManager& h) {
-        if (auto* c = h.tutorialManager.get()) c->StartTutorial();
-    };
-    HubLinks::tutorialHasCurrentStep = [] {
-        auto* t = engine::FindObjectOfType<TutorialManager>(true);
-        return t && static_cast<bool>(t->currentTutorial);
-    };
-    HubLinks::taskSystemAddDataInQueue = [](GameManager&) {
-        if (auto* c = TaskSystemManager::instance.get()) c->AddDataInQueue();
-    };
     BuildMissions(world, hub);
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();
 

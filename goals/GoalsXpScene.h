@@ -1,5 +1,5 @@
 #pragma once
-// The goals' part of the hub's level-up flow: the reward popup and the tutorial's reveal camera.
+// The goals' part of the hub's level-up flow: the reward popup it waits for.
 #include "engine/World.h"
 
 class GameManager;

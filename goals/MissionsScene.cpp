@@ -2,7 +2,6 @@
 
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "core/MissionManager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -10,9 +9,6 @@
 MissionManager* BuildMissions(engine::World& world, GameManager& hub,
                               const std::filesystem::path& templates) {
     using Assets::Brimvale::Scripts::Missions::MissionDataSO;
-    HubLinks::missionManagerInit = [](GameManager& h) {
-        if (MissionManager* m = MissionManager::instance.get()) m->Init(h.uiManager.get());
-    };
     auto* manager = world.CreateGameObject("MissionManager")->AddComponent<MissionManager>();
     manager->baseMissionData = MissionDataSO::Load(
         templates.empty() ? FarmLayout::DataFolder() / "missions" / "MissionDataSO.json" : templates);

@@ -10,7 +10,6 @@
 #include "core/ClaimRewardWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubXpLinks.h"
 #include "core/LogOnce.h"
 #include "core/MissionManager.h"
 #include "core/TimeDifferenceManager.h"
@@ -271,9 +270,10 @@ void BuyManager::thingsToDoOnUnlocking(mapArea areaId) {
 void BuyManager::PanCameraForSearchingArea(engine::Transform* findArea) {
     GameManager* hub = GameManager::instance.get();
     // The tutorial camera is the scene's object when given, else the tutorial's own answer.
+    TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;
+    engine::Camera* reveal = tutorial ? tutorial->tutorialCameraRef.get() : nullptr;
     const bool tutorialCamera =
-        tutorialCamRef ? tutorialCamRef->activeSelf()
-                       : hub && HubXpLinks::tutorialCameraActive && HubXpLinks::tutorialCameraActive(*hub);
+        tutorialCamRef ? tutorialCamRef->activeSelf() : reveal && reveal->gameObject().activeInHierarchy();
     if (!findArea || tutorialCamera) return;
     UpgradeManager* upgrades = hub ? hub->upgradeManager.get() : nullptr;
     if (!upgrades) {

@@ -1,7 +1,6 @@
 #include "trade/TradeScene.h"
 
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
@@ -56,18 +55,6 @@ void BuildPanCamera(engine::World& world, UpgradeManager& upgrades) {
 }  // namespace
 
 void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    HubLinks::buyManagerManualStart = [](GameManager& h) {
-        if (auto* c = h.buyManager.get()) c->ManualStart();
-    };
-    HubLinks::upgradeManagerManualStart = [](GameManager& h) {
-        if (auto* c = h.upgradeManager.get()) c->manualStart();
-    };
-    HubLinks::openSpeedPopUp = [](GameManager& h) {
-        if (auto* c = h.playerUpgradeManager.get()) c->openSpeedPopUp();
-    };
-    HubLinks::openSeedsWindow = [](GameManager& h) {
-        if (UIManager* ui = h.uiManager.get()) ui->OpenWindow<SeedsWindow>();
-    };
     AddWindow<SeedsWindow>(world, "SeedsWindow");
     AddWindow<NotEnoughGemWindow>(world, "NotEnoughGemWindow");
     hub.milkBoosterManager = world.CreateGameObject("MilkBooster")->AddComponent<MilkBooster>();

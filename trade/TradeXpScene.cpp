@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/HubXpLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -42,41 +41,9 @@ T* AddWindow(engine::World& world, const std::string& name, engine::GameObject**
     return window;
 }
 
-LevelUpWindow* FindLevelUpWindow(GameManager& h) {
-    UIManager* ui = h.uiManager.get();
-    return ui ? ui->GetWindow<LevelUpWindow>() : nullptr;
-}
-
 }  // namespace
 
 void BuildTradeXpScene(engine::World& world, GameManager& hub) {
-    HubXpLinks::checkNextUnlockables = [](GameManager& h) {
-        if (auto* c = h.buyManager.get()) c->CheckNextUnlockables();
-    };
-    HubXpLinks::playerBoosterActive = [](GameManager& h) {
-        auto* pad = h.playerBoosterManager.get();
-        return pad && pad->IsBoosterActive();
-    };
-    HubXpLinks::eagleBoosterActive = [](GameManager& h) {
-        auto* pad = h.playerBoosterEagleManager.get();
-        return pad && pad->IsBoosterActive();
-    };
-    HubXpLinks::hidePlayerBoosterPad = [](GameManager& h) {
-        if (auto* pad = h.playerBoosterManager.get()) pad->gameObject().SetActive(false);
-    };
-    HubXpLinks::giveAllRewards = [](GameManager& h) {
-        LevelUpWindow* window = FindLevelUpWindow(h);
-        if (LevelCompleteAnim* screen = window ? window->levelUpFunctions.get() : nullptr)
-            screen->GiveAllRewards();
-    };
-    HubXpLinks::showLevelUpWindow = [](GameManager& h) {
-        if (LevelUpWindow* window = FindLevelUpWindow(h)) window->Show();
-    };
-    HubXpLinks::chickenUpgradeWindowOpened = [](GameManager& h) {
-        UIManager* ui = h.uiManager.get();
-        return ui && ui->CheckScreenActiveState<ChickenUpgradeWindow>();
-    };
-
     engine::GameObject* popup = nullptr;
     auto* levelUp = AddWindow<LevelUpWindow>(world, "LevelUpWindow", &popup);
     engine::GameObject* screenObject = UiObject(world, "LevelCompleteAnim", popup);

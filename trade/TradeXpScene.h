@@ -1,6 +1,6 @@
 #pragma once
-// Trade's part of the hub's level-up and player-stat flow: area re-checks, the two player
-// boosters, the level-up window with its reward screen, and the chicken upgrade popup.
+// Trade's part of the hub's level-up and player-stat flow: the two player booster pads, the
+// level-up window with its reward screen, and the chicken upgrade popup.
 #include "engine/World.h"
 
 class GameManager;

@@ -33,7 +33,7 @@ class HerdTestWorld : public hub_test::HubTest {
     void SetUp() override {
         HubTest::SetUp();
         LoadFarm();
-        Frames(1);
+        Seconds(1);  // past play start: the troughs below keep what each test puts in them
         engine::PlayerPrefs::SetString(AnimalDetailsManager::Animals_Details_DATA_JSON, kTuning);
         w().CreateGameObject("AnimalDetailsManager")->AddComponent<AnimalDetailsManager>();
         saves = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();

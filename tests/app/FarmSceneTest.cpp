@@ -13,7 +13,6 @@
 #include "backend/DeepLinkManager.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "core/GameSavedDataManager.h"
 #include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
@@ -29,26 +28,14 @@ class FarmSceneTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
     }
     void TearDown() override {
-        HubLinks::Reset();
         TestWorld::TearDown();
     }
-    // Records each named slot's call, then makes it.
-    void Record(HubLinks::Call& slot, const std::string& name) {
-        ASSERT_TRUE(slot) << name << " is not filled by its folder";
-        auto original = slot;
-        slot = [this, original, name](GameManager& hub) {
-            j.Add(name);
-            original(hub);
-        };
-    }
-    testing_support::Journal j;
 };
 
 TEST_F(FarmSceneTest, OurAuthoredDataSetsParseIntoPlayableTables) {
@@ -92,41 +79,23 @@ TEST_F(FarmSceneTest, OurAuthoredDataSetsParseIntoPlayableTables) {
     EXPECT_FALSE(Logged("is not valid JSON"));
 }
 
-TEST_F(FarmSceneTest, EveryFolderLinksItsManagersAndTheHubStartsThemInOrder) {
-    w().LoadSceneImmediate(1);  // builders fill the links; callbacks wait for the next frame
-    Record(HubLinks::dailyRewardsCheck, "DailyRewards.CheckDailyReward");
-    Record(HubLinks::rosEventsManualStart, "RosEvents.ManualStart");
-    Record(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
-    Record(HubLinks::buyManagerManualStart, "BuyManager.ManualStart");
-    Record(HubLinks::upgradeManagerManualStart, "UpgradeManager.manualStart");
-    Record(HubLinks::feedingManagerManualStart, "FeedingManager.manualStart");
-    Record(HubLinks::cropSaverManualStart, "CropSaver.manualStart");
-    Record(HubLinks::chickenAreaManualStart, "ChickenAreaController.ManualStart");
-    Record(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
-    Record(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
-    Record(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
-    Record(HubLinks::milkingAreaManualStart, "MilkingAreaController.manualStart");
+TEST_F(FarmSceneTest, EveryFolderSetsTheManagersTheHubStarts) {
+    w().LoadSceneImmediate(1);
     Seconds(1);
-    const std::vector<std::string> expected = {"DailyRewards.CheckDailyReward",
-                                               "RosEvents.ManualStart",
-                                               "HuntingAreaController.ManualStart",
-                                               "BuyManager.ManualStart",
-                                               "UpgradeManager.manualStart",
-                                               "FeedingManager.manualStart",
-                                               "CropSaver.manualStart",
-                                               "ChickenAreaController.ManualStart",
-                                               "HelperManager.SetHelpersStates",
-                                               "TutorialManager.StartTutorial",
-                                               "TaskSystemManager.AddDataInQueue",
-                                               "MilkingAreaController.manualStart"};
-    EXPECT_EQ(j.lines, expected);
+    // The hub names each call it has to skip for a manager the scene lacks.
+    std::vector<std::string> skipped;
+    for (const auto& line : engine::Debug::captured())
+        if (line.text.rfind("GameManager: ", 0) == 0 &&
+            line.text.find(" skipped: this scene does not have it") != std::string::npos)
+            skipped.push_back(line.text);
+    const std::vector<std::string> expected = {
+        "GameManager: AchievementManager.ManualStart skipped: this scene does not have it"};
+    EXPECT_EQ(skipped, expected) << "only the achievements are not in the farm yet";
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->inGame);
     EXPECT_TRUE(hub->CommercialAds) << "taken from the hub's own object";
     EXPECT_EQ(hub->AreaProcessors.size(), 3u);
-    EXPECT_TRUE(HubLinks::joinDeepLinkAction && HubLinks::openedFromDeepLink &&
-                HubLinks::valuePlayerUpgrades);
 
     const FarmLayout layout = FarmLayout::Load();
     engine::GameObject* start = w().FindPath("PlayerStartPoint");

@@ -8,7 +8,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -24,7 +23,6 @@ class GuidedTasksFarmTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -35,7 +33,6 @@ class GuidedTasksFarmTest : public testing_support::TestWorld {
         w().DontDestroyOnLoad(saves);
     }
     void TearDown() override {
-        HubLinks::Reset();
         TestWorld::TearDown();
     }
     GameSavedDataManager* save = nullptr;

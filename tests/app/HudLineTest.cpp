@@ -6,7 +6,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
@@ -26,14 +25,12 @@ class HudLineTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
     }
     void TearDown() override {
-        HubLinks::Reset();
         TestWorld::TearDown();
     }
 };

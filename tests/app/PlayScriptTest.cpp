@@ -18,7 +18,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -77,7 +76,6 @@ class PlayScriptFarm : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -90,7 +88,6 @@ class PlayScriptFarm : public testing_support::TestWorld {
         ASSERT_NE(GameManager::instance->playerController.get(), nullptr);
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }

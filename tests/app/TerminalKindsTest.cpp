@@ -17,7 +17,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -39,7 +38,6 @@ class TerminalKindsTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -50,7 +48,6 @@ class TerminalKindsTest : public testing_support::TestWorld {
         Seconds(3);  // past the tutorial's place holders
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }

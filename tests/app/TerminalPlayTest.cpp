@@ -17,7 +17,6 @@
 #include "app/TerminalPlay.h"
 #include "core/FarmLayout.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -97,7 +96,6 @@ class TerminalFrameTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -108,7 +106,6 @@ class TerminalFrameTest : public testing_support::TestWorld {
         Frames(2);
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }

@@ -16,7 +16,6 @@
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/MissionManager.h"
 #include "core/MissionsContainer.h"
 #include "core/SaveManagerLinks.h"
@@ -37,7 +36,6 @@ class TutorialHandOverTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(
@@ -56,7 +54,6 @@ class TutorialHandOverTest : public testing_support::TestWorld {
         w().DontDestroyOnLoad(saves);
     }
     void TearDown() override {
-        HubLinks::Reset();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }

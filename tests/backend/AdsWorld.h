@@ -22,7 +22,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LevelUpWindow.h"
 #include "core/SaveManagerLinks.h"
@@ -64,7 +63,6 @@ class AdsWorld : public testing_support::TestWorld {
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         AdsManager::_isInitialized.reset();
         initLoginBackend::countryCode = "US";
@@ -76,7 +74,6 @@ class AdsWorld : public testing_support::TestWorld {
     }
     void TearDown() override {
         world.reset();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         SavedProgressQueries::Clear();
         GameAnalytics::Reset();
@@ -92,7 +89,6 @@ class AdsWorld : public testing_support::TestWorld {
     void BuildFarm() {
         platform::AdNetwork::Configure(net);
         if (!breakData.empty()) engine::PlayerPrefs::SetString(CommercialAd::kDataKey, breakData);
-        HubLinks::takeCommercialAd = [](GameManager& h) { h.CommercialAds = h.GetComponent<CommercialAd>(); };
         w().RegisterScene(1, "GamePlay", [this](engine::World& wd) {
             InterfaceShell shell = BuildInterfaceShell(wd, {0, 18, -20});
             ui = shell.uiManager;

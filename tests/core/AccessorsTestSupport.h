@@ -1,5 +1,6 @@
 #pragma once
 // A save manager on a fresh in-memory device store, and reading back what the store holds.
+#include <functional>
 #include <string>
 
 #include "core/GameSavedDataManager.h"
@@ -26,9 +27,14 @@ class AccessorsTest : public CoreTestWorld {
 
     void SetUp() override {
         CoreTestWorld::SetUp();
-        // No backend session: nothing is sent, whatever sign-in defaults the binary holds.
-        GameSavedDataManager::Links() = {};
+        // Signed out: nothing reaches the game server.
+        keptClient_ = M::Links().client;
+        M::Links().client = nullptr;
         m = w().CreateGameObject("SaveManager")->AddComponent<M>();
+    }
+    void TearDown() override {
+        CoreTestWorld::TearDown();
+        M::Links().client = keptClient_;
     }
     GameSaveData& d() { return m->data(); }
 
@@ -55,6 +61,9 @@ class AccessorsTest : public CoreTestWorld {
         d().Reset();
         m->LoadDeviceRecords();
     }
+
+  private:
+    std::function<platform::BackendClient*()> keptClient_;
 };
 
 }  // namespace core_test

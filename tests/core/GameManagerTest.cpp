@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "backend/CommercialAd.h"
+#include "backend/DeepLinkManager.h"
 #include "core/GameManager.h"
 #include "core/LocalizationSettings.h"
 #include "core/PrefManager.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 #include "tests/core/HubTestSupport.h"
+#include "trade/SeedsWindow.h"
 
 using engine::PlayerPrefs;
 using hub_test::HubTest;
@@ -14,7 +17,6 @@ using Stat = SaveManagerLinks::PlayerStat;
 
 namespace {
 
-const std::vector<std::string> kCreation = {"CommercialAd", "UIManager.Init"};
 const std::vector<std::string> kStart = {"MissionManager.Init", "DailyRewards.CheckDailyReward",
                                          "AchievementManager.ManualStart", "RosEvents.ManualStart"};
 
@@ -33,14 +35,16 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 }
 
 TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) {
-    RecordEveryLink();
     save.played = 0;
     save.completed = 1;
-    GameManager::inventoryBuildingCustomization.Add([this] { j.Add("inventoryBuildingCustomization"); });
+    sceneExtras = [](engine::World&, GameManager& h) { h.gameObject().AddComponent<CommercialAd>(); };
+    GameManager::inventoryBuildingCustomization.Add([] { Mark("inventoryBuildingCustomization"); });
     LoadFarm();
     Frames(1);
     EXPECT_EQ(GameManager::instance.get(), hub);
-    EXPECT_EQ(j.lines, Concat({kCreation, kStart}));
+    EXPECT_EQ(j.lines, std::vector<std::string>{"UIManager.Init"});
+    EXPECT_NE(hub->CommercialAds.get(), nullptr) << "taken from the hub's own object";
+    EXPECT_EQ(Skipped(), kStart);
     EXPECT_EQ(w().targetFrameRate(), 60);
     EXPECT_EQ(AudioTimes("SetFloat", "MusicVol").size(), 1u)
         << "sound settings carried to the mixer at start";
@@ -62,16 +66,20 @@ TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) 
                                            "inventoryBuildingCustomization",
                                            "TaskSystemManager.AddDataInQueue",
                                            "MilkingAreaController.manualStart",
-                                           "DeepLinkManager.join"};
-    EXPECT_EQ(j.lines, Concat({kCreation, kStart, play}));
+                                           // the player's stats
+                                           "UpgradePlayerBooster.IsBoosterActive",
+                                           "EagleBooster.IsBoosterActive",
+                                           "PlayerController.speed",
+                                           "StackHandler.maxPickAmount",
+                                           "playerHerdControl.maxHeadCount"};
+    EXPECT_EQ(Skipped(), Concat({kStart, play}));
+    EXPECT_EQ(DeepLinkManager::fromDeepLinkAction.count(), 1u) << "the hub listens for deep links";
     EXPECT_EQ(AudioTimes("PlayOneShot", "btn").size(), 1u) << "the button sound plays once at play start";
     Seconds(3);
-    EXPECT_EQ(j.lines.size(), kCreation.size() + kStart.size() + play.size()) << "PlayGame runs once";
-    GameManager::inventoryBuildingCustomization.Clear();
+    EXPECT_EQ(Skipped().size(), kStart.size() + play.size()) << "PlayGame runs once";
 }
 
 TEST_F(HubTest, FirstStartSendsSplashCompleteOnceAndMarksFirstTime) {
-    RecordEveryLink();
     LoadFarm();
     Seconds(0.5);
     EXPECT_EQ(DesignEvents("Splash Complete"), 1);
@@ -88,7 +96,6 @@ TEST_F(HubTest, FirstStartSendsSplashCompleteOnceAndMarksFirstTime) {
 }
 
 TEST_F(HubTest, LanguageFollowsTheSelectedLocale) {
-    RecordEveryLink();
     for (int locale : {1, 0}) {
         LocalizationSettings::Get().SetSelectedLocale(locale);
         LoadFarm();
@@ -99,42 +106,7 @@ TEST_F(HubTest, LanguageFollowsTheSelectedLocale) {
     }
 }
 
-TEST_F(HubTest, TutorialStartsNowLaterOrNotAtAllByTheSavedProgress) {
-    struct Case {
-        int played;
-        bool current;
-        bool startEntersAStep;                  // what StartTutorial leaves behind
-        std::vector<double> expectedAfterLoad;  // seconds after the scene load
-    };
-    const Case cases[] = {
-        {0, false, true, {0.8}},  // no step played: during PlayGame
-        {3, false, true, {1.8}},  // steps played, none current (also a finished tutorial): 1 s after PlayGame
-        {3, true, true, {}},      // a step is current: neither
-        // The start counted a step but entered none: the later check sees it played, so again 1 s on.
-        {0, false, false, {0.8, 1.8}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "played " << c.played << " current " << c.current);
-        RecordEveryLink();
-        HubLinks::tutorialStartTutorial = [this, &c](GameManager&) {
-            tutorialStarts.push_back(w().time());
-            save.played += 1;
-            if (c.startEntersAStep) hasCurrentStep = true;
-        };
-        tutorialStarts.clear();
-        save.played = c.played;
-        hasCurrentStep = c.current;
-        const double loadedAt = w().time();
-        LoadFarm();
-        Seconds(4);
-        ASSERT_EQ(tutorialStarts.size(), c.expectedAfterLoad.size());
-        for (size_t i = 0; i < tutorialStarts.size(); ++i)
-            EXPECT_NEAR(tutorialStarts[i] - loadedAt, c.expectedAfterLoad[i], 0.05);
-    }
-}
-
 TEST_F(HubTest, MigrationsOfOlderSavesRunOnce) {
-    RecordEveryLink();
     // Skins 64 HadiSkin2, 40 CowSkin1, 38 SHCamelSkin1, 62 HadiSkin1.
     SetText(
         GameManager::XpReward_DATA_JSON,
@@ -182,14 +154,13 @@ TEST_F(HubTest, RemoteConfigurationPicksThePlayerUpgradeVariant) {
                  {"01", ownFirstStacking}};
     for (const auto& c : cases) {
         SCOPED_TRACE("variant '" + c.value + "'");
-        RecordEveryLink();
-        variant = c.value;
+        RemoteConfigHandler::ValuePlayerUpgrades = c.value;
         LoadFarm();
         Frames(1);
         ASSERT_FALSE(hub->playerUpgradeData->states.empty());
         EXPECT_EQ(hub->playerUpgradeData->states[0].stacking, c.stacking);
     }
-    variant = "3";
+    RemoteConfigHandler::ValuePlayerUpgrades = "3";
     LoadFarm();
     Frames(1);
     EXPECT_FLOAT_EQ(hub->playerUpgradeData->states[0].speed, 0.5f);
@@ -197,8 +168,7 @@ TEST_F(HubTest, RemoteConfigurationPicksThePlayerUpgradeVariant) {
 }
 
 TEST_F(HubTest, BadOrMissingDataSetsGiveEmptyTablesAndALogLineAndTheFarmStillStarts) {
-    RecordEveryLink();
-    variant = "1";
+    RemoteConfigHandler::ValuePlayerUpgrades = "1";
     SetText(GameManager::LEVELXP_DATA_JSON, "not json at all");
     SetText(GameManager::PlayerUpgrades_DATA_JSON, "{\"upgradesData1\": [");
     SetText(GameManager::XpReward_DATA_JSON, "[{\"coinReward\": 1},");
@@ -218,7 +188,6 @@ TEST_F(HubTest, BadOrMissingDataSetsGiveEmptyTablesAndALogLineAndTheFarmStillSta
 }
 
 TEST_F(HubTest, ParsesTheTablesFromTheCachedTexts) {
-    RecordEveryLink();
     SetText(GameManager::LEVELXP_DATA_JSON,
             R"([{"level":0,"xp":50},{"level":7,"xp":80},{"level":2,"xp":120}])");
     SetText(
@@ -236,25 +205,33 @@ TEST_F(HubTest, ParsesTheTablesFromTheCachedTexts) {
 }
 
 TEST_F(HubTest, DeepLinkOpensTheSeedShopAtPlayStartAndLaterAndAnOldHubLeavesNoHandler) {
-    RecordEveryLink();
-    fromDeepLink = true;
+    using Assets::Brimvale::Scripts::UI::SeedsWindow;
+    auto* links = w().CreateGameObject("DeepLinkManager")->AddComponent<DeepLinkManager>();
+    links->fromDeepLink = true;  // the game was opened by a link
+    sceneExtras = [](engine::World& world, GameManager&) {
+        engine::GameObject* shop = world.CreateGameObject("SeedsWindow");
+        shop->AddComponent<SeedsWindow>();
+        shop->SetActive(false);
+    };
     LoadFarm();
     Seconds(1);
-    EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "UIManager.OpenWindow(SeedsWindow)"), 1);
-    deepLinkAction.Raise();
-    EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "UIManager.OpenWindow(SeedsWindow)"), 2);
+    auto* ui = hub->uiManager.get();
+    EXPECT_TRUE(ui->CheckScreenActiveState<SeedsWindow>()) << "opened at play start";
+    ui->CloseAllOpenWindows();
+    DeepLinkManager::fromDeepLinkAction.Raise();  // a link accepted during play
+    EXPECT_TRUE(ui->CheckScreenActiveState<SeedsWindow>());
 
     hub->gameObject().SetActive(false);
-    EXPECT_EQ(deepLinkAction.count(), 0u);
+    EXPECT_EQ(DeepLinkManager::fromDeepLinkAction.count(), 0u);
     hub->gameObject().SetActive(true);
-    EXPECT_EQ(deepLinkAction.count(), 0u);
+    EXPECT_EQ(DeepLinkManager::fromDeepLinkAction.count(), 0u);
     w().LoadScene(1);
     Seconds(1);
-    EXPECT_EQ(deepLinkAction.count(), 1u) << "only the new hub's handler";
+    EXPECT_EQ(DeepLinkManager::fromDeepLinkAction.count(), 1u) << "only the new hub's handler";
+    w().Destroy(&links->gameObject());
 }
 
 TEST_F(HubTest, AreaUnlockAnalyticsEventsFollowTheAreaTable) {
-    RecordEveryLink();
     LoadFarm();
     Frames(1);
     save.areas[mapArea::cowArea1] = 1;
@@ -279,7 +256,6 @@ TEST_F(HubTest, AreaUnlockAnalyticsEventsFollowTheAreaTable) {
 }
 
 TEST_F(HubTest, CanvasesMatchHeightOnWideScreensAndRefitInTheFrameTheDeviceTurns) {
-    RecordEveryLink();
     engine::Screen::Get().SetResolution(1080, 1920);  // tall: 1.78
     LoadFarm();
     auto* scaler = w().CreateGameObject("Canvas")->AddComponent<engine::CanvasScaler>();
@@ -298,7 +274,6 @@ TEST_F(HubTest, CanvasesMatchHeightOnWideScreensAndRefitInTheFrameTheDeviceTurns
 }
 
 TEST_F(HubTest, InstanceReadsEmptyOnceTheHubIsDestroyed) {
-    RecordEveryLink();
     LoadFarm();
     Frames(1);
     ASSERT_TRUE(GameManager::instance);
@@ -306,11 +281,24 @@ TEST_F(HubTest, InstanceReadsEmptyOnceTheHubIsDestroyed) {
     EXPECT_FALSE(GameManager::instance);
 }
 
-TEST_F(HubTest, UnlinkedManagersAreSkippedWithALogLineAndPlayStillBegins) {
-    LoadFarm();  // no links at all
+TEST_F(HubTest, MissingManagersAreSkippedWithOneErrorLineEachAndPlayStillBegins) {
+    LoadFarm();  // no managers at all
     Seconds(1);
     EXPECT_TRUE(hub->inGame);
-    EXPECT_TRUE(Logged("HuntingAreaController.ManualStart"));
+    for (int i = 0; i < 3; ++i) hub->GivePlayerXP(0, true);
+    int errors = 0;
+    for (const auto& line : engine::Debug::captured())
+        errors += line.level == engine::LogLevel::Error &&
+                  line.text.find("BuyManager.CheckNextUnlockables") != std::string::npos;
+    EXPECT_EQ(errors, 1) << "one line per hub, however often the call is made";
+
+    w().LoadScene(1);  // a new hub says it again
+    Seconds(1);
+    hub->GivePlayerXP(0, true);
+    errors = 0;
+    for (const auto& line : engine::Debug::captured())
+        errors += line.text.find("BuyManager.CheckNextUnlockables") != std::string::npos;
+    EXPECT_EQ(errors, 2);
 }
 
 }  // namespace

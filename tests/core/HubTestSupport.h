@@ -1,17 +1,21 @@
 #pragma once
-// A farm hub on a fresh world: an in-memory device store, saved progress kept in a small fake,
-// and every hub link recording its name into a journal.
+// A farm hub on a fresh world: an in-memory device store and saved progress kept in a small fake.
+// The scene holds only the window manager, one window and the sound manager: every other manager
+// the hub calls is missing, and the hub says so once for each call, in the order it makes them.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "backend/DeepLinkManager.h"
+#include "backend/RemoteConfigHandler.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "core/Window.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/store/PlayerPrefs.h"
@@ -62,8 +66,10 @@ protected:
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
+        RemoteConfigHandler::ValuePlayerUpgrades.clear();
+        GameManager::inventoryBuildingCustomization.Clear();
+        DeepLinkManager::fromDeepLinkAction.Clear();
         save.Bind();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
             auto* ui =
@@ -80,47 +86,36 @@ protected:
             hub = go->AddComponent<GameManager>();
             hub->uiManager = ui;
             hub->soundManager = sound;
+            if (sceneExtras) sceneExtras(world, *hub);
         });
     }
     void TearDown() override {
-        HubLinks::Reset();
+        GameManager::inventoryBuildingCustomization.Clear();
+        DeepLinkManager::fromDeepLinkAction.Clear();
+        RemoteConfigHandler::ValuePlayerUpgrades.clear();
         SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }
 
-    // Every link of the hub records its name; a few answer from the fields below.
-    void RecordEveryLink() {
-        auto rec = [this](const std::string& name) { return [this, name](GameManager&) { j.Add(name); }; };
-        HubLinks::takeCommercialAd = rec("CommercialAd");
-        HubLinks::valuePlayerUpgrades = [this] { return variant; };
-        HubLinks::missionManagerInit = rec("MissionManager.Init");
-        HubLinks::dailyRewardsCheck = rec("DailyRewards.CheckDailyReward");
-        HubLinks::achievementManualStart = rec("AchievementManager.ManualStart");
-        HubLinks::rosEventsManualStart = rec("RosEvents.ManualStart");
-        HubLinks::huntingAreaManualStart = rec("HuntingAreaController.ManualStart");
-        HubLinks::buyManagerManualStart = rec("BuyManager.ManualStart");
-        HubLinks::upgradeManagerManualStart = rec("UpgradeManager.manualStart");
-        HubLinks::feedingManagerManualStart = rec("FeedingManager.manualStart");
-        HubLinks::cropSaverManualStart = rec("CropSaver.manualStart");
-        HubLinks::chickenAreaManualStart = rec("ChickenAreaController.ManualStart");
-        HubLinks::helperSetHelpersStates = rec("HelperManager.SetHelpersStates");
-        HubLinks::openSpeedPopUp = rec("PlayerUpgradeManager.openSpeedPopUp");
-        HubLinks::tutorialStartTutorial = [this](GameManager&) {
-            j.Add("TutorialManager.StartTutorial");
-            tutorialStarts.push_back(w().time());
-        };
-        HubLinks::taskSystemAddDataInQueue = rec("TaskSystemManager.AddDataInQueue");
-        HubLinks::milkingAreaManualStart = rec("MilkingAreaController.manualStart");
-        HubLinks::joinDeepLinkAction = [this](engine::Object* owner, std::function<void()> fn) {
-            j.Add("DeepLinkManager.join");
-            return deepLinkAction.Add(owner, std::move(fn));
-        };
-        HubLinks::leaveDeepLinkAction = [this](engine::EventToken t) { deepLinkAction.Remove(t); };
-        HubLinks::openedFromDeepLink = [this] { return fromDeepLink; };
-        HubLinks::openSeedsWindow = rec("UIManager.OpenWindow(SeedsWindow)");
-        HubLinks::tutorialHasCurrentStep = [this] { return hasCurrentStep; };
+    // The calls the hub skipped because the scene lacks their manager, in order, with the log
+    // lines of Mark among them.
+    static std::vector<std::string> Skipped() {
+        static const std::string prefix = "GameManager: ", suffix = " skipped: this scene does not have it";
+        std::vector<std::string> out;
+        for (const auto& line : engine::Debug::captured()) {
+            const std::string& t = line.text;
+            if (t.rfind(kMark, 0) == 0) {
+                out.push_back(t.substr(kMark.size()));
+            } else if (t.rfind(prefix, 0) == 0 && t.size() > prefix.size() + suffix.size() &&
+                       t.compare(t.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                out.push_back(t.substr(prefix.size(), t.size() - prefix.size() - suffix.size()));
+            }
+        }
+        return out;
     }
+    static void Mark(const std::string& what) { engine::Debug::Log(kMark + what); }
+    static inline const std::string kMark = "mark: ";
 
     // Builds the farm scene with just the hub; the next frame wakes and starts it.
     GameManager* LoadFarm() {
@@ -138,11 +133,8 @@ protected:
     testing_support::Journal j;
     FakeSave save;
     GameManager* hub = nullptr;
-    std::string variant;
-    bool fromDeepLink = false;
-    bool hasCurrentStep = false;
-    engine::Event<> deepLinkAction;
-    std::vector<double> tutorialStarts;
+    // More of the farm scene, added after the hub when set.
+    std::function<void(engine::World&, GameManager&)> sceneExtras;
 };
 
 }  // namespace hub_test

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
-#include "core/HubLinks.h"
 #include "core/ItemManager.h"
 #include "core/PoolManager.h"
 #include "core/PoolManagerTest.h"
@@ -22,7 +21,6 @@ class ItemPoolsTest : public core_test::CoreTestWorld {
 protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         w().RegisterPrefab("milk", [](engine::World& world) {
             engine::GameObject* go = world.CreateGameObject("milk");
@@ -39,7 +37,6 @@ protected:
         pools = w().CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         CoreTestWorld::TearDown();
     }

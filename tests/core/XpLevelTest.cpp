@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "core/ClaimRewardWindow.h"
+#include "core/LevelUpWindow.h"
 #include "core/UIAnimationWindow.h"
 #include "core/XPAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/core/XpTestWorld.h"
+#include "trade/ChickenUpgradeWindow.h"
 
 using xp_test::XpTest;
 
@@ -15,14 +18,14 @@ namespace {
 TEST_F(XpTest, AwardsAddExperienceOrLevelUpOnceKeepingTheCarryOver) {
     struct Case {
         int xp, award;
-        int level, xpAfter, required, pulses, rechecks;
+        int level, xpAfter, required, pulses;
     };
     // Level 0 needs 100, level 1 needs 150.
     const Case cases[] = {
-        {90, 5, 0, 95, 100, 0, 1},    // below the requirement: plain gain, no pulse
-        {90, 30, 1, 20, 150, 0, 2},   // level-up, carry-over 20, next row's requirement
-        {0, 350, 1, 250, 150, 3, 2},  // one level-up whatever the carry-over; a pulse per whole 100
-        {0, 100, 1, 0, 150, 1, 2},    // exactly the requirement levels up
+        {90, 5, 0, 95, 100, 0},    // below the requirement: plain gain, no pulse
+        {90, 30, 1, 20, 150, 0},   // level-up, carry-over 20, next row's requirement
+        {0, 350, 1, 250, 150, 3},  // one level-up whatever the carry-over; a pulse per whole 100
+        {0, 100, 1, 0, 150, 1},    // exactly the requirement levels up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "saved " << c.xp << " award " << c.award);
@@ -35,7 +38,6 @@ TEST_F(XpTest, AwardsAddExperienceOrLevelUpOnceKeepingTheCarryOver) {
         EXPECT_EQ(Save().xp(), c.xpAfter);
         EXPECT_EQ(hub->xpRquired, c.required);
         EXPECT_EQ(Pulses() - pulses, c.pulses);
-        EXPECT_EQ(Count("CheckNextUnlockables"), c.rechecks);
     }
 }
 
@@ -50,48 +52,52 @@ TEST_F(XpTest, ACarryOverAtTheNewRequirementLevelsUpAgainOnTheNextAwardOfOne) {
 }
 
 TEST_F(XpTest, TheRewardWaitsASecondAndThenForAFreeHud) {
+    using namespace Assets::Brimvale::Scripts::UI;
     Play();
+    AddTutorial();
+    UIManager& ui = *shell.uiManager;
+    LevelUpWindow* levelUp = ui.GetWindow<LevelUpWindow>();
+    ASSERT_NE(levelUp, nullptr);
     hub->GivePlayerXP(30, true);  // 0 + 30 < 100: no level-up
     hub->GivePlayerXP(90, true);  // level 1
     const double levelledAt = w().time();
-    j.Clear();
-    claimOpen = true;
-    Seconds(0.95);
+    Watch(0.95);
     EXPECT_TRUE(payments.empty()) << "not before 1 s";
-    Seconds(1);
+    ui.OpenWindow<ClaimRewardWindow>();
+    Watch(1);
     EXPECT_TRUE(payments.empty()) << "waits while the reward popup is open";
-    claimOpen = false;
-    chickenOpen = true;
-    Seconds(0.5);
+    ui.OpenWindow<ChickenUpgradeWindow>();
+    Watch(0.5);
     EXPECT_TRUE(payments.empty()) << "waits while the chicken upgrade popup is open";
-    chickenOpen = false;
-    cameraOn = true;
-    Seconds(0.5);
+    RevealCamera(true);
+    ui.OpenWindow<GameWindow>();
+    Watch(0.5);
     EXPECT_TRUE(payments.empty()) << "waits while the tutorial's reveal camera is on";
-    cameraOn = false;
-    shell.uiManager->CloseAllOpenWindows();
-    Seconds(0.5);
+    RevealCamera(false);
+    ui.CloseAllOpenWindows();
+    Watch(0.5);
     EXPECT_TRUE(payments.empty()) << "waits while the HUD is not the opened window";
-    shell.uiManager->OpenWindow<xp_test::GameWindow>();
-    Frames(1);
+    EXPECT_FALSE(levelUp->gameObject().activeSelf());
+    ui.OpenWindow<GameWindow>();
+    Watch(1.0 / 60);
     ASSERT_EQ(payments.size(), 1u);
     EXPECT_GE(payments[0].time - levelledAt, 1.0);
     EXPECT_EQ(payments[0].level, 1);
-    const std::vector<std::string> order = {"GiveAllRewards", "LevelUpWindow.Show"};
-    EXPECT_EQ(j.lines, order) << "the reward, then the level-up window over the HUD";
-    Seconds(3);
+    EXPECT_TRUE(levelUp->gameObject().activeSelf()) << "the level-up window shows with the reward";
+    EXPECT_TRUE(ui.CheckScreenActiveState<GameWindow>()) << "over the HUD, which stays the opened window";
+    Watch(3);
     EXPECT_EQ(payments.size(), 1u) << "one payment per level-up";
 }
 
 TEST_F(XpTest, TwoQuickLevelUpsRunTwoRoutinesEachPayingTheLevelSavedWhenItFires) {
     Play();
     hub->GivePlayerXP(100, true);  // level 1
-    Seconds(0.5);
+    Watch(0.5);
     hub->GivePlayerXP(150, true);  // level 2
-    Seconds(0.6);
+    Watch(0.6);
     ASSERT_EQ(payments.size(), 1u);
     EXPECT_EQ(payments[0].level, 2) << "the first routine fires after the second level-up";
-    Seconds(0.5);
+    Watch(0.5);
     ASSERT_EQ(payments.size(), 2u);
     EXPECT_EQ(payments[1].level, 2);
 }
@@ -109,7 +115,6 @@ TEST_F(XpTest, TheFlyEffectPlaysUnlessTheCallerPlaysItsOwn) {
         EXPECT_EQ(effect->gameObject().activeSelf(), !isGameEffect);
         EXPECT_EQ(effect->XpAmount, isGameEffect ? 0 : 40);
         EXPECT_EQ(Save().xp(), 40) << "the rest is unchanged";
-        EXPECT_EQ(Count("CheckNextUnlockables"), 1);
     }
 }
 
@@ -122,15 +127,13 @@ TEST_F(XpTest, AnAwardOfZeroOrLessOnlyWritesTheLevelAndRechecksTheBuyZones) {
     const std::string stored = engine::PlayerPrefs::GetString("userData");
     for (int award : {0, -20}) {
         SCOPED_TRACE(award);
-        j.Clear();
         hub->GivePlayerXP(award, false);
         EXPECT_EQ(hub->LevelText->text, "1");
-        EXPECT_EQ(Count("CheckNextUnlockables"), 1);
         EXPECT_EQ(Save().xp(), 40);
         EXPECT_EQ(engine::PlayerPrefs::GetString("userData"), stored) << "nothing is saved";
         EXPECT_FALSE(effect->gameObject().activeSelf()) << "no fly effect";
     }
-    Seconds(2);
+    Watch(2);
     EXPECT_TRUE(payments.empty());
 }
 

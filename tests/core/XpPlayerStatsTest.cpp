@@ -7,6 +7,9 @@ using xp_test::XpTest;
 
 namespace {
 
+// Stands in the herd for an animal that follows the player.
+class Follower : public engine::Component {};
+
 // Row k: speed 0.05 + 0.01 k, stack 4 + 2 k, herd 2 + k.
 std::vector<StatesData::stateValues> Table() {
     std::vector<StatesData::stateValues> rows;
@@ -34,50 +37,43 @@ protected:
     }
 };
 
-TEST_F(XpPlayerStatsTest, BoostersOverrideTheSavedLevelsOfTheFirstCharacter) {
-    struct Case {
-        const char* name;
-        bool player, eagle;
-        float speed;  // set directly on the player controller; -1 untouched
-        int stack, herd;
-        float movementSpeed;  // gameValues.playerMovementSpeed; -1 untouched
-        int speedAndRotation;
-    };
-    const float kUntouched = -1;
-    const Case cases[] = {
-        {"eagle", false, true, (0.05f + 0.05f) * 100, 14, 7, kUntouched, 0},
-        {"player booster", true, false, kUntouched, -1, 7, kUntouched, 0},
-        {"both: the player booster wins", true, true, kUntouched, -1, 7, kUntouched, 0},
-        {"neither: hadi's levels 1, 3, 2", false, false, kUntouched, 10, 4, 0.06f, 1},
-    };
+TEST_F(XpPlayerStatsTest, WithNoBoosterRunningTheStatsFollowTheFirstCharactersSavedLevels) {
     Play();
     hub->playerUpgradeData->states = Table();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // hind shows, but the levels are always hadi's.
-        Save().set_selectedCharacter(PlayerNames::hind);
-        SetLevels(1, 3, 2);
-        Save().SetPlayerSpeedUpgradeStatus(PlayerNames::hind, 5);
-        rig = {};
-        hub->gameValues->playerMovementSpeed = kUntouched;
-        playerBooster = c.player;
-        eagleBooster = c.eagle;
-        j.Clear();
+    // hind shows, but the levels are always hadi's.
+    Save().set_selectedCharacter(PlayerNames::hind);
+    SetLevels(1, 3, 2);
+    Save().SetPlayerSpeedUpgradeStatus(PlayerNames::hind, 5);
+    ASSERT_FALSE(hub->playerBoosterManager->IsBoosterActive());
+    ASSERT_FALSE(hub->playerBoosterEagleManager->IsBoosterActive());
+    hub->setStatValues();
+    EXPECT_FLOAT_EQ(hub->gameValues->playerMovementSpeed, 0.06f);
+    EXPECT_FLOAT_EQ(hub->playerController->speed, 6.0f) << "the controller walks at the table speed x 100";
+    EXPECT_EQ(hub->playerStackController->maxPickAmount, 10);
+    EXPECT_EQ(hub->playerHerdController->maxHeadCount, 4);
+    EXPECT_TRUE(hub->playerBoosterManager->gameObject().activeSelf());
+}
+
+TEST_F(XpPlayerStatsTest, ANewHerdSizeShowsOrHidesTheFullMarkerAtOnce) {
+    Play();
+    hub->playerUpgradeData->states = Table();
+    playerHerdControl& herd = *hub->playerHerdController;
+    for (int i = 0; i < 4; ++i)
+        herd.herds.emplace_back(w().CreateGameObject("Follower")->AddComponent<Follower>());
+    engine::GameObject& marker = *hub->playerController->fullPopup;
+    // Herd sizes 2 + level; the herd of 4 is above the size of levels 0 and 1.
+    for (const auto& [level, shown] : {std::pair{2, false}, {1, true}, {3, false}, {0, true}}) {
+        SCOPED_TRACE(level);
+        SetLevels(0, 0, level);
         hub->setStatValues();
-        EXPECT_FLOAT_EQ(rig.speed, c.speed);
-        EXPECT_EQ(rig.stack, c.stack);
-        EXPECT_EQ(rig.herd, c.herd);
-        EXPECT_FLOAT_EQ(hub->gameValues->playerMovementSpeed, c.movementSpeed);
-        EXPECT_EQ(rig.speedAndRotation, c.speedAndRotation);
-        EXPECT_EQ(rig.stackChecks, 1) << "the stack re-checks its capacity in every case";
-        EXPECT_EQ(rig.herdChecks, 1);
-        EXPECT_EQ(Count("hidePlayerBoosterPad"), 0);
+        EXPECT_EQ(marker.activeSelf(), shown);
     }
 }
 
 TEST_F(XpPlayerStatsTest, ThePlayerBoosterPadIsHiddenOnceAllThreeLevelsAreAtTheTop) {
     Play();
     hub->playerUpgradeData->states = Table();
+    engine::GameObject& pad = hub->playerBoosterManager->gameObject();
     struct Case {
         int speed, stack, herd;
         bool hidden;
@@ -85,12 +81,12 @@ TEST_F(XpPlayerStatsTest, ThePlayerBoosterPadIsHiddenOnceAllThreeLevelsAreAtTheT
     for (const Case& c : {Case{5, 5, 4, false}, Case{4, 5, 5, false}, Case{5, 5, 5, true}}) {
         SCOPED_TRACE(testing::Message() << c.speed << c.stack << c.herd);
         SetLevels(c.speed, c.stack, c.herd);
-        j.Clear();
+        pad.SetActive(true);
         hub->setStatValues();
-        EXPECT_EQ(Count("hidePlayerBoosterPad"), c.hidden ? 1 : 0);
+        EXPECT_EQ(pad.activeSelf(), !c.hidden);
         if (c.hidden) {
-            EXPECT_EQ(rig.stack, 14);
-            EXPECT_EQ(rig.herd, 7);
+            EXPECT_EQ(hub->playerStackController->maxPickAmount, 14);
+            EXPECT_EQ(hub->playerHerdController->maxHeadCount, 7);
             EXPECT_FLOAT_EQ(hub->gameValues->playerMovementSpeed, 0.1f);
         }
     }
@@ -104,24 +100,19 @@ TEST_F(XpPlayerStatsTest, PlayStartAppliesTheStatsAndAnEmptyTableChangesNothing)
     Seconds(1);
     ASSERT_TRUE(hub->inGame);
     EXPECT_FLOAT_EQ(hub->gameValues->playerMovementSpeed, 0.07f);
-    EXPECT_EQ(rig.stack, 4);
-    EXPECT_EQ(rig.herd, 3);
-    EXPECT_EQ(rig.speedAndRotation, 1);
+    EXPECT_FLOAT_EQ(hub->playerController->speed, 7.0f);
+    EXPECT_EQ(hub->playerStackController->maxPickAmount, 4);
+    EXPECT_EQ(hub->playerHerdController->maxHeadCount, 3);
 
     hub->playerUpgradeData->states.clear();
-    rig = {};
+    for (int i = 0; i < 4; ++i)
+        hub->playerHerdController->herds.emplace_back(
+            w().CreateGameObject("Follower")->AddComponent<Follower>());
     hub->setStatValues();
-    EXPECT_EQ(rig.stack, -1);
-    EXPECT_EQ(rig.herd, -1);
+    EXPECT_EQ(hub->playerStackController->maxPickAmount, 4);
+    EXPECT_EQ(hub->playerHerdController->maxHeadCount, 3);
     EXPECT_TRUE(Logged("player-upgrade table is empty"));
-    EXPECT_EQ(rig.stackChecks, 1);
-}
-
-TEST_F(XpPlayerStatsTest, HelperStatesGoToTheHelperRegistry) {
-    Play();
-    HubLinks::helperSetHelpersStates = [this](GameManager&) { j.Add("SetHelpersStates"); };
-    hub->SetHelperStates();
-    EXPECT_EQ(Count("SetHelpersStates"), 1);
+    EXPECT_TRUE(hub->playerController->fullPopup->activeSelf()) << "the markers are re-checked even so";
 }
 
 }  // namespace

@@ -1,19 +1,18 @@
 #pragma once
 // A farm scene with the interface shell, the save manager and the hub with its HUD texts, on an
-// in-memory device store. The hub's upward links write into a small fake player rig and a
-// journal; the flags below answer its questions.
+// in-memory device store, with trade's and the goals' level-up windows and booster pads and the
+// player's controller, stack and herd.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/SourceDir.h"
+#include "core/ClaimRewardWindow.h"
 #include "core/CoreXpScene.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
-#include "core/HubXpLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
 #include "core/SaveManagerLinks.h"
@@ -22,25 +21,24 @@
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "farm/playerHerdControl.h"
+#include "goals/GoalsXpScene.h"
+#include "goals/TutorialManager.h"
 #include "tests/core/CoreTestWorld.h"
+#include "trade/TradeXpScene.h"
+#include "trade/EagleBooster.h"
+#include "trade/UpgradePlayerBooster.h"
 
 namespace xp_test {
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
-// What the hub set on the player rig through its links.
-struct FakeRig {
-    float speed = -1;  // PlayerController.speed as set directly
-    int stack = -1;
-    int herd = -1;
-    int speedAndRotation = 0;  // calls of PlayerController.setSpeedAndRotation
-    int stackChecks = 0;
-    int herdChecks = 0;
-};
-
-// One payment of the level-up reward: when, and the level saved at that moment.
+// One payment of the level-up reward: when, and the level whose row it paid.
 struct Payment {
     double time;
     int level;
@@ -53,12 +51,13 @@ protected:
         GameAnalytics::Reset();
         LocalizationSettings::SetStringsFolder(
             testsupport::SourceDir() / "data" / "strings");
-        HubLinks::Reset();
         SaveManagerLinks::Reset();  // the save manager binds them when it is created
         // Requirements 100, 150, 200 for levels 0, 1, 2.
         engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON,
                                        R"([{"level":1,"xp":100},{"level":2,"xp":150},{"level":3,"xp":200}])");
-        Link();
+        // Level-up rewards of 10, 20 and 30 coins for levels 1, 2 and 3.
+        engine::PlayerPrefs::SetString(GameManager::XpReward_DATA_JSON,
+                                       R"([{"coinReward":10},{"coinReward":20},{"coinReward":30}])");
         w().RegisterScene(1, "GamePlay", [this](engine::World& wd) {
             shell = BuildInterfaceShell(wd, {0, 18, -20});
             wd.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
@@ -66,36 +65,25 @@ protected:
             hub->uiManager = shell.uiManager;
             hub->soundManager = shell.soundManager;
             BuildCoreXpScene(wd, *hub);
+            BuildTradeXpScene(wd, *hub);
+            BuildGoalsXpScene(wd, *hub);
+            engine::GameObject* player = wd.CreateGameObject("Player");
+            hub->playerController = player->AddComponent<PlayerController>();
+            hub->playerStackController = player->AddComponent<StackHandler>();
+            hub->playerStackController->isPlayer = true;
+            hub->playerHerdController = player->AddComponent<playerHerdControl>();
+            hub->playerHerdController->isPlayer = true;
+            hub->playerHerdController->playerController = hub->playerController;
+            hub->playerController->fullPopup = wd.CreateGameObject("FullPopup", &player->transform());
+            hub->playerController->fullPopup->SetActive(false);
         });
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         LocalizationSettings::SetStringsFolder({});
         SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         CoreTestWorld::TearDown();
-    }
-
-    void Link() {
-        HubXpLinks::checkNextUnlockables = [this](GameManager&) { j.Add("CheckNextUnlockables"); };
-        HubXpLinks::tutorialCameraActive = [this](GameManager&) { return cameraOn; };
-        HubXpLinks::claimRewardWindowOpened = [this](GameManager&) { return claimOpen; };
-        HubXpLinks::chickenUpgradeWindowOpened = [this](GameManager&) { return chickenOpen; };
-        HubXpLinks::giveAllRewards = [this](GameManager&) {
-            payments.push_back({w().time(), Save().level()});
-            j.Add("GiveAllRewards");
-        };
-        HubXpLinks::showLevelUpWindow = [this](GameManager&) { j.Add("LevelUpWindow.Show"); };
-        HubXpLinks::playerBoosterActive = [this](GameManager&) { return playerBooster; };
-        HubXpLinks::eagleBoosterActive = [this](GameManager&) { return eagleBooster; };
-        HubXpLinks::hidePlayerBoosterPad = [this](GameManager&) { j.Add("hidePlayerBoosterPad"); };
-        HubXpLinks::setPlayerSpeed = [this](GameManager&, float v) { rig.speed = v; };
-        HubXpLinks::playerSetSpeedAndRotation = [this](GameManager&) { ++rig.speedAndRotation; };
-        HubXpLinks::setStackCapacity = [this](GameManager&, int v) { rig.stack = v; };
-        HubXpLinks::setHerdCapacity = [this](GameManager&, int v) { rig.herd = v; };
-        HubXpLinks::stackCheckIfCapacityIsFull = [this](GameManager&) { ++rig.stackChecks; };
-        HubXpLinks::herdCheckIfCapacityIsFull = [this](GameManager&) { ++rig.herdChecks; };
     }
 
     // Loads the farm, runs it past PlayGame (0.8 s) and opens the HUD.
@@ -104,7 +92,7 @@ protected:
         Seconds(1);
         ASSERT_TRUE(hub->inGame);
         shell.uiManager->OpenWindow<GameWindow>();
-        j.Clear();
+        WatchPayments();
     }
     // Sets the saved experience and level before or during play.
     void SetProgress(int level, int xp) {
@@ -118,19 +106,38 @@ protected:
         for (const auto& r : engine::Audio::Get().Find("Haptic")) n += r.name == "medium" ? 1 : 0;
         return n;
     }
-    int Count(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : j.lines) n += l == line ? 1 : 0;
-        return n;
+
+    // Level-up payments are noted from now on (see Watch).
+    void WatchPayments() {
+        payments.clear();
+        lastCoins = Save().coin();
     }
+    // Steps frames, noting each level-up payment when it happens: a rise of the coin balance by a
+    // reward row, 10 coins per level.
+    void Watch(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) {
+            Frames(1);
+            const int coins = Save().coin();
+            if (coins > lastCoins) payments.push_back({w().time(), (coins - lastCoins) / 10});
+            lastCoins = coins;
+        }
+    }
+    // The tutorial with its reveal camera, switched off, joins the running farm.
+    TutorialManager& AddTutorial() {
+        tutorial = w().CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
+        engine::GameObject* reveal = w().CreateGameObject("TutorialCamera");
+        tutorial->tutorialCameraRef = reveal->AddComponent<engine::Camera>();
+        reveal->SetActive(false);
+        hub->tutorialManager = tutorial;
+        return *tutorial;
+    }
+    void RevealCamera(bool on) { tutorial->tutorialCameraRef->gameObject().SetActive(on); }
 
     InterfaceShell shell;
     GameManager* hub = nullptr;
-    testing_support::Journal j;
-    FakeRig rig;
+    TutorialManager* tutorial = nullptr;
     std::vector<Payment> payments;
-    bool cameraOn = false, claimOpen = false, chickenOpen = false;
-    bool playerBooster = false, eagleBooster = false;
+    int lastCoins = 0;
 };
 
 }  // namespace xp_test

@@ -12,7 +12,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HarvestingMissions.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/CornCropInteraction.h"
@@ -35,7 +34,6 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         CropsData::ResetAssets();
     }

@@ -9,7 +9,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
@@ -26,7 +25,6 @@ class FarmTestWorld : public core_test::CoreTestWorld {
 protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->data().tutorialSavedData.tutorialCompleted = tutorialCompleted;
@@ -46,7 +44,6 @@ protected:
         ASSERT_NE(pool, nullptr);
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         CoreTestWorld::TearDown();
     }

@@ -3,7 +3,6 @@
 
 #include "core/GameAnalytics.h"
 #include "core/GameLocalization.h"
-#include "core/HubLinks.h"
 #include "core/LocalizationSettings.h"
 #include "goals/MissionsScene.h"
 #include "tests/goals/MissionTestWorld.h"
@@ -16,12 +15,10 @@ protected:
     void SetUp() override {
         MissionTestWorld::SetUp();
         GameAnalytics::Reset();
-        HubLinks::Reset();
         LocalizationSettings::SetStringsFolder(FarmLayout::DataFolder() / "strings");
     }
     void TearDown() override {
         LocalizationSettings::SetStringsFolder({});
-        HubLinks::Reset();
         GameAnalytics::Reset();
         MissionTestWorld::TearDown();
     }
@@ -44,8 +41,8 @@ TEST_F(MissionTemplatesTest, TheBuilderLoadsTheTemplatesAndJoinsTheHubStart) {
 
     FinishTutorial();
     Unlock({mapArea::shCamelArea1});
-    ASSERT_TRUE(HubLinks::missionManagerInit);
-    HubLinks::missionManagerInit(*hub);
+    EXPECT_EQ(built->missions->Count(), 0);
+    Frames(1);  // the hub starts and prepares the day's set
     EXPECT_EQ(built->missions->Count(), 3);
     EXPECT_EQ(Stored(), built->missions->ToJson());
 }

@@ -53,6 +53,12 @@ TEST_F(HelperRegistryTest, SavedLevelsReachEveryKindHiredOrNot) {
     EXPECT_FLOAT_EQ(HostSpeed(reg->herdHelperScript), RowOf(2, 2).speed);
 }
 
+TEST_F(HelperRegistryTest, TheHubsHelperStatsReachTheRegistry) {
+    save->data().upgradeSavedData.herdingHHelperUp = 3;
+    hub->SetHelperStates();
+    EXPECT_EQ(reg->herdHelperHerdControl->maxHeadCount, RowOf(2, 3).herding);
+}
+
 TEST_F(HelperRegistryTest, BoosterGivesTopRowsWithoutRecountAndItsEndRestoresTheLevels) {
     save->setUpgradeUnlockStatue(UpgradeID::cropHelper);  // keeps the pad
     Pad().gameObject().SetActive(true);

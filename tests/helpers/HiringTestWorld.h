@@ -11,7 +11,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
@@ -81,7 +80,6 @@ class HiringTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }

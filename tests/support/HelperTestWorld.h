@@ -18,7 +18,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
 #include "engine/Debug.h"
@@ -44,7 +43,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
 
     void SetUp() override {
         CoreTestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
@@ -73,7 +71,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
     }
     void TearDown() override {
         AchievementManager::instance.reset();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         CoreTestWorld::TearDown();
     }

@@ -109,12 +109,16 @@ TEST_F(AreaManagerTest, TheHudFindsAZoneByAreaAndPansOnlyOutsideTheTutorialCamer
     ASSERT_TRUE(upgrades && upgrades->paningCamTransform && upgrades->panCameraRef && upgrades->gameCameraRef)
         << "the trade builder gives the scene its pan camera";
     engine::GameObject& pan = upgrades->paningCamTransform->gameObject();
-    bool tutorialCamera = true;
-    HubXpLinks::tutorialCameraActive = [&tutorialCamera](GameManager&) { return tutorialCamera; };
+    // The tutorial's reveal camera, on.
+    auto* tutorial = w().CreateGameObject("TutorialManager")->AddComponent<TutorialManager>();
+    engine::GameObject* reveal = w().CreateGameObject("TutorialCamera");
+    tutorial->tutorialCameraRef = reveal->AddComponent<engine::Camera>();
+    hub->tutorialManager = tutorial;
+    Frames(1);
     manager->PanCameraForSearchingArea(zone);
     Frames(1);
     EXPECT_FALSE(pan.activeSelf()) << "refused while the tutorial camera is on";
-    tutorialCamera = false;
+    reveal->SetActive(false);
     manager->PanCameraForSearchingArea(zone);
     Seconds(0.5);
     EXPECT_TRUE(pan.activeSelf());

@@ -12,8 +12,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
-#include "core/HubXpLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
@@ -84,8 +82,6 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
-        HubXpLinks::Reset();
         SaveManagerLinks::Reset();
     }
     // The area data set the manager reads when it is created.

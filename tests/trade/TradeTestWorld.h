@@ -11,7 +11,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
 #include "core/OrdersList.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
@@ -43,7 +42,6 @@ class TradeTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
     }
     // One of our authored data sets, as the remote-data cache keeps it.
