@@ -138,11 +138,11 @@ engine::Routine UIManager::LanguageSwitchRoutine() {
     if (HelperManager* helpers = hub ? hub->helperManager.get() : nullptr)
         helpers->CheckTabsStatus();
     else
-        MissingReference("GameManager.helperManager");
+        MissingReference("GameManager.helperManager (HelperManager.CheckTabsStatus)");
     if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
         tasks->SetDataTranslated();
     else
-        MissingReference("TaskSystemManager.instance");
+        MissingReference("TaskSystemManager.instance (TaskSystemManager.SetDataTranslated)");
     if (AdjustLocalizedText* text = ftueTexts.get()) {
         GameLocalization* loc = GameLocalization::instance.get();
         text->AdjustText(loc ? loc->GetLocalizedString(ftueText) : std::string());

@@ -16,7 +16,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HarvestingMissions.h"
 #include "core/HerdingMissions.h"
-#include "core/HubLinks.h"
 #include "core/MissionManager.h"
 #include "core/PoolManager.h"
 #include "core/SaveManagerLinks.h"
@@ -44,7 +43,6 @@ class DailyMissionsFarmTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -85,7 +83,6 @@ class DailyMissionsFarmTest : public testing_support::TestWorld {
     }
     void TearDown() override {
         engine::Input::Get().ReleaseStick();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }

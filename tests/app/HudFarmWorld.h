@@ -16,7 +16,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/HubLinks.h"
 #include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -35,7 +34,6 @@ class HudFarmWorld : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
@@ -47,7 +45,6 @@ class HudFarmWorld : public testing_support::TestWorld {
         w().DontDestroyOnLoad(saves);
     }
     void TearDown() override {
-        HubLinks::Reset();
         SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }

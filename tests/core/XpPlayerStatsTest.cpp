@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "animals/HerdBehavior.h"
 #include "core/PlayerNames.h"
 #include "tests/core/XpTestWorld.h"
 
@@ -8,7 +9,12 @@ using xp_test::XpTest;
 namespace {
 
 // Stands in the herd for an animal that follows the player.
-class Follower : public engine::Component {};
+// A herded animal that only counts: asleep, so it never walks.
+HerdBehavior* Follower(engine::World& world) {
+    engine::GameObject* go = world.CreateGameObject("Follower");
+    go->SetActive(false);
+    return go->AddComponent<HerdBehavior>();
+}
 
 // Row k: speed 0.05 + 0.01 k, stack 4 + 2 k, herd 2 + k.
 std::vector<StatesData::stateValues> Table() {
@@ -59,7 +65,7 @@ TEST_F(XpPlayerStatsTest, ANewHerdSizeShowsOrHidesTheFullMarkerAtOnce) {
     hub->playerUpgradeData->states = Table();
     playerHerdControl& herd = *hub->playerHerdController;
     for (int i = 0; i < 4; ++i)
-        herd.herds.emplace_back(w().CreateGameObject("Follower")->AddComponent<Follower>());
+        herd.herds.emplace_back(Follower(w()));
     engine::GameObject& marker = *hub->playerController->fullPopup;
     // Herd sizes 2 + level; the herd of 4 is above the size of levels 0 and 1.
     for (const auto& [level, shown] : {std::pair{2, false}, {1, true}, {3, false}, {0, true}}) {
@@ -106,8 +112,7 @@ TEST_F(XpPlayerStatsTest, PlayStartAppliesTheStatsAndAnEmptyTableChangesNothing)
 
     hub->playerUpgradeData->states.clear();
     for (int i = 0; i < 4; ++i)
-        hub->playerHerdController->herds.emplace_back(
-            w().CreateGameObject("Follower")->AddComponent<Follower>());
+        hub->playerHerdController->herds.emplace_back(Follower(w()));
     hub->setStatValues();
     EXPECT_EQ(hub->playerStackController->maxPickAmount, 4);
     EXPECT_EQ(hub->playerHerdController->maxHeadCount, 3);
