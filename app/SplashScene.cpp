@@ -11,7 +11,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LaunchSettings.h"
-#include "core/SplashLinks.h"
 #include "core/SplashSceneLoader.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -60,25 +59,6 @@ platform::GameServerSettings& EmbeddedServer() {
     return s;
 }
 
-void LinkLaunch() {
-    SplashLinks::notificationPermission = [] {
-        if (PushNotifications* p = PushNotifications::instance.get()) p->notificationPermission();
-    };
-    SplashLinks::getUserStatsData = [] {
-        if (PlayerAnalyticsStats* s = PlayerAnalyticsStats::instance.get()) s->GetUserStatsData();
-    };
-    SplashLinks::waitForDownloadingData = []() -> engine::Routine {
-        if (TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get())
-            return h->waitForDownloadingData();
-        engine::Debug::LogError("The launch scene has no remote data cache; no data set can arrive");
-        return {};
-    };
-    SplashLinks::allDataDownloadedFromBackend = [] {
-        TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get();
-        return h && h->AllDataDownloadedFromBackend;
-    };
-}
-
 }  // namespace
 
 void UseGameServer(const std::string& baseUrl, const platform::GameServerSettings& embedded) {
@@ -87,7 +67,6 @@ void UseGameServer(const std::string& baseUrl, const platform::GameServerSetting
 }
 
 void BuildSplashScene(World& world) {
-    LinkLaunch();
     const LaunchSettings& settings = LaunchSettings::Current();
 
     // Process-wide components that the launch starts and the farm keeps.

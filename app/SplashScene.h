@@ -1,6 +1,6 @@
 #pragma once
 // The launch scene (0, "Splash"): the launch controller with its bar, texts and panels, and the
-// launch components of the other folders, with the links the controller calls through.
+// launch components of the other folders that it calls.
 #include <string>
 
 #include "engine/World.h"

@@ -4,11 +4,11 @@
 
 #include "core/BalanceJson.h"
 #include "core/GameAnalytics.h"
+#include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/LocalizationSettings.h"
 #include "core/Logger.h"
 #include "core/PrefManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
@@ -119,7 +119,8 @@ engine::Routine GameManager::waitForTutorial() {
 }
 
 void GameManager::PlayGame() {
-    xpRquired = calculateXpRequired(SaveManagerLinks::Level());
+    GameSavedDataManager* saves = GameSavedDataManager::Get("GameManager");
+    xpRquired = calculateXpRequired(saves ? saves->level() : 0);
     if (PlayerPrefs::GetInt("firstTIme", 0) != 1) PlayerPrefs::SetInt("firstTIme", 1);
     Link(HubLinks::huntingAreaManualStart, "HuntingAreaController.ManualStart");
     if (SoundManager* sound = Sound(soundManager))
@@ -135,10 +136,10 @@ void GameManager::PlayGame() {
     Link(HubLinks::helperSetHelpersStates, "HelperManager.SetHelpersStates");
     inGame = true;
     setUpFreeRvCoinGem();
-    if (SaveManagerLinks::TutorialCompleted() == 1)
+    if (saves && saves->tutorialCompleted() == 1)
         Link(HubLinks::openSpeedPopUp, "PlayerUpgradeManager.openSpeedPopUp");
     ActivateProcessors();
-    if (SaveManagerLinks::PlayedTutorialSteps() == 0)
+    if (!saves || saves->TutorialsPlayedCount() == 0)
         Link(HubLinks::tutorialStartTutorial, "TutorialManager.StartTutorial");
     if (inventoryBuildingCustomization.HasSubscribers()) inventoryBuildingCustomization.Raise();
     Link(HubLinks::taskSystemAddDataInQueue, "TaskSystemManager.AddDataInQueue");
@@ -158,7 +159,7 @@ void GameManager::PlayGame() {
     }
     if (HubLinks::openedFromDeepLink && HubLinks::openedFromDeepLink()) OpenSeedsWindow();
     // Read again: a first tutorial step started above counts itself as played.
-    if (SaveManagerLinks::PlayedTutorialSteps() != 0) {
+    if (saves && saves->TutorialsPlayedCount() != 0) {
         bool hasStep = false;
         if (HubLinks::tutorialHasCurrentStep)
             hasStep = HubLinks::tutorialHasCurrentStep();
@@ -213,7 +214,9 @@ void GameManager::LoadXpRewardsData() {
 // --- migrations of older saves ---
 
 void GameManager::UnlockingMigrationForOldUser() {
-    const int level = SaveManagerLinks::Level();
+    GameSavedDataManager* saves = GameSavedDataManager::Get("GameManager");
+    if (!saves) return;
+    const int level = saves->level();
     const auto& rows = levelUpRewards->levelUpRewards;
     for (size_t i = 0; i < rows.size() && static_cast<int>(i) < level; ++i) {
         if (!rows[i].giveSkin) continue;
@@ -226,7 +229,7 @@ void GameManager::UnlockingMigrationForOldUser() {
             case UpgradeID::HindSkin2:
             case UpgradeID::GoatSkin1:
             case UpgradeID::fenceVisual1:
-                SaveManagerLinks::SetUpgradeUnlocked(rows[i].skinName);
+                saves->setUpgradeUnlockStatue(rows[i].skinName);
                 break;
             default:
                 break;
@@ -235,12 +238,19 @@ void GameManager::UnlockingMigrationForOldUser() {
 }
 
 void GameManager::PlayerUpgradesMigration() {
-    using Stat = SaveManagerLinks::PlayerStat;
-    for (Stat stat : {Stat::speed, Stat::stacking, Stat::herding}) {
-        const int old = SaveManagerLinks::OldUpgradeLevel(stat);
-        if (old <= 0) continue;
-        SaveManagerLinks::AddFirstCharacterUpgradeLevel(stat, old);
-        SaveManagerLinks::AddOldUpgradeLevel(stat, -old);
+    GameSavedDataManager* saves = GameSavedDataManager::Get("GameManager");
+    if (!saves) return;
+    if (const int old = saves->speedUp(); old > 0) {
+        saves->SetPlayerSpeedUpgradeStatus(PlayerNames::hadi, old);
+        saves->set_speedUp(-old);
+    }
+    if (const int old = saves->capacityUp(); old > 0) {
+        saves->SetPlayerStackingUpgradeStatus(PlayerNames::hadi, old);
+        saves->set_capacityUp(-old);
+    }
+    if (const int old = saves->herdingUp(); old > 0) {
+        saves->SetPlayerHerdingUpgradeStatus(PlayerNames::hadi, old);
+        saves->set_herdingUp(-old);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/CameraFollow.h"
 #include "core/GameLocalization.h"
 #include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
 #include "core/HubLinks.h"
 #include "core/HudLinks.h"
@@ -14,7 +15,6 @@
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
 #include "core/RenderLayers.h"
-#include "core/SavedProgressQueries.h"
 #include "core/UIAnimationWindow.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -62,7 +62,8 @@ void UIManager::Init() {
     auto* hudWindow = GetWindow<GameWindow>();
     auto* profile = GetWindow<ProfileWindow>();
     if (hudWindow && profile && hudWindow->ProfileImage) {
-        int number = SavedProgressQueries::ProfileImageNumber();
+        GameSavedDataManager* saves = GameSavedDataManager::Get("UIManager");
+        int number = saves ? saves->ProfileImagenumber() : 0;
         const auto& images = profile->playerData.profileImages;
         if (number >= 0 && number < static_cast<int>(images.size())) {
             hudWindow->ProfileImage->spriteId = images[static_cast<size_t>(number)];
@@ -106,10 +107,10 @@ void UIManager::ShowStoragePopUp() {
 }
 
 void UIManager::ShowSpeedUpgradepopup() {
-    int character = SavedProgressQueries::SelectedCharacter();
-    if (character != static_cast<int>(PlayerNames::hadi) && character != static_cast<int>(PlayerNames::hind))
-        return;
-    if (SavedProgressQueries::PlayerSpeedUpgradeStatus(character) >= 6) return;
+    GameSavedDataManager* saves = GameSavedDataManager::Get("UIManager");
+    const PlayerNames character = saves ? saves->selectedCharacter() : PlayerNames::hadi;
+    if (character != PlayerNames::hadi && character != PlayerNames::hind) return;
+    if (saves && saves->GetPlayerSpeedUpgradeStatus(character) >= 6) return;
     if (auto* offer = GetWindow<SpeedUpgradeWindow>()) offer->Show();
 }
 

@@ -11,7 +11,6 @@
 #include "core/LevelUpWindow.h"
 #include "core/MissionManager.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
@@ -82,7 +81,8 @@ void CustomerHandler::Start() {
     _orderGeneration = std::make_unique<OrderGeneration>(ordersList, itemPusherToSales, sellableStacks,
                                                          orderableTypes, orderTablenumber);
     LoadOrders();
-    if (engine::GameObject* s = station.get(); s && SaveManagerLinks::AreaUnlockStatus(linkedArea) == 1)
+    GameSavedDataManager* saves = GameSavedDataManager::Get("CustomerHandler");
+    if (engine::GameObject* s = station.get(); s && saves && saves->GetAreaUnlockStatus(linkedArea) == 1)
         s->SetActive(true);
     for (const auto& q : customerQueue)
         if (CustomerQueue* queue = q.get()) queue->InitiateQueue();

@@ -15,7 +15,6 @@
 #include "core/GameManager.h"
 #include "core/HubLinks.h"
 #include "core/GameSavedDataManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -30,7 +29,6 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -206,8 +204,9 @@ TEST_F(FarmSceneTest, ANewGamePassesThroughTheWholeTutorial) {
     w().LoadSceneImmediate(1);
     Seconds(3);
     ASSERT_NE(GameManager::instance.get(), nullptr);
-    EXPECT_EQ(SaveManagerLinks::PlayedTutorialSteps(), 8);
-    EXPECT_EQ(SaveManagerLinks::TutorialCompleted(), 1);
+    ASSERT_NE(GameSavedDataManager::Get(), nullptr);
+    EXPECT_EQ(GameSavedDataManager::Get()->TutorialsPlayedCount(), 8);
+    EXPECT_EQ(GameSavedDataManager::Get()->tutorialCompleted(), 1);
     EXPECT_FALSE(Logged("no main step left"));
 }
 

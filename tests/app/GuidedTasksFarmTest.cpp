@@ -9,7 +9,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "core/TaskLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -26,7 +25,6 @@ class GuidedTasksFarmTest : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());

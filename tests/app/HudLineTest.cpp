@@ -7,7 +7,6 @@
 #include "core/GameWindow.h"
 #include "core/HubLinks.h"
 #include "core/HudLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -25,7 +24,6 @@ class HudLineTest : public testing_support::TestWorld {
         TestWorld::SetUp();
         HubLinks::Reset();
         HudLinks::Reset();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());

@@ -19,7 +19,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
@@ -78,7 +77,6 @@ class PlayScriptFarm : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -91,7 +89,6 @@ class PlayScriptFarm : public testing_support::TestWorld {
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
     // Runs the script frame by frame (at most max_frames); the JSON lines it printed.

@@ -18,7 +18,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -40,7 +39,6 @@ class TerminalKindsTest : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -51,7 +49,6 @@ class TerminalKindsTest : public testing_support::TestWorld {
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
     std::string Frame(int cols = 200, int rows = 60) {

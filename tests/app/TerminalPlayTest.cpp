@@ -18,7 +18,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -98,7 +97,6 @@ class TerminalFrameTest : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -109,7 +107,6 @@ class TerminalFrameTest : public testing_support::TestWorld {
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
 };

@@ -17,7 +17,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -32,7 +31,6 @@ class TutorialHandOverTest : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));

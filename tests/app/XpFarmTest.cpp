@@ -10,7 +10,6 @@
 #include "core/GameWindow.h"
 #include "core/HubLinks.h"
 #include "core/HubXpLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -31,7 +30,6 @@ class XpFarmTest : public testing_support::TestWorld {
     void SetUp() override {
         TestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -42,7 +40,6 @@ class XpFarmTest : public testing_support::TestWorld {
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
 };

@@ -25,8 +25,6 @@
 #include "core/HubLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LevelUpWindow.h"
-#include "core/SaveManagerLinks.h"
-#include "core/SavedProgressQueries.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/AppPaths.h"
@@ -65,7 +63,6 @@ class AdsWorld : public testing_support::TestWorld {
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         AdsManager::_isInitialized.reset();
         initLoginBackend::countryCode = "US";
         net.initializeLatencySeconds = 0.1;
@@ -77,8 +74,6 @@ class AdsWorld : public testing_support::TestWorld {
     void TearDown() override {
         world.reset();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         AdsManager::_isInitialized.reset();
         platform::AdNetwork::Configure({});

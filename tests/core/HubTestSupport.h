@@ -1,14 +1,14 @@
 #pragma once
-// A farm hub on a fresh world: an in-memory device store, saved progress kept in a small fake,
-// and every hub link recording its name into a journal.
+// A farm hub on a fresh world: an in-memory device store, the save manager the launch leaves
+// (kept across scene loads), and every hub link recording its name into a journal.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "core/Window.h"
@@ -30,30 +30,6 @@ public:
     }
 };
 
-struct FakeSave {
-    std::map<mapArea, int> areas;
-    std::map<UpgradeID, int> upgrades;
-    int level = 0;
-    int played = 0;
-    int completed = 0;
-    std::map<SaveManagerLinks::PlayerStat, int> old;
-    std::map<SaveManagerLinks::PlayerStat, int> hadi;
-
-    void Bind() {
-        SaveManagerLinks::GetAreaUnlockStatus = [this](mapArea a) { return areas[a]; };
-        SaveManagerLinks::getUpgradeUnlockStatue = [this](UpgradeID id) { return upgrades[id]; };
-        SaveManagerLinks::setUpgradeUnlockStatue = [this](UpgradeID id) { upgrades[id] = 1; };
-        SaveManagerLinks::level = [this] { return level; };
-        SaveManagerLinks::TutorialsPlayedCount = [this] { return played; };
-        SaveManagerLinks::tutorialCompleted = [this] { return completed; };
-        SaveManagerLinks::oldUpgradeLevel = [this](SaveManagerLinks::PlayerStat s) { return old[s]; };
-        SaveManagerLinks::addOldUpgradeLevel = [this](SaveManagerLinks::PlayerStat s, int n) { old[s] += n; };
-        SaveManagerLinks::addFirstCharacterUpgradeLevel = [this](SaveManagerLinks::PlayerStat s, int n) {
-            hadi[s] = std::min(5, hadi[s] + n);
-        };
-    }
-};
-
 class HubTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
@@ -63,8 +39,7 @@ protected:
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
-        save.Bind();
+        save = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
             auto* ui =
                 world.CreateGameObject("UIManager")->AddComponent<Assets::Brimvale::Scripts::UI::UIManager>();
@@ -84,7 +59,6 @@ protected:
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }
@@ -135,8 +109,11 @@ protected:
         return n;
     }
 
+    // Saved progress in memory; a test sets the records it needs.
+    GameSaveData& saved() { return save->data(); }
+
     testing_support::Journal j;
-    FakeSave save;
+    GameSavedDataManager* save = nullptr;
     GameManager* hub = nullptr;
     std::string variant;
     bool fromDeepLink = false;

@@ -6,7 +6,6 @@
 #include "core/PoolManager.h"
 #include "core/PoolManagerTest.h"
 #include "core/PoolSamples.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/tween/Tweens.h"
 #include "tests/core/CoreTestWorld.h"
 
@@ -23,7 +22,6 @@ protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         w().RegisterPrefab("milk", [](engine::World& world) {
             engine::GameObject* go = world.CreateGameObject("milk");
             go->AddComponent<TestItem>()->kind = ItemType::milkBottle;
@@ -40,7 +38,6 @@ protected:
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         CoreTestWorld::TearDown();
     }
     engine::GameObject* Authored(engine::Transform* parent = nullptr, bool active = false) {

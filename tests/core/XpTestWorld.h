@@ -16,8 +16,6 @@
 #include "core/HubXpLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
-#include "core/SaveManagerLinks.h"
-#include "core/SavedProgressQueries.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -54,7 +52,6 @@ protected:
         LocalizationSettings::SetStringsFolder(
             testsupport::SourceDir() / "data" / "strings");
         HubLinks::Reset();
-        SaveManagerLinks::Reset();  // the save manager binds them when it is created
         // Requirements 100, 150, 200 for levels 0, 1, 2.
         engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON,
                                        R"([{"level":1,"xp":100},{"level":2,"xp":150},{"level":3,"xp":200}])");
@@ -70,9 +67,7 @@ protected:
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         LocalizationSettings::SetStringsFolder({});
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         CoreTestWorld::TearDown();
     }

@@ -12,7 +12,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/CornCropInteraction.h"
 #include "farm/CornCropPatch.h"
@@ -36,7 +35,6 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
     }
     static void ResetLinks() {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         CropLinks::Reset();
         CropsData::ResetAssets();

@@ -10,7 +10,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "farm/FarmLinks.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
@@ -26,7 +25,6 @@ protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->data().tutorialSavedData.tutorialCompleted = tutorialCompleted;
@@ -43,7 +41,6 @@ protected:
     }
     void TearDown() override {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         CoreTestWorld::TearDown();
     }

@@ -16,7 +16,6 @@
 #include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
-#include "core/SavedProgressQueries.h"
 #include "core/TaskLinks.h"
 #include "core/UIManager.h"
 #include "engine/Clock.h"
@@ -84,7 +83,6 @@ class TaskTestWorld : public testing_support::TestWorld {
         ResetLinks();
         GameManager::instance = {};
         LocalizationSettings::SetStringsFolder({});
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         TestWorld::TearDown();
         engine::PlayerPrefs::Use(nullptr, nullptr);

@@ -14,7 +14,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/InterfaceShellScene.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -85,7 +84,6 @@ class HiringTestWorld : public core_test::CoreTestWorld {
     }
     static void ResetLinks() {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         UpgradeManager::ResetLinks();
         AreaLinks::Reset();

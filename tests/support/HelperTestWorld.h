@@ -21,7 +21,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/HubLinks.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -47,7 +46,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
     void SetUp() override {
         CoreTestWorld::SetUp();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
@@ -79,7 +77,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
         CropPicker::isHelper = nullptr;
         AnimalLinks::Reset();
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         CoreTestWorld::TearDown();
     }

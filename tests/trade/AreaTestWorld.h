@@ -16,7 +16,6 @@
 #include "core/HubXpLinks.h"
 #include "core/HudLinks.h"
 #include "core/InterfaceShellScene.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/TaskLinks.h"
 #include "core/UIManager.h"
@@ -90,7 +89,6 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         HubLinks::Reset();
         HubXpLinks::Reset();
         HudLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         AreaLinks::Reset();
         UpgradeManager::ResetLinks();

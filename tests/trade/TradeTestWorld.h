@@ -15,7 +15,6 @@
 #include "core/HubLinks.h"
 #include "core/OrdersList.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/TaskLinks.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,7 +43,6 @@ class TradeTestWorld : public core_test::CoreTestWorld {
     }
     static void ResetLinks() {
         HubLinks::Reset();
-        SaveManagerLinks::Reset();
         FarmLinks::Reset();
         TaskLinks::Reset();
     }
