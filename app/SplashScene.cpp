@@ -1,5 +1,6 @@
 #include "app/SplashScene.h"
 
+#include "backend/AnalyticsIntializer.h"
 #include "backend/BackendLaunchScene.h"
 #include "backend/IOSAppTracking.h"
 #include "backend/PlayerAnalyticsStats.h"
@@ -12,6 +13,7 @@
 #include "core/InterfaceShellScene.h"
 #include "core/LaunchSettings.h"
 #include "core/SplashSceneLoader.h"
+#include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -66,9 +68,19 @@ void UseGameServer(const std::string& baseUrl, const platform::GameServerSetting
     EmbeddedServer() = embedded;
 }
 
+void StartGameClock(World& world) {
+    if (GameDataApi::serverBaseUrl().empty()) {
+        auto& server = world.System<platform::GameServer>();
+        if (!server.running()) server.Start(EmbeddedServer());
+    }
+    if (!TimeDifferenceManager::instance)
+        world.CreateGameObject("TimeDifferenceManager")->AddComponent<TimeDifferenceManager>();
+}
+
 void BuildSplashScene(World& world) {
     const LaunchSettings& settings = LaunchSettings::Current();
 
+    world.CreateGameObject("AnalyticsIntializer")->AddComponent<AnalyticsIntializer>();
     // Process-wide components that the launch starts and the farm keeps.
     if (!world.FindObjectOfType<GameSavedDataManager>(true))
         world.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
@@ -80,10 +92,7 @@ void BuildSplashScene(World& world) {
 
     // The game-server client; with no server address set it asks the embedded one on loopback.
     world.CreateGameObject("GameDataApi")->AddComponent<GameDataApi>();
-    if (GameDataApi::serverBaseUrl().empty()) {
-        auto& server = world.System<platform::GameServer>();
-        if (!server.running()) server.Start(EmbeddedServer());
-    }
+    StartGameClock(world);
 
     GameObject* root = world.CreateGameObject(SplashPaths::kRoot);
     root->AddComponent<engine::RectTransform>();

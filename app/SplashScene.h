@@ -21,4 +21,8 @@ void BuildSplashScene(engine::World& world);
 // or, when it is empty, the embedded loopback server started with these settings.
 void UseGameServer(const std::string& baseUrl, const platform::GameServerSettings& embedded);
 
+// Starts the embedded game server when it is the one asked, then the game clock, which asks it
+// for its time at once; the clock is kept across scenes, and a second call makes no other.
+void StartGameClock(engine::World& world);
+
 }  // namespace app
