@@ -1,19 +1,25 @@
 #include "animals/ProcessAreaController.h"
 
-#include "core/SaveManagerLinks.h"
+#include "core/GameSavedDataManager.h"
 #include "engine/GameObject.h"
 
 bool ProcessAreaController::isOperatable() const {
+    mapArea area;
     switch (animalType) {
         case AnimalType::chicken:
-            return SaveManagerLinks::AreaUnlockStatus(mapArea::chickenArea) == 1;
+            area = mapArea::chickenArea;
+            break;
         case AnimalType::sheep:
-            return SaveManagerLinks::AreaUnlockStatus(mapArea::sheepArea) == 1;
+            area = mapArea::sheepArea;
+            break;
         case AnimalType::ostrich:
-            return SaveManagerLinks::AreaUnlockStatus(mapArea::OstrichArea) == 1;
+            area = mapArea::OstrichArea;
+            break;
         default:
             return false;
     }
+    GameSavedDataManager* saves = GameSavedDataManager::Get("ProcessAreaController");
+    return saves && saves->GetAreaUnlockStatus(area) == 1;
 }
 
 void ProcessAreaController::manualStart() {

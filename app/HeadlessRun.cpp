@@ -14,8 +14,10 @@
 #include "app/PlayScript.h"
 #include "app/ProgressRollback.h"
 #include "app/RunPlatform.h"
+#include "app/SplashScene.h"
 #include "app/HudLine.h"
 #include "core/FarmLayout.h"
+#include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/LaunchSettings.h"
 #include "engine/AppPaths.h"
@@ -84,10 +86,13 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     const bool farm = options.scene == "farm";
     if (farm) {
         // Started without the launch: data sets straight from our files, and the device's own
-        // records (no sign-in merge), kept in a save manager as the launch would leave one.
+        // records (no sign-in merge), kept in a save manager as the launch would leave one; the
+        // analytics and the game clock started as the launch starts them.
         CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
         auto* saves = world.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
         saves->LoadDeviceRecords();
+        GameAnalytics::Initialize();
+        StartGameClock(world);
     }
     world.LoadSceneImmediate(farm ? 1 : 0);
 

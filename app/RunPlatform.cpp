@@ -3,6 +3,7 @@
 #include "app/SplashScene.h"
 #include "backend/BackendFacilities.h"
 #include "core/FarmLayout.h"
+#include "core/GameAnalytics.h"
 #include "engine/AppPaths.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Reachability.h"
@@ -20,10 +21,12 @@ RunPlatform::RunPlatform() {
     backend_ = std::make_unique<platform::EmbeddedBackend>(s.backend);
     BackendFacilities::Use({backend_.get()});
     UseGameServer(s.gameServerBaseUrl, s.gameServer);
+    GameAnalytics::SetJournalFile((engine::AppPaths::stateDir() / "analytics-journal.jsonl").string());
 }
 
 RunPlatform::~RunPlatform() {
     BackendFacilities::Clear();
+    GameAnalytics::SetJournalFile("");
     platform::Reachability::SetOffline(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The simulated platform of one headless run, from the data folder's "platform-settings.json"
 // (platform/PlatformSettings.h; a missing file gives the defaults): the offline switch, the
-// embedded backend service with its own settings, and the game server the launch asks.
+// embedded backend service with its own settings, the game server the launch asks, and the
+// analytics journal ("analytics-journal.jsonl" in the state folder).
 #include <memory>
 
 namespace platform {

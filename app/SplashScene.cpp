@@ -1,5 +1,6 @@
 #include "app/SplashScene.h"
 
+#include "backend/AnalyticsIntializer.h"
 #include "backend/BackendLaunchScene.h"
 #include "backend/IOSAppTracking.h"
 #include "backend/PlayerAnalyticsStats.h"
@@ -11,8 +12,8 @@
 #include "core/GameSavedDataManager.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LaunchSettings.h"
-#include "core/SplashLinks.h"
 #include "core/SplashSceneLoader.h"
+#include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -60,25 +61,6 @@ platform::GameServerSettings& EmbeddedServer() {
     return s;
 }
 
-void LinkLaunch() {
-    SplashLinks::notificationPermission = [] {
-        if (PushNotifications* p = PushNotifications::instance.get()) p->notificationPermission();
-    };
-    SplashLinks::getUserStatsData = [] {
-        if (PlayerAnalyticsStats* s = PlayerAnalyticsStats::instance.get()) s->GetUserStatsData();
-    };
-    SplashLinks::waitForDownloadingData = []() -> engine::Routine {
-        if (TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get())
-            return h->waitForDownloadingData();
-        engine::Debug::LogError("The launch scene has no remote data cache; no data set can arrive");
-        return {};
-    };
-    SplashLinks::allDataDownloadedFromBackend = [] {
-        TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get();
-        return h && h->AllDataDownloadedFromBackend;
-    };
-}
-
 }  // namespace
 
 void UseGameServer(const std::string& baseUrl, const platform::GameServerSettings& embedded) {
@@ -86,10 +68,19 @@ void UseGameServer(const std::string& baseUrl, const platform::GameServerSetting
     EmbeddedServer() = embedded;
 }
 
+void StartGameClock(World& world) {
+    if (GameDataApi::serverBaseUrl().empty()) {
+        auto& server = world.System<platform::GameServer>();
+        if (!server.running()) server.Start(EmbeddedServer());
+    }
+    if (!TimeDifferenceManager::instance)
+        world.CreateGameObject("TimeDifferenceManager")->AddComponent<TimeDifferenceManager>();
+}
+
 void BuildSplashScene(World& world) {
-    LinkLaunch();
     const LaunchSettings& settings = LaunchSettings::Current();
 
+    world.CreateGameObject("AnalyticsIntializer")->AddComponent<AnalyticsIntializer>();
     // Process-wide components that the launch starts and the farm keeps.
     if (!world.FindObjectOfType<GameSavedDataManager>(true))
         world.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
@@ -101,10 +92,7 @@ void BuildSplashScene(World& world) {
 
     // The game-server client; with no server address set it asks the embedded one on loopback.
     world.CreateGameObject("GameDataApi")->AddComponent<GameDataApi>();
-    if (GameDataApi::serverBaseUrl().empty()) {
-        auto& server = world.System<platform::GameServer>();
-        if (!server.running()) server.Start(EmbeddedServer());
-    }
+    StartGameClock(world);
 
     GameObject* root = world.CreateGameObject(SplashPaths::kRoot);
     root->AddComponent<engine::RectTransform>();

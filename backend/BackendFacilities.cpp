@@ -50,6 +50,10 @@ platform::BackendClient& BackendFacilities::client() {
     return EmbeddedService();
 }
 
+platform::BackendClient* BackendFacilities::installedClient() {
+    return Installed().client;
+}
+
 platform::SocialSdk& BackendFacilities::social() {
     if (Installed().social) return *Installed().social;
     Embedded& e = Made();

@@ -29,6 +29,9 @@ class BackendFacilities {
     static void Clear();
 
     static platform::BackendClient& client();
+    // The client a platform set-up installed, or null when none was: the save manager's mirror
+    // sends only to an installed service, never to an embedded one made on the spot.
+    static platform::BackendClient* installedClient();
     static platform::SocialSdk& social();
     static platform::GamesService& games();
     static platform::AppleSignIn& apple();

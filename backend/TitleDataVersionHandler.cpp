@@ -108,6 +108,13 @@ const std::pair<const char*, std::optional<std::string> Versions::*> kVersionMem
 
 engine::Ref<TitleDataVersionHandler> TitleDataVersionHandler::instance;
 
+std::array<TitleDataVersionHandler::CacheKeys, TitleDataVersionHandler::kDataSets>
+TitleDataVersionHandler::DataSets() {
+    std::array<CacheKeys, kDataSets> keys{};
+    for (int i = 0; i < kDataSets; ++i) keys[static_cast<size_t>(i)] = {kSets[i].titleKey, kSets[i].jsonKey};
+    return keys;
+}
+
 void TitleDataVersionHandler::Awake() {
     if (!instance) instance = this;
 }

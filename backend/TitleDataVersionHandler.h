@@ -47,6 +47,14 @@ class TitleDataVersionHandler : public engine::Component {
 
     static constexpr int kDataSets = 16;
 
+    // A data set's backend title key and the preference key its text is cached under.
+    struct CacheKeys {
+        const char* titleKey;
+        const char* jsonKey;
+    };
+    // Every data set the launch caches, in the order the checks run.
+    static std::array<CacheKeys, kDataSets> DataSets();
+
     // The first handler created; later ones leave it alone.
     static engine::Ref<TitleDataVersionHandler> instance;
 

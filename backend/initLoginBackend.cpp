@@ -2,7 +2,6 @@
 
 #include "backend/BackendAuthService.h"
 #include "backend/BackendFacilities.h"
-#include "backend/SignInHandOff.h"
 #include "backend/TitleDataVersionHandler.h"
 #include "core/GameSavedDataManager.h"
 #include "engine/Debug.h"
@@ -114,11 +113,17 @@ void initLoginBackend::OnLoginSuccess(const LoginResult& result) {
             save->configurationData.Env_Selected = -1;
         else
             Debug::LogError("There is no save manager; Env_Selected is not set");
-        SignInHandOff::loadData_Func({});
-        SignInHandOff::loadVirtualCurrency(std::nullopt);
+    }
+    if (GameSavedDataManager* saves = GameSavedDataManager::Get()) {
+        if (payload.userData.empty()) {
+            saves->loadData_Func(GameSavedDataManager::UserDataMap{});
+            saves->loadVirtualCurrency(std::nullopt);
+        } else {
+            saves->loadData_Func(payload.userData);
+            saves->loadVirtualCurrency(payload.userVirtualCurrency);
+        }
     } else {
-        SignInHandOff::loadData_Func(payload.userData);
-        SignInHandOff::loadVirtualCurrency(payload.userVirtualCurrency);
+        Debug::LogError("There is no save manager; the backend user data and balances are not taken");
     }
 
     if (loader)
@@ -129,8 +134,10 @@ void initLoginBackend::OnLoginSuccess(const LoginResult& result) {
     if (payload.playerProfile && !payload.playerProfile->displayName.empty()) {
         // Already the backend's name: kept in memory, not sent back.
         if (save) save->userSavedData.playerName = payload.playerProfile->displayName;
+    } else if (GameSavedDataManager* saves = GameSavedDataManager::Get()) {
+        saves->set_playerName("Guest" + result.playerId.substr(0, 4));
     } else {
-        SignInHandOff::set_playerName("Guest" + result.playerId.substr(0, 4));
+        Debug::LogError("There is no save manager; the player name is neither kept nor sent");
     }
 
     platform::BackendClient& client = BackendFacilities::client();

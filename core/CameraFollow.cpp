@@ -1,6 +1,6 @@
 #include "core/CameraFollow.h"
 
-#include "core/SavedProgressQueries.h"
+#include "core/GameSavedDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -23,7 +23,8 @@ void CameraFollow::Start() {
         }
         m_CameraVFX[type] = effect;
     }
-    if (SavedProgressQueries::TutorialCompleted() == 1) transform().set_position(kReturningPlayerPosition);
+    GameSavedDataManager* saves = GameSavedDataManager::Get("CameraFollow");
+    if (saves && saves->tutorialCompleted() == 1) transform().set_position(kReturningPlayerPosition);
 }
 
 void CameraFollow::Update() {

@@ -44,6 +44,9 @@ void GameDataApi::SetServerBaseUrl(std::string url) {
 const std::string& GameDataApi::serverBaseUrl() {
     return BaseUrlSetting();
 }
+std::string GameDataApi::resolvedBaseUrl() {
+    return ResolvedBase();
+}
 std::string GameDataApi::versionApiUrl() {
     return ResolvedBase() + "/api/latestVersion/";
 }

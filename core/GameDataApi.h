@@ -24,6 +24,9 @@ class GameDataApi : public engine::Component {
     // embedded loopback server, started on first use.
     static void SetServerBaseUrl(std::string url);
     static const std::string& serverBaseUrl();
+    // The base in use: the setting, else the embedded server's of the current world (started on
+    // first use); empty without a world.
+    static std::string resolvedBaseUrl();
     static std::string versionApiUrl();  // base + "/api/latestVersion/"
     static std::string apiUrl();         // base + "/api/game/"
 

@@ -16,11 +16,11 @@
 #include "core/AchievementManager.h"
 #include "core/BalanceJson.h"
 #include "core/GameAnalytics.h"
+#include "core/GameSavedDataManager.h"
 #include "core/LocalizationSettings.h"
 #include "core/Logger.h"
 #include "core/MissionManager.h"
 #include "core/PrefManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
@@ -140,7 +140,8 @@ engine::Routine GameManager::waitForTutorial() {
 }
 
 void GameManager::PlayGame() {
-    xpRquired = calculateXpRequired(SaveManagerLinks::Level());
+    GameSavedDataManager* saves = GameSavedDataManager::Get("GameManager");
+    xpRquired = calculateXpRequired(saves ? saves->level() : 0);
     if (PlayerPrefs::GetInt("firstTIme", 0) != 1) PlayerPrefs::SetInt("firstTIme", 1);
     if (auto* hunting = Need(huntingAreaController, "HuntingAreaController.ManualStart"))
         hunting->ManualStart();
@@ -159,11 +160,11 @@ void GameManager::PlayGame() {
     SetHelperStates();
     inGame = true;
     setUpFreeRvCoinGem();
-    if (SaveManagerLinks::TutorialCompleted() == 1)
+    if (saves && saves->tutorialCompleted() == 1)
         if (auto* player = Need(playerUpgradeManager, "PlayerUpgradeManager.openSpeedPopUp"))
             player->openSpeedPopUp();
     ActivateProcessors();
-    if (SaveManagerLinks::PlayedTutorialSteps() == 0)
+    if (!saves || saves->TutorialsPlayedCount() == 0)
         if (TutorialManager* tutorial = Need(tutorialManager, "TutorialManager.StartTutorial"))
             tutorial->StartTutorial();
     if (inventoryBuildingCustomization.HasSubscribers()) inventoryBuildingCustomization.Raise();
@@ -179,7 +180,7 @@ void GameManager::PlayGame() {
     if (DeepLinkManager* links = DeepLinkManager::Instance())
         if (links->fromDeepLink) OpenSeedsWindow();
     // Read again: a first tutorial step started above counts itself as played.
-    if (SaveManagerLinks::PlayedTutorialSteps() != 0) {
+    if (saves && saves->TutorialsPlayedCount() != 0) {
         TutorialManager* tutorial = Need(tutorialManager, "TutorialManager.currentTutorial");
         if (!tutorial || !tutorial->currentTutorial) StartRoutine(waitForTutorial());
     }
@@ -227,7 +228,9 @@ void GameManager::LoadXpRewardsData() {
 // --- migrations of older saves ---
 
 void GameManager::UnlockingMigrationForOldUser() {
-    const int level = SaveManagerLinks::Level();
+    GameSavedDataManager* saves = GameSavedDataManager::Get("GameManager");
+    if (!saves) return;
+    const int level = saves->level();
     const auto& rows = levelUpRewards->levelUpRewards;
     for (size_t i = 0; i < rows.size() && static_cast<int>(i) < level; ++i) {
         if (!rows[i].giveSkin) continue;
@@ -240,7 +243,7 @@ void GameManager::UnlockingMigrationForOldUser() {
             case UpgradeID::HindSkin2:
             case UpgradeID::GoatSkin1:
             case UpgradeID::fenceVisual1:
-                SaveManagerLinks::SetUpgradeUnlocked(rows[i].skinName);
+                saves->setUpgradeUnlockStatue(rows[i].skinName);
                 break;
             default:
                 break;
@@ -249,12 +252,19 @@ void GameManager::UnlockingMigrationForOldUser() {
 }
 
 void GameManager::PlayerUpgradesMigration() {
-    using Stat = SaveManagerLinks::PlayerStat;
-    for (Stat stat : {Stat::speed, Stat::stacking, Stat::herding}) {
-        const int old = SaveManagerLinks::OldUpgradeLevel(stat);
-        if (old <= 0) continue;
-        SaveManagerLinks::AddFirstCharacterUpgradeLevel(stat, old);
-        SaveManagerLinks::AddOldUpgradeLevel(stat, -old);
+    GameSavedDataManager* saves = GameSavedDataManager::Get("GameManager");
+    if (!saves) return;
+    if (const int old = saves->speedUp(); old > 0) {
+        saves->SetPlayerSpeedUpgradeStatus(PlayerNames::hadi, old);
+        saves->set_speedUp(-old);
+    }
+    if (const int old = saves->capacityUp(); old > 0) {
+        saves->SetPlayerStackingUpgradeStatus(PlayerNames::hadi, old);
+        saves->set_capacityUp(-old);
+    }
+    if (const int old = saves->herdingUp(); old > 0) {
+        saves->SetPlayerHerdingUpgradeStatus(PlayerNames::hadi, old);
+        saves->set_herdingUp(-old);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "core/GameSavedDataManager.h"
 
+#include <set>
+#include <string>
+
 #include "core/AchievementManager.h"
-#include "core/BindSaveManagerLinks.h"
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
 #include "core/TimeDifferenceManager.h"
@@ -14,19 +16,35 @@ using engine::Debug;
 
 engine::Ref<GameSavedDataManager> GameSavedDataManager::Instance;
 
+namespace {
+// The callers told that there is no manager; a new manager starts the count again.
+std::set<std::string>& ToldMissing() {
+    static std::set<std::string> told;
+    return told;
+}
+}  // namespace
+
 void GameSavedDataManager::Awake() {
     if (Instance && Instance.get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
     Instance = this;
-    BindSaveManagerLinks();
+    ToldMissing().clear();
     engine::DontDestroyOnLoad(&gameObject());
     if (!saveData) {
         GameSaveData* holder = GetComponent<GameSaveData>();
         if (!holder) holder = gameObject().AddComponent<GameSaveData>();
         saveData = holder;
     }
+}
+
+GameSavedDataManager* GameSavedDataManager::Get(const char* caller) {
+    if (GameSavedDataManager* live = Instance.get()) return live;
+    if (ToldMissing().insert(caller).second)
+        Debug::LogErrorf("{}: there is no save manager in this scene; the saved progress reads as new",
+                         caller);
+    return nullptr;
 }
 
 const char* GameSavedDataManager::PrefKey(SaveDataTypes type) {

@@ -41,6 +41,10 @@ public:
 
     static engine::Ref<GameSavedDataManager> Instance;
     static GameSavedDataManager* Get() { return Instance.get(); }
+    // The same, for a caller that needs the manager: when there is none (a scene built without
+    // the launch's manager) it says so in one error line per caller (until a manager is made
+    // again) and answers null.
+    static GameSavedDataManager* Get(const char* caller);
 
     // The record holder; found or added on this object when the scene sets none.
     engine::Ref<GameSaveData> saveData;
@@ -528,25 +532,12 @@ private:
     cropData& Crop(int cropIndex, int groupIndex);
     // ===================== backend mirror, sign-in merge and currency queue =====================
     // GameSavedDataManagerBackend.cpp, GameSavedDataManagerCurrency.cpp. Every send tests the
-    // device's reachability first; answers arrive on the main thread.
+    // device's reachability first and goes to the backend client the platform installed
+    // (BackendFacilities::installedClient; without one nothing is sent); answers arrive on the
+    // main thread.
 public:
     using UserDataMap = std::map<std::string, platform::UserDataRecord>;
     using Balances = std::map<std::string, int>;  // currency code -> balance
-
-    // What the mirror needs of the sign-in layer above the core, which installs it (a function's
-    // static, so installing it from another library's start-up is safe). A missing member skips
-    // its step and says so in a log line.
-    struct BackendLinks {
-        // The client holding the session of the last sign-in (not owned). Null: nothing is sent.
-        std::function<platform::BackendClient*()> client;
-        // Account reset, called before the wipe: returns what hands the new sign-in kind and
-        // ticket to the sign-in service after it (with whatever else it keeps for the next
-        // sign-in).
-        std::function<std::function<void()>(int auth, const engine::Secret& authToken)> keepSignIn;
-        std::function<void()> resetPlayStats;  // the analytics play statistics
-        std::function<void()> hideBanner;      // the advertisement banner
-    };
-    static BackendLinks& Links();
 
     // Records 0, 3, 5, 4, 9, 2, 7, 8, 11, 13 in one request, then UpdateVC. Only while online and
     // no batch is in flight; otherwise nothing (a request is dropped, not queued).

@@ -1,7 +1,13 @@
 // The save manager's backend side: the single-record save, the ten-record batch, the profile
 // sends, the merge of the backend copy at sign-in and the account reset.
+#include <optional>
 #include <set>
 
+#include "backend/AdsManager.h"
+#include "backend/Authtypes.h"
+#include "backend/BackendAuthService.h"
+#include "backend/BackendFacilities.h"
+#include "backend/PlayerAnalyticsStats.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/Logger.h"
@@ -13,13 +19,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "platform/Reachability.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/store/CredentialStore.h"
 
 using engine::Debug;
-
-GameSavedDataManager::BackendLinks& GameSavedDataManager::Links() {
-    static BackendLinks links;
-    return links;
-}
 
 namespace {
 
@@ -83,10 +85,45 @@ std::string RecordJson(const GameSaveData& d, SaveDataTypes type) {
 // Sources a merged record can come from.
 enum Source { kNone = 0, kBackend = 1, kDevice = 2 };
 
+// What an e-mail sign-in needs again after the account reset; each only when it was stored.
+struct EmailSignIn {
+    std::optional<int> rememberMe;
+    std::optional<engine::Secret> rememberMeId;
+    std::optional<std::string> email;
+    std::optional<engine::Secret> password;
+};
+
+EmailSignIn ReadEmailSignIn() {
+    using engine::PlayerPrefs;
+    EmailSignIn kept;
+    if (PlayerPrefs::HasKey("PlayFabLoginRemember"))
+        kept.rememberMe = PlayerPrefs::GetInt("PlayFabLoginRemember");
+    if (PlayerPrefs::HasKey("UserEmail")) kept.email = PlayerPrefs::GetString("UserEmail");
+    platform::CredentialStore& store = BackendFacilities::credentials();
+    kept.rememberMeId = store.Get("PlayFabIdPassGuid");
+    kept.password = store.Get("UserPassword");
+    return kept;
+}
+
+// After the wipe: the protected credentials go too, then the sign-in service gets the new kind
+// and ticket, and an e-mail sign-in what it kept.
+void KeepSignIn(int auth, const engine::Secret& authToken, const std::optional<EmailSignIn>& email) {
+    platform::CredentialStore& store = BackendFacilities::credentials();
+    store.Wipe();
+    BackendAuthService* service = BackendAuthService::Instance();
+    service->set_AuthType(static_cast<Authtypes>(auth));
+    service->set_AuthTicket(authToken);
+    if (!email) return;
+    if (email->rememberMe) engine::PlayerPrefs::SetInt("PlayFabLoginRemember", *email->rememberMe);
+    if (email->email) service->set_Email(*email->email);
+    if (email->rememberMeId) store.Set("PlayFabIdPassGuid", *email->rememberMeId);
+    if (email->password) store.Set("UserPassword", *email->password);
+}
+
 }  // namespace
 
 platform::BackendClient* GameSavedDataManager::BackendOrSay(const char* what) {
-    platform::BackendClient* client = Links().client ? Links().client() : nullptr;
+    platform::BackendClient* client = BackendFacilities::installedClient();
     if (!client) SayOnce(std::string(what) + ": no backend client is installed; nothing is sent");
     return client;
 }
@@ -109,7 +146,7 @@ void GameSavedDataManager::saveCloudData(SaveDataTypes dataTosave) {
         Debug::Logf("saveCloudData: \"{}\" stored on the device, not sent: {}", PrefKey(dataTosave), why);
         return;
     }
-    Links().client()->UpdateUserData(
+    BackendFacilities::installedClient()->UpdateUserData(
         {{BackendKey(dataTosave), text}}, [](const platform::Empty&) { Debug::Log("datasaved"); }, nullptr);
 }
 
@@ -165,7 +202,7 @@ void GameSavedDataManager::updateSavingQueue() {
 // Why a send is skipped, or null when it can go.
 const char* GameSavedDataManager::Unsent() {
     if (!Online()) return "offline";
-    if (!Links().client || !Links().client()) return "no backend client";
+    if (!BackendFacilities::installedClient()) return "no backend client";
     return nullptr;
 }
 
@@ -174,7 +211,7 @@ void GameSavedDataManager::UpdateLeaderboard(int xp) {
         Debug::Logf("UpdateLeaderboard: \"PlayerXp\" {} not sent: {}", xp, why);
         return;
     }
-    Links().client()->UpdatePlayerStatistics(
+    BackendFacilities::installedClient()->UpdatePlayerStatistics(
         {{"PlayerXp", xp}}, [](const platform::Empty&) { Debug::Log("Leaderboard Update "); },
         [](const platform::BackendError& e) { Debug::Log("Leaderboard Failed " + e.message); });
 }
@@ -184,7 +221,7 @@ void GameSavedDataManager::saveName(const std::string& name) {
         Debug::Logf("saveName: display name not sent: {}", why);
         return;
     }
-    Links().client()->UpdateUserTitleDisplayName(name, nullptr, nullptr);
+    BackendFacilities::installedClient()->UpdateUserTitleDisplayName(name, nullptr, nullptr);
 }
 
 // Picks one record: the backend copy when it is newer than the device copy or the device has
@@ -318,25 +355,22 @@ void GameSavedDataManager::loadData_Func(const std::optional<UserDataMap>& resul
 }
 
 void GameSavedDataManager::ResetData(int auth, const engine::Secret& authToken) {
-    // What the sign-in service keeps for the next sign-in is read before the wipe.
-    std::function<void()> restoreSignIn;
-    if (Links().keepSignIn)
-        restoreSignIn = Links().keepSignIn(auth, authToken);
-    else
-        Debug::LogWarning("ResetData: no sign-in service is installed; the new sign-in kind is not kept");
+    // What an e-mail sign-in needs again is read before the wipe.
+    std::optional<EmailSignIn> email;
+    if (auth == static_cast<int>(Authtypes::EmailAndPassword)) email = ReadEmailSignIn();
 
     PrefManager::ResetData();
     data().Reset();
     engine::PlayerPrefs::DeleteAll();
-    if (Links().resetPlayStats)
-        Links().resetPlayStats();
+    if (PlayerAnalyticsStats* stats = PlayerAnalyticsStats::instance.get())
+        stats->ResetData();
     else
-        Debug::LogWarning("ResetData: no play statistics are connected; nothing to reset");
-    if (Links().hideBanner)
-        Links().hideBanner();
+        Debug::Log("ResetData: no play statistics component; nothing to reset");
+    if (AdsManager* ads = AdsManager::instance.get())
+        ads->HideBanner();
     else
-        Debug::LogWarning("ResetData: no advertisements are connected; no banner to hide");
-    if (restoreSignIn) restoreSignIn();
+        Debug::Log("ResetData: no advertisement manager; no banner to hide");
+    KeepSignIn(auth, authToken, email);
     Debug::Logf("ResetData: device progress wiped; signing in again with kind {}", auth);
 
     if (GameManager* hub = GameManager::instance.get()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "backend/BackendFacilities.h"
 #include "core/GameSavedDataManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
@@ -72,8 +73,7 @@ static void RecordChange(GameSavedDataManager& m, const std::string& code, int a
             Debug::Logf("Backend \"{}\" change of {} not sent: offline", code, amount);
             return;
         }
-        platform::BackendClient* client =
-            GameSavedDataManager::Links().client ? GameSavedDataManager::Links().client() : nullptr;
+        platform::BackendClient* client = BackendFacilities::installedClient();
         if (!client) {
             Debug::Logf("Backend \"{}\" change of {} not sent: no backend client", code, amount);
             return;
@@ -148,7 +148,7 @@ void GameSavedDataManager::OnAddCoinFail(const platform::BackendError& error) {
 // Real time, so a stopped game clock (the no-internet panel) does not hold the queue.
 engine::Routine GameSavedDataManager::ResendHeadLater(double delaySeconds) {
     if (delaySeconds > 0) co_await engine::WaitSecondsRealtime(delaySeconds);
-    co_await engine::WaitUntil([this] { return Online() && Links().client && Links().client(); });
+    co_await engine::WaitUntil([this] { return Online() && BackendFacilities::installedClient(); });
     coin_resend_waiting_ = false;
     UpdateQueue();
 }

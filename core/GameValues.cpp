@@ -2,19 +2,27 @@
 
 #include <initializer_list>
 
-#include "core/SaveManagerLinks.h"
+#include "core/GameSavedDataManager.h"
 
 namespace {
 
+GameSavedDataManager* Saves() {
+    return GameSavedDataManager::Get("GameValues");
+}
+
 int Unlocked(std::initializer_list<UpgradeID> ids) {
+    GameSavedDataManager* saves = Saves();
     int n = 0;
-    for (UpgradeID id : ids) n += SaveManagerLinks::UpgradeUnlockStatus(id) == 1 ? 1 : 0;
+    if (saves)
+        for (UpgradeID id : ids) n += saves->getUpgradeUnlockStatue(id) == 1 ? 1 : 0;
     return n;
 }
 
 int Unlocked(std::initializer_list<mapArea> areas) {
+    GameSavedDataManager* saves = Saves();
     int n = 0;
-    for (mapArea a : areas) n += SaveManagerLinks::AreaUnlockStatus(a) == 1 ? 1 : 0;
+    if (saves)
+        for (mapArea a : areas) n += saves->GetAreaUnlockStatus(a) == 1 ? 1 : 0;
     return n;
 }
 
@@ -73,7 +81,8 @@ int GameValues::cabbageCropUnlocked() const {
 }
 
 int GameValues::GetAreaTypeUnlockStatus() const {
-    auto on = [](mapArea a) { return SaveManagerLinks::AreaUnlockStatus(a) == 1; };
+    GameSavedDataManager* saves = Saves();
+    auto on = [saves](mapArea a) { return saves && saves->GetAreaUnlockStatus(a) == 1; };
     if (on(mapArea::ostrichArea1)) return 5;
     if (on(mapArea::cowArea1)) return 4;
     if (on(mapArea::sheepArea1)) return 3;

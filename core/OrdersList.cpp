@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/SaveManagerLinks.h"
+#include "core/GameSavedDataManager.h"
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -13,8 +13,10 @@ using balance_json::Get;
 using balance_json::ListMember;
 
 int UnlockedCount(std::initializer_list<mapArea> areas) {
+    GameSavedDataManager* saves = GameSavedDataManager::Get("OrdersList");
     int n = 0;
-    for (mapArea a : areas) n += SaveManagerLinks::AreaUnlockStatus(a) == 1 ? 1 : 0;
+    if (saves)
+        for (mapArea a : areas) n += saves->GetAreaUnlockStatus(a) == 1 ? 1 : 0;
     return n;
 }
 

@@ -1,17 +1,10 @@
 #include "core/PrefManager.h"
 
-#include "engine/Debug.h"
+#include "core/LocalizationSettings.h"
+#include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
-
-namespace {
-std::function<std::string()>& SystemLanguage() {
-    static std::function<std::string()> source;
-    return source;
-}
-bool g_toldNoDeviceFacts = false;
-}  // namespace
 
 int PrefManager::GetInt(const char* key, int fallback) {
     return PlayerPrefs::GetInt(key, fallback);
@@ -241,20 +234,11 @@ void PrefManager::set_milkingAnimalStateData(const std::string& text) {
     SetString("milkingAnimalStateData", text);
 }
 
-void PrefManager::SetSystemLanguageSource(std::function<std::string()> source) {
-    SystemLanguage() = std::move(source);
-    g_toldNoDeviceFacts = false;
-}
-
 int PrefManager::selectedLanguage() {
     if (PlayerPrefs::HasKey("selectedLanguage")) return GetInt("selectedLanguage", 0);
-    std::string language = "English";
-    if (SystemLanguage()) {
-        language = SystemLanguage()();
-    } else if (!g_toldNoDeviceFacts) {
-        g_toldNoDeviceFacts = true;
-        engine::Debug::Log("No device facts wired; the system language is taken as English");
-    }
+    // The device's language is the fact the localization keeps (English outside a world).
+    const std::string language =
+        engine::World::current() ? LocalizationSettings::Get().systemLanguage : "English";
     return language == "English" ? 0 : 1;
 }
 void PrefManager::set_selectedLanguage(int value) {

@@ -6,7 +6,6 @@
 // Property p is read with p() and written with set_p(v). Setters marked "adds" store the
 // argument plus the stored value (a negative argument lowers it, 0 changes nothing); the others
 // store the argument.
-#include <functional>
 #include <string>
 
 class PrefManager {
@@ -54,12 +53,10 @@ public:
     // Haptics on while above 0; default 1.
     static int vibrat();
     static void set_vibrat(int value);
-    // 0 English, 1 Arabic. While unset, 0 when the device's system language is English, else 1.
+    // 0 English, 1 Arabic. While unset, 0 when the device's system language
+    // (LocalizationSettings::systemLanguage) is English, else 1.
     static int selectedLanguage();
     static void set_selectedLanguage(int value);
-    // The device's system language name ("English"), supplied by the device facts. Until one is
-    // wired the language reads as "English".
-    static void SetSystemLanguageSource(std::function<std::string()> source);
 
     // --- daily missions and counters ---
     static std::string MissionsData();

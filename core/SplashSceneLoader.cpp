@@ -3,11 +3,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "backend/PlayerAnalyticsStats.h"
+#include "backend/PushNotifications.h"
+#include "backend/TitleDataVersionHandler.h"
 #include "core/GameDataApi.h"
 #include "core/GameLocalization.h"
 #include "core/LaunchSettings.h"
 #include "core/ScreenFit.h"
-#include "core/SplashLinks.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -18,10 +20,11 @@
 
 namespace {
 
-void NotLinkedOnce(bool& said, const char* what) {
+void MissingOnce(bool& said, const char* what) {
     if (said) return;
     said = true;
-    engine::Debug::LogWarning(std::string(what) + " is not built yet; the launch goes on without it");
+    engine::Debug::LogError(std::string("The launch scene has no ") + what +
+                            "; the launch goes on without it");
 }
 
 bool HasInternet() {
@@ -99,11 +102,7 @@ engine::Routine SplashSceneLoader::loadScreen() {
     if (Splash) Splash->SetActive(true);
     StartRoutine(LoadScene());
     FetchGameDataStringAndShortLink();
-    static bool said = false;
-    if (SplashLinks::notificationPermission)
-        SplashLinks::notificationPermission();
-    else
-        NotLinkedOnce(said, "PushNotifications.notificationPermission");
+    AskNotificationPermission();
 }
 
 engine::Routine SplashSceneLoader::loadAddressables() {
@@ -165,17 +164,20 @@ engine::Routine SplashSceneLoader::LoadScene() {
     }
     co_await engine::WaitSeconds(3.84);
     co_await engine::WaitUntil([this] { return startLoadling; });
-    static bool saidStats = false;
-    if (SplashLinks::getUserStatsData)
-        SplashLinks::getUserStatsData();
+    if (PlayerAnalyticsStats* stats = PlayerAnalyticsStats::instance.get())
+        stats->GetUserStatsData();
     else
-        NotLinkedOnce(saidStats, "PlayerAnalyticsStats.GetUserStatsData");
+        MissingOnce(told_no_stats_, "PlayerAnalyticsStats");
     co_await engine::WaitUntil([this] { return trackingPermissionBool; });
     co_await engine::WaitUntil([this] { return waitforVersionCheck; });
     co_await engine::WaitUntil([this] { return assetDownloaded; });
-    if (SplashLinks::waitForDownloadingData && SplashLinks::allDataDownloadedFromBackend) {
-        StartRoutine(SplashLinks::waitForDownloadingData());
-        co_await engine::WaitUntil([] { return SplashLinks::allDataDownloadedFromBackend(); });
+    if (TitleDataVersionHandler* cache = TitleDataVersionHandler::instance.get()) {
+        StartRoutine(cache->waitForDownloadingData());
+        // A cache destroyed meanwhile never finishes: the launch holds, as without one.
+        co_await engine::WaitUntil([] {
+            TitleDataVersionHandler* h = TitleDataVersionHandler::instance.get();
+            return h && h->AllDataDownloadedFromBackend;
+        });
     } else {
         // Without the remote-data cache no data set can arrive: the launch holds here.
         engine::Debug::LogError("The remote data cache is not in the launch scene; the launch cannot go on");
@@ -202,10 +204,6 @@ void SplashSceneLoader::FetchGameDataStringAndShortLink() {
         if (SplashSceneLoader* me = self.get()) me->OnGameDataReceived(text);
     };
     const std::string& bundleId = LaunchSettings::Current().bundleId;
-    if (SplashLinks::fetchGameVersion) {
-        SplashLinks::fetchGameVersion(bundleId, done);
-        return;
-    }
     if (GameDataApi* api = GameDataApi::Instance()) api->FetchGameVersion(bundleId, done);
 }
 
@@ -279,7 +277,14 @@ void SplashSceneLoader::CustomStart() {
     if (Splash) Splash->SetActive(true);
     StartRoutine(LoadScene());
     FetchGameDataStringAndShortLink();
-    if (SplashLinks::notificationPermission) SplashLinks::notificationPermission();
+    AskNotificationPermission();
+}
+
+void SplashSceneLoader::AskNotificationPermission() {
+    if (PushNotifications* push = PushNotifications::instance.get())
+        push->notificationPermission();
+    else
+        MissingOnce(told_no_push_, "PushNotifications");
 }
 
 void SplashSceneLoader::ComputeSplash() {
@@ -309,9 +314,5 @@ void SplashSceneLoader::Update() {
 }
 
 void SplashSceneLoader::OpenUrl(const std::string& url) {
-    if (SplashLinks::openUrl) {
-        SplashLinks::openUrl(url);
-        return;
-    }
     engine::Debug::LogWarning("Opening links is not built yet: " + url + " was not opened");
 }

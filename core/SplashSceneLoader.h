@@ -106,7 +106,11 @@ class SplashSceneLoader : public engine::Component {
     void SetText(const engine::Ref<engine::Text>& t, const std::string& s);
     void OpenUrl(const std::string& url);
     engine::Routine ShowHintWhenLoaded(std::string key);
+    void AskNotificationPermission();
     std::shared_ptr<platform::DownloadHandle> download_;
+    // A launch component missing from the scene is named once per launch.
+    bool told_no_push_ = false;
+    bool told_no_stats_ = false;
     bool panel_up_ = false;
     bool message_given_ = false;
 };

@@ -3,17 +3,19 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "core/GameDataApi.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "platform/net/HttpClient.h"
 
 using engine::DateTime;
 using engine::Debug;
 
 engine::Ref<TimeDifferenceManager> TimeDifferenceManager::instance;
-std::string TimeDifferenceManager::serverBaseUrl = "https://127.0.0.1:7000";
 
 namespace {
 constexpr const char* kNotSynced = "Time not yet synchronized. Please wait...";
@@ -21,17 +23,7 @@ constexpr const char* kFallback = "Failed to fetch server time, using device tim
 constexpr double kResyncAfterSeconds = 5 * 60;
 }  // namespace
 
-TimeDifferenceManager::TextRequest& TimeDifferenceManager::Request() {
-    static TextRequest request;
-    return request;
-}
-
-void TimeDifferenceManager::SetServerRequest(TextRequest request) {
-    Request() = std::move(request);
-}
-
 void TimeDifferenceManager::Awake() {
-    TimeApiUrl = serverBaseUrl + "/api/utcDateTime";
     if (instance) {
         // A routine cannot start on an object being destroyed: the duplicate asks nothing.
         engine::Destroy(&gameObject());
@@ -39,30 +31,29 @@ void TimeDifferenceManager::Awake() {
     }
     instance = this;
     engine::DontDestroyOnLoad(&gameObject());
+    TimeApiUrl = GameDataApi::resolvedBaseUrl() + "/api/utcDateTime";
     StartRoutine(GetUtcDateTimeFromServer());
 }
 
 engine::Routine TimeDifferenceManager::GetUtcDateTimeFromServer() {
+    // The answer may outlive this routine (its object destroyed first): it writes to shared state.
     struct Pending {
         bool done = false;
-        FetchResult result;
+        platform::HttpResponse result;
     };
     auto pending = std::make_shared<Pending>();
-    if (Request()) {
-        Request()(TimeApiUrl, [pending](FetchResult r) {
-            pending->result = std::move(r);
-            pending->done = true;
-        });
-        // A named awaitable: temporaries inside co_await are not safe with every compiler.
-        const Pending* state = pending.get();
-        engine::WaitUntil answered([state] { return state->done; });
-        co_await answered;
-    } else {
-        Debug::LogWarning("No game-server client wired; the game clock runs on device time");
-    }
+    gameObject().world().System<platform::HttpClient>().Get(TimeApiUrl,
+                                                            [pending](const platform::HttpResponse& r) {
+                                                                pending->result = r;
+                                                                pending->done = true;
+                                                            });
+    // A named awaitable: temporaries inside co_await are not safe with every compiler.
+    const Pending* state = pending.get();
+    engine::WaitUntil answered([state] { return state->done; });
+    co_await answered;
 
     std::optional<DateTime> server;
-    if (pending->done && pending->result.ok) {
+    if (pending->result.ok) {
         auto body = nlohmann::json::parse(pending->result.body, nullptr, false);
         if (body.is_object() && body.contains("utcTime") && body["utcTime"].is_string()) {
             ServerTimeResponse response{body["utcTime"].get<std::string>()};

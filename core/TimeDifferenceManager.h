@@ -4,10 +4,10 @@
 // device's clock or time zone does not move them. Both marks are taken on the device's UTC clock,
 // so a daylight-saving or time-zone change never shifts the game clock.
 //
-// Lives on a kept object (valid in the launch and farm scenes). A second clock destroys its own
-// object and sends no request.
+// The launch makes it on a kept object, so the farm has the same clock. A second clock destroys
+// its own object and sends no request. The time endpoint is the game server's (GameDataApi's
+// host setting, else the embedded server).
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -21,24 +21,12 @@ public:
     struct ServerTimeResponse {
         std::string utcTime;  // round-trip date-time text
     };
-    // One finished GET: ok is false on a connection or HTTP error; body is the response text.
-    struct FetchResult {
-        bool ok = false;
-        std::string body;
-    };
-    // Sends a GET of url and calls done once, on the main thread. Wired by the game-server
-    // client; the clock falls back to device time while none is wired.
-    using TextRequest = std::function<void(const std::string& url, std::function<void(FetchResult)> done)>;
     using TimeResultDelegate = std::function<void(engine::DateTime)>;
     using TimeResultWithHoursAndMin = std::function<void(std::string)>;
 
     static engine::Ref<TimeDifferenceManager> instance;
-    // Base URL of the game server (a setting: HTTPS on port 7000 of its host); the endpoint is
-    // this followed by "/api/utcDateTime".
-    static std::string serverBaseUrl;
-    static void SetServerRequest(TextRequest request);
 
-    std::string TimeApiUrl;
+    std::string TimeApiUrl;  // the game server's base followed by "/api/utcDateTime"
     engine::DateTime serverTimeAtLastSync;
     engine::DateTime localTimeAtLastSync;  // device UTC when that answer was taken
     bool isTimeSynced = false;
@@ -58,7 +46,4 @@ public:
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
-
-private:
-    static TextRequest& Request();
 };

@@ -9,13 +9,13 @@
 #include "core/CameraFollow.h"
 #include "core/GameLocalization.h"
 #include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
 #include "core/MissingReference.h"
 #include "core/NotBuiltYet.h"
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
 #include "core/RenderLayers.h"
-#include "core/SavedProgressQueries.h"
 #include "core/UIAnimationWindow.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -66,7 +66,8 @@ void UIManager::Init() {
     auto* hudWindow = GetWindow<GameWindow>();
     auto* profile = GetWindow<ProfileWindow>();
     if (hudWindow && profile && hudWindow->ProfileImage) {
-        int number = SavedProgressQueries::ProfileImageNumber();
+        GameSavedDataManager* saves = GameSavedDataManager::Get("UIManager");
+        int number = saves ? saves->ProfileImagenumber() : 0;
         const auto& images = profile->playerData.profileImages;
         if (number >= 0 && number < static_cast<int>(images.size())) {
             hudWindow->ProfileImage->spriteId = images[static_cast<size_t>(number)];
@@ -110,10 +111,10 @@ void UIManager::ShowStoragePopUp() {
 }
 
 void UIManager::ShowSpeedUpgradepopup() {
-    int character = SavedProgressQueries::SelectedCharacter();
-    if (character != static_cast<int>(PlayerNames::hadi) && character != static_cast<int>(PlayerNames::hind))
-        return;
-    if (SavedProgressQueries::PlayerSpeedUpgradeStatus(character) >= 6) return;
+    GameSavedDataManager* saves = GameSavedDataManager::Get("UIManager");
+    const PlayerNames character = saves ? saves->selectedCharacter() : PlayerNames::hadi;
+    if (character != PlayerNames::hadi && character != PlayerNames::hind) return;
+    if (saves && saves->GetPlayerSpeedUpgradeStatus(character) >= 6) return;
     if (auto* offer = GetWindow<SpeedUpgradeWindow>()) offer->Show();
 }
 

@@ -83,6 +83,7 @@ PlatformSettings PlatformSettings::FromJson(const nlohmann::json& j) {
     Take(g, "nextLatestVozeriEnabledAndroid", s.gameServer.nextLatestVozeriEnabledAndroid);
     Take(g, "latestVozeriEnabledIos", s.gameServer.latestVozeriEnabledIos);
     Take(g, "nextLatestVozeriEnabledIos", s.gameServer.nextLatestVozeriEnabledIos);
+    Take(g, "clockAheadSeconds", s.gameServer.clockAheadSeconds);
     s.ads = AdNetworkSettings::FromJson(Member(j, "ads"));
     return s;
 }

@@ -7,7 +7,7 @@
 //                "forcedErrors": {"LinkApple": 1184}},
 //    "social": {"latencySeconds": 0.1, "answers": [{"answer": "user", "user": "fb-1"}]},
 //    "gamesService": {"latencySeconds": 0.1, "answers": [...]}, "apple": {"answers": [...]},
-//    "gameServer": {"bundleId": "...", "latestVersion": "...", ...},
+//    "gameServer": {"bundleId": "...", "latestVersion": "...", "clockAheadSeconds": 0, ...},
 //    "ads": {...} (see AdNetworkSettings)}
 #include <filesystem>
 #include <nlohmann/json.hpp>

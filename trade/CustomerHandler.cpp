@@ -12,7 +12,6 @@
 #include "core/LogOnce.h"
 #include "core/MissionManager.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
@@ -83,7 +82,8 @@ void CustomerHandler::Start() {
     _orderGeneration = std::make_unique<OrderGeneration>(ordersList, itemPusherToSales, sellableStacks,
                                                          orderableTypes, orderTablenumber);
     LoadOrders();
-    if (engine::GameObject* s = station.get(); s && SaveManagerLinks::AreaUnlockStatus(linkedArea) == 1)
+    GameSavedDataManager* saves = GameSavedDataManager::Get("CustomerHandler");
+    if (engine::GameObject* s = station.get(); s && saves && saves->GetAreaUnlockStatus(linkedArea) == 1)
         s->SetActive(true);
     for (const auto& q : customerQueue)
         if (CustomerQueue* queue = q.get()) queue->InitiateQueue();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/SaveManagerLinks.h"
+#include "core/GameSavedDataManager.h"
 #include "engine/Random.h"
 #include "farm/StackHandler.h"
 #include "trade/ItemPusherToSales.h"
@@ -10,7 +10,8 @@
 namespace {
 
 bool Unlocked(mapArea area) {
-    return SaveManagerLinks::AreaUnlockStatus(area) == 1;
+    GameSavedDataManager* saves = GameSavedDataManager::Get("OrderGeneration");
+    return saves && saves->GetAreaUnlockStatus(area) == 1;
 }
 
 // Per counter: the one product offered until gateArea is unlocked, then the products that need

@@ -19,7 +19,8 @@ GameServer::~GameServer() {
 
 void GameServer::SampleClock() {
     const engine::Clock& clock = settings_.clock ? *settings_.clock : world_.clock();
-    now_ticks_ = clock.UtcTicks();
+    now_ticks_ =
+        clock.UtcTicks() + static_cast<int64_t>(settings_.clockAheadSeconds * engine::kTicksPerSecond);
 }
 
 void GameServer::FrameStart() {

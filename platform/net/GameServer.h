@@ -43,6 +43,9 @@ struct GameServerSettings {
     bool nextLatestVozeriEnabledIos = false;
     // Not owned. Null: the world's clock.
     const engine::Clock* clock = nullptr;
+    // Seconds the server's UTC time runs ahead of that clock (negative: behind), as a device
+    // whose clock is wrong sees it.
+    double clockAheadSeconds = 0;
     // Exact request path -> answer given instead of the route's own.
     std::map<std::string, CannedAnswer> overrides;
 };

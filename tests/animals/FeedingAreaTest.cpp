@@ -24,7 +24,7 @@ class TroughTest : public hub_test::HubTest {
         HubTest::SetUp();
         LoadFarm();
         Frames(1);
-        saves = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        saves = save;
         manager = w().CreateGameObject("FeedingManager")->AddComponent<FeedingManager>();
         hub->feedingManager = manager;
     }
@@ -204,8 +204,7 @@ class FarmTroughTest : public hub_test::HubTest {
 };
 
 TEST_F(FarmTroughTest, TheCamelTroughsAreListedAndPlayStartRestoresTheSavedFill) {
-    // The save manager comes from the launch scene and stays.
-    w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+    // The save manager comes from the launch scene and stays (the fixture's).
     Frames(1);
     LoadFarm();
     Frames(1);

@@ -36,7 +36,7 @@ class HerdTestWorld : public hub_test::HubTest {
         Seconds(1);  // past play start: the troughs below keep what each test puts in them
         engine::PlayerPrefs::SetString(AnimalDetailsManager::Animals_Details_DATA_JSON, kTuning);
         w().CreateGameObject("AnimalDetailsManager")->AddComponent<AnimalDetailsManager>();
-        saves = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        saves = save;
         saves->set_tutorialCompleted(1);
         troughs = w().CreateGameObject("FeedingManager")->AddComponent<FeedingManager>();
         hub->feedingManager = troughs;

@@ -20,8 +20,8 @@ protected:
 };
 
 TEST_F(ProcessAreaTest, PlayStartShowsTheProcessAreasWhoseKindIsUnlocked) {
-    save.areas[mapArea::chickenArea] = 1;
-    save.areas[mapArea::OstrichArea] = 1;
+    save->setAreaUnlockStatue(mapArea::chickenArea);
+    save->setAreaUnlockStatue(mapArea::OstrichArea);
     LoadFarm();
     Frames(1);
     ASSERT_EQ(hub->AreaProcessors.size(), 3u);
@@ -37,7 +37,8 @@ TEST_F(ProcessAreaTest, PlayStartShowsTheProcessAreasWhoseKindIsUnlocked) {
 }
 
 TEST_F(ProcessAreaTest, OnlyEggAndWoolKindsCanOperate) {
-    for (mapArea a : {mapArea::chickenArea, mapArea::sheepArea, mapArea::OstrichArea}) save.areas[a] = 1;
+    for (mapArea a : {mapArea::chickenArea, mapArea::sheepArea, mapArea::OstrichArea})
+        save->setAreaUnlockStatue(a);
     auto* area = w().CreateGameObject("Area")->AddComponent<ProcessAreaController>();
     for (AnimalType kind : {AnimalType::camel, AnimalType::camelDH, AnimalType::goat, AnimalType::cow}) {
         area->animalType = kind;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/CachedDataSets.h"
@@ -11,14 +14,18 @@
 #include "app/HeadlessRun.h"
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
+#include "backend/TitleDataVersionHandler.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
+#include "engine/AppPaths.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
+#include "helpers/HelperManager.h"
+#include "helpers/HiringWithZones.h"
+#include "helpers/UpgradeTab.h"
 #include "tests/support/TestWorld.h"
 #include "trade/SeedsWindow.h"
 
@@ -28,7 +35,6 @@ class FarmSceneTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -163,6 +169,64 @@ TEST(FarmRunTest, RunCanStartStraightInTheFarm) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(FarmRunTest, StartingInTheFarmCachesEveryDataSetAndTheFirstHireTabShowsItsAuthoredPrice) {
+    auto dir = std::filesystem::temp_directory_path() / ("brimvale-farm-sets-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    // A returning player who owns the first camel pen, saved on the device as the game saves it.
+    engine::AppPaths::Configure(dir.string());
+    ASSERT_TRUE(engine::AppPaths::EnsureExist());
+    engine::PlayerPrefs::OpenDeviceStores();
+    {
+        engine::World world;
+        auto* saves = world.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        saves->set_tutorialCompleted(1);
+        saves->set_TutorialsPlayedCount(8);
+        saves->setAreaUnlockStatue(mapArea::shCamelArea1);
+    }
+    engine::PlayerPrefs::Use(nullptr, nullptr);
+
+    std::ostringstream out, err;
+    auto cmd = app::ParseCommandLine({"run", "--scene", "farm", "--seconds", "5"}, out, err);
+    cmd.run.dataDir = dir.string();
+    std::optional<int> price;
+    std::string ring;
+    app::FrameHooks hooks;
+    hooks.beforeFrame = [&](engine::World& world) {
+        GameManager* hub = GameManager::instance.get();
+        if (!hub || !hub->inGame || world.frameCount() < 120) return true;
+        UpgradeTab* tab = hub->helperManager ? hub->helperManager->shCamelHerdingHelperTab.get() : nullptr;
+        if (tab && tab->gameObject().activeSelf()) {
+            price = tab->buyPrice;
+            if (engine::GameObject* buy = tab->buyComponent.get())
+                if (auto* zone = buy->GetComponent<HiringWithZones>(); zone && zone->buyText)
+                    ring = zone->buyText->text;
+        }
+        return false;
+    };
+    std::ostringstream run;
+    ASSERT_EQ(app::RunHeadless(cmd.run, run, &hooks), 0) << run.str();
+
+    // Every data set the launch caches is cached, each as its file.
+    const std::filesystem::path sets = FarmLayout::DataFolder() / "titledata";
+    for (const auto& set : TitleDataVersionHandler::DataSets()) {
+        std::ifstream in(sets / (std::string(set.titleKey) + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(engine::PlayerPrefs::GetString(set.jsonKey), text.str()) << set.titleKey;
+    }
+    std::ifstream upgrades(sets / "UpgradesDataV1.json");
+    int authored = 0;
+    for (const auto& row : nlohmann::json::parse(upgrades))
+        if (row.value("upgradeID", -1) == static_cast<int>(UpgradeID::herdingHelper))
+            authored = row.value("itemPrice", 0);
+    ASSERT_GT(authored, 0);
+    ASSERT_TRUE(price) << "the camel herder's tab is offered";
+    EXPECT_EQ(*price, authored);
+    EXPECT_EQ(ring, UpgradeTab::ConvertCurencyFormat(authored));
+    engine::PlayerPrefs::Use(nullptr, nullptr);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 namespace {
@@ -175,8 +239,9 @@ TEST_F(FarmSceneTest, ANewGamePassesThroughTheWholeTutorial) {
     w().LoadSceneImmediate(1);
     Seconds(3);
     ASSERT_NE(GameManager::instance.get(), nullptr);
-    EXPECT_EQ(SaveManagerLinks::PlayedTutorialSteps(), 8);
-    EXPECT_EQ(SaveManagerLinks::TutorialCompleted(), 1);
+    ASSERT_NE(GameSavedDataManager::Get(), nullptr);
+    EXPECT_EQ(GameSavedDataManager::Get()->TutorialsPlayedCount(), 8);
+    EXPECT_EQ(GameSavedDataManager::Get()->tutorialCompleted(), 1);
     EXPECT_FALSE(Logged("no main step left"));
 }
 

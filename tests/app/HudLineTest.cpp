@@ -7,7 +7,6 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -25,7 +24,6 @@ class HudLineTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());

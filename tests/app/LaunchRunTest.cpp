@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,7 +15,9 @@
 #include "app/RunPlatform.h"
 #include "app/SplashScene.h"
 #include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
 #include "core/SplashSceneLoader.h"
+#include "core/TimeDifferenceManager.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
@@ -75,6 +78,11 @@ TEST_F(LaunchRunTest, FirstRunDownloadsThenLoadsTheFarmASecondFindsThePackCached
     EXPECT_NE(out.find("launch: farm scene reached"), std::string::npos) << out;
     EXPECT_NE(out.find("farm: play started"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(dir / "cache" / "content" / "manifest.json"));
+    // The launch initialised the analytics, so the farm's first start was reported.
+    std::ifstream analytics(dir / "state" / "analytics-journal.jsonl");
+    std::stringstream events;
+    events << analytics.rdbuf();
+    EXPECT_NE(events.str().find("\"name\":\"Splash Complete\""), std::string::npos) << events.str();
 
     ASSERT_EQ(Run(out), 0) << out;
     EXPECT_TRUE(Lines(out, "launch: DOWNLOADING").empty()) << out;
@@ -175,6 +183,55 @@ TEST_F(LaunchRunTest, ARetryReachesTheFarmOnceTheBackendAnswersAgain) {
         EXPECT_EQ(ground->sharedMaterial()->GetTexture("_MainTex"), "content:GroundSand");
         EXPECT_EQ(world.FindPath("Canvas/CoinBadge")->GetComponent<engine::Image>()->spriteId,
                   "content:CoinBadge");
+    }
+    engine::PlayerPrefs::Use(nullptr, nullptr);
+    engine::Debug::SetEnabled(true);
+}
+
+TEST_F(LaunchRunTest, TheFarmKeepsTheLaunchsGameClockOnTheGameServersTime) {
+    engine::AppPaths::Configure(dir.string());
+    ASSERT_TRUE(engine::AppPaths::EnsureExist());
+    Settings(R"({"gameServer": {"clockAheadSeconds": 7200}})");  // the device runs 2 h behind
+    engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory(), engine::SecureStore::OpenInMemory());
+    {
+        app::RunPlatform services;
+        engine::World world;
+        app::RegisterGameScenes(world);
+        world.LoadSceneImmediate(0);
+        for (int i = 0; i < 1200 && !(GameManager::instance && GameManager::instance->inGame); ++i)
+            world.Step(1.0 / 60);
+        ASSERT_EQ(world.activeSceneName(), "GamePlay");
+        ASSERT_TRUE(GameManager::instance && GameManager::instance->inGame);
+
+        const auto clocks = world.FindObjectsOfType<TimeDifferenceManager>(true);
+        ASSERT_EQ(clocks.size(), 1u) << "the launch's clock, kept";
+        TimeDifferenceManager* clock = clocks.front();
+        EXPECT_EQ(TimeDifferenceManager::instance.get(), clock);
+        ASSERT_TRUE(clock->isTimeSynced);
+        auto serverNow = [] { return engine::DateTime::UtcNow().AddHours(2); };
+        auto near = [](engine::DateTime a, engine::DateTime b) {
+            return std::abs((a - b).TotalSeconds()) < 5;
+        };
+        EXPECT_TRUE(near(clock->GetDateTimeUtcNow(), serverNow()));
+
+        // The free-gift cooldown started with play: stamped on the server's clock, six hours long.
+        GameSavedDataManager* saves = GameSavedDataManager::Get();
+        ASSERT_NE(saves, nullptr);
+        auto stamp = [saves] {
+            return engine::DateTime::FromBinaryText(saves->freeRewardTimer().value_or(""));
+        };
+        const auto started = stamp();
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(near(*started, serverNow())) << started->ToRoundTripText();
+        world.simulatedClock()->Jump(6 * 3600 - 60);
+        world.StepSeconds(1, 1.0 / 60);
+        EXPECT_EQ(stamp(), started) << "a minute short of six hours on the server's clock";
+        world.simulatedClock()->Jump(120);
+        world.StepSeconds(1, 1.0 / 60);
+        const auto renewed = stamp();
+        ASSERT_TRUE(renewed);
+        EXPECT_NE(renewed, started) << "the cycle renewed";
+        EXPECT_TRUE(near(*renewed, serverNow()));
     }
     engine::PlayerPrefs::Use(nullptr, nullptr);
     engine::Debug::SetEnabled(true);

@@ -18,7 +18,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
@@ -76,7 +75,6 @@ class PlayScriptFarm : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -88,7 +86,6 @@ class PlayScriptFarm : public testing_support::TestWorld {
         ASSERT_NE(GameManager::instance->playerController.get(), nullptr);
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
     // Runs the script frame by frame (at most max_frames); the JSON lines it printed.

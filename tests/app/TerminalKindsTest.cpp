@@ -17,7 +17,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -38,7 +37,6 @@ class TerminalKindsTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -48,7 +46,6 @@ class TerminalKindsTest : public testing_support::TestWorld {
         Seconds(3);  // past the tutorial's place holders
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
     std::string Frame(int cols = 200, int rows = 60) {

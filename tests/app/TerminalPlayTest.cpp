@@ -17,7 +17,6 @@
 #include "app/TerminalPlay.h"
 #include "core/FarmLayout.h"
 #include "core/GameSavedDataManager.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -96,7 +95,6 @@ class TerminalFrameTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -106,7 +104,6 @@ class TerminalFrameTest : public testing_support::TestWorld {
         Frames(2);
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
 };

@@ -18,7 +18,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/MissionManager.h"
 #include "core/MissionsContainer.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -36,7 +35,6 @@ class TutorialHandOverTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));

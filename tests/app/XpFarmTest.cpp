@@ -12,7 +12,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
@@ -41,7 +40,6 @@ class XpFarmTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -51,7 +49,6 @@ class XpFarmTest : public testing_support::TestWorld {
         Frames(1);
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
     GameManager& Play() {

@@ -24,8 +24,6 @@
 #include "core/GameWindow.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LevelUpWindow.h"
-#include "core/SaveManagerLinks.h"
-#include "core/SavedProgressQueries.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/AppPaths.h"
@@ -63,7 +61,6 @@ class AdsWorld : public testing_support::TestWorld {
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
-        SaveManagerLinks::Reset();
         AdsManager::_isInitialized.reset();
         initLoginBackend::countryCode = "US";
         net.initializeLatencySeconds = 0.1;
@@ -74,8 +71,6 @@ class AdsWorld : public testing_support::TestWorld {
     }
     void TearDown() override {
         world.reset();
-        SaveManagerLinks::Reset();
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         AdsManager::_isInitialized.reset();
         platform::AdNetwork::Configure({});

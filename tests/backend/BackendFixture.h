@@ -1,7 +1,7 @@
 #pragma once
 // Test world for the backend folder: its own data folders, preferences in a file-backed store
 // with an in-memory secure store, the embedded backend service (answers one frame later) behind
-// a recording client, the sign-in stand-ins, and recorders for the save manager's hand-offs.
+// a recording client, and the sign-in stand-ins.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,7 +15,6 @@
 #include "backend/BackendAuthService.h"
 #include "backend/BackendFacilities.h"
 #include "backend/SecureCredentialStore.h"
-#include "backend/SignInHandOff.h"
 #include "engine/AppPaths.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/Reachability.h"
@@ -119,24 +118,12 @@ class BackendTest : public testing_support::TestWorld {
 #define BACKEND_TEST_WATCH(E) Watch(BackendAuthService::E, #E);
         BACKEND_TEST_EVENTS(BACKEND_TEST_WATCH)
 #undef BACKEND_TEST_WATCH
-        SignInHandOff::loadData_Func = [this](const SignInHandOff::UserData& d) {
-            handOff.push_back("loadData_Func");
-            handedUserData = d;
-        };
-        SignInHandOff::loadVirtualCurrency = [this](const SignInHandOff::Balances& b) {
-            handOff.push_back("loadVirtualCurrency");
-            handedBalances = b;
-        };
-        SignInHandOff::set_playerName = [this](const std::string& n) {
-            handOff.push_back("playerName=" + n);
-        };
     }
 
     void TearDown() override {
 #define BACKEND_TEST_CLEAR(E) BackendAuthService::E.Clear();
         BACKEND_TEST_EVENTS(BACKEND_TEST_CLEAR)
 #undef BACKEND_TEST_CLEAR
-        SignInHandOff::Reset();
         world.reset();
         service.reset();
         BackendFacilities::Clear();
@@ -222,9 +209,6 @@ class BackendTest : public testing_support::TestWorld {
     SecureCredentialStore credentials;
     std::unique_ptr<BackendAuthService> service;
     std::vector<std::string> events;
-    std::vector<std::string> handOff;
-    SignInHandOff::UserData handedUserData;
-    SignInHandOff::Balances handedBalances;
 };
 
 }  // namespace backend_test

@@ -3,7 +3,6 @@
 #include "backend/Authtypes.h"
 #include "backend/BackendLaunchScene.h"
 #include "backend/PlayerAnalyticsStats.h"
-#include "backend/SignInHandOff.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
 #include "core/SplashSceneLoader.h"
@@ -19,7 +18,6 @@ class BackendSaveManagerTest : public BackendTest {
   protected:
     void SetUp() override {
         BackendTest::SetUp();
-        SignInHandOff::Reset();  // the real hand-off to the save manager
         manager = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
     }
     void TearDown() override {

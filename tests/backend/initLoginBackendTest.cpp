@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "backend/BackendLaunchScene.h"
 #include "backend/TitleDataVersionHandler.h"
 #include "backend/initLoginBackend.h"
 #include "core/GameSavedDataManager.h"
+#include "core/PrefManager.h"
 #include "core/SplashSceneLoader.h"
 #include "tests/backend/BackendFixture.h"
 
@@ -23,18 +26,6 @@ class StartupTest : public BackendTest {
         BackendTest::SetUp();
         w().RegisterScene(0, "Splash", [](engine::World& world) { BuildBackendLaunchScene(world); });
         saveManager = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
-        // Each hand-off notes what the earlier steps had done when it ran.
-        SignInHandOff::loadData_Func = [this](const SignInHandOff::UserData& d) {
-            handedUserData = d;
-            handOff.push_back(Probe("loadData_Func"));
-        };
-        SignInHandOff::loadVirtualCurrency = [this](const SignInHandOff::Balances& b) {
-            handedBalances = b;
-            handOff.push_back(Probe("loadVirtualCurrency"));
-        };
-        SignInHandOff::set_playerName = [this](const std::string& n) {
-            handOff.push_back(Probe("playerName=" + n));
-        };
         initLoginBackend::playerBackendId.clear();
         initLoginBackend::countryCode.clear();
         initLoginBackend::entityId = {};
@@ -43,11 +34,10 @@ class StartupTest : public BackendTest {
         GameSavedDataManager::Instance.reset();
         BackendTest::TearDown();
     }
-    std::string Probe(const std::string& step) {
-        TitleDataVersionHandler* cache = TitleDataVersionHandler::instance.get();
-        SplashSceneLoader* loader = engine::FindObjectOfType<SplashSceneLoader>(true);
-        return step + (cache && cache->versionsJson ? " versions" : "") +
-               (loader && loader->startLoadling ? " released" : "");
+    // Where op first is among the requests sent (their count when it was never sent).
+    long SentAt(const std::string& op) const {
+        const std::vector<std::string> ops = client->ops();
+        return std::find(ops.begin(), ops.end(), op) - ops.begin();
     }
     SplashSceneLoader* Loader() { return engine::FindObjectOfType<SplashSceneLoader>(true); }
     GameSaveData& Save() { return saveManager->data(); }
@@ -67,10 +57,15 @@ TEST_F(StartupTest, ANewPlayerIsSignedInAndHandedOnInOrderThenTheNextLaunchReuse
     ASSERT_EQ(player.size(), 16u);
     EXPECT_EQ(player, BackendAuthService::BackendId);
     const std::string guest = "Guest" + player.substr(0, 4);
-    EXPECT_EQ(handOff, (std::vector<std::string>{"loadData_Func versions", "loadVirtualCurrency versions",
-                                                 "playerName=" + guest + " versions released"}));
-    EXPECT_TRUE(handedUserData.empty());
-    EXPECT_FALSE(handedBalances.has_value());
+    // A new player: the save manager writes its fresh records and takes no balances, then keeps
+    // the guest name and sends it; the profile is asked for after that.
+    EXPECT_TRUE(TitleDataVersionHandler::instance->versionsJson);
+    EXPECT_FALSE(PrefManager::gameValueData().empty());
+    EXPECT_EQ(saveManager->coin(), 0);
+    EXPECT_EQ(Save().userSavedData.playerName.value_or(""), guest);
+    EXPECT_EQ(client->count("UpdateUserTitleDisplayName"), 1);
+    EXPECT_LT(SentAt("UpdateAvatarUrl"), SentAt("UpdateUserTitleDisplayName")) << "the merge, then the name";
+    EXPECT_LT(SentAt("UpdateUserTitleDisplayName"), SentAt("GetPlayerProfile"));
     EXPECT_EQ(Save().configurationData.Env_Selected, -1);
     EXPECT_EQ(initLoginBackend::countryCode, "US");  // the embedded service's country for new players
     EXPECT_TRUE(PlayerPrefs::GetInt("PlayFabLoginRemember") != 0);
@@ -90,10 +85,10 @@ TEST_F(StartupTest, ANewPlayerIsSignedInAndHandedOnInOrderThenTheNextLaunchReuse
     // The launch scene again (an account switch reloads it): the same device id and player, and
     // nothing to fetch.
     client->sent.clear();
-    handOff.clear();
     initLoginBackend::playerBackendId.clear();
     w().LoadScene(0);
-    ASSERT_TRUE(StepUntil([&] { return !handOff.empty() && Loader() && Loader()->startLoadling; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !initLoginBackend::playerBackendId.empty() && Loader() && Loader()->startLoadling; }));
     EXPECT_EQ(initLoginBackend::playerBackendId, player);
     EXPECT_TRUE(client->sent.front().secret == first.secret);
     w().CreateGameObject("Runner")->AddComponent<ProgressRunner>();
@@ -127,8 +122,8 @@ TEST_F(StartupTest, ThePayloadDecidesNameCountryUserDataAndBalances) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        handOff.clear();
-        handedBalances.reset();
+        Save().currencyXPData = {};
+        const int namesSent = client->count("UpdateUserTitleDisplayName");
         Save().configurationData.Env_Selected = 2;
         Save().userSavedData.playerName = "before";
         loader->startLoadling = false;
@@ -151,19 +146,15 @@ TEST_F(StartupTest, ThePayloadDecidesNameCountryUserDataAndBalances) {
         EXPECT_TRUE(Logged("ConfigDataKeysV1 is missing or unreadable"));
         EXPECT_TRUE(loader->startLoadling);
         EXPECT_EQ(Save().configurationData.Env_Selected, row.userData ? 2 : -1);
-        EXPECT_EQ(handedUserData.size(), row.userData ? 1u : 0u);
-        if (row.userData) {
-            ASSERT_TRUE(handedBalances.has_value());
-            EXPECT_EQ(handedBalances->at("CN"), 5);
-        } else {
-            EXPECT_FALSE(handedBalances.has_value());
-        }
+        // The balances come with the user data; a device without a currency record takes them.
+        EXPECT_EQ(saveManager->coin(), row.userData ? 5 : 0);
+        EXPECT_EQ(saveManager->gem(), row.userData ? 2 : 0);
         if (!row.displayName.empty()) {
             EXPECT_EQ(Save().userSavedData.playerName.value_or(""), row.displayName);
-            EXPECT_EQ(handOff.size(), 2u);  // kept, not sent back
+            EXPECT_EQ(client->count("UpdateUserTitleDisplayName"), namesSent) << "kept, not sent back";
         } else {
-            ASSERT_EQ(handOff.size(), 3u);
-            EXPECT_EQ(handOff[2], "playerName=Guest0A1B versions released");
+            EXPECT_EQ(Save().userSavedData.playerName.value_or(""), "Guest0A1B");
+            EXPECT_EQ(client->count("UpdateUserTitleDisplayName"), namesSent + 1);
         }
         cache->versionsJson = false;
     }
@@ -177,7 +168,8 @@ TEST_F(StartupTest, AFailedSignInShowsTheRetryPanelWhoseButtonReloadsTheLaunch) 
     EXPECT_FALSE(loader->NoInternetPopUp->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return loader->NoInternetPopUp->activeSelf(); }, 60));
     EXPECT_FALSE(loader->startLoadling);
-    EXPECT_TRUE(handOff.empty());
+    EXPECT_TRUE(PrefManager::gameValueData().empty()) << "nothing handed to the save manager";
+    EXPECT_FALSE(Save().userSavedData.playerName.has_value());
 
     // Offline the button does nothing; online it reloads the launch, which signs in again.
     // A reloaded launch's loader may sit at the old one's address: tell them by id.

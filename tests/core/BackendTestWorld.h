@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/BackendFacilities.h"
 #include "core/GameSavedDataManager.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
@@ -35,13 +36,12 @@ protected:
         s.latencySeconds = 0.05;
         s.passwordCost = platform::EmbeddedBackendSettings::PasswordCost::Minimum;
         backend = std::make_unique<platform::EmbeddedBackend>(s);
-        GameSavedDataManager::Links() = {};
-        GameSavedDataManager::Links().client = [this] { return backend.get(); };
+        BackendFacilities::Use({backend.get()});
         SignIn("device-1");
         manager = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
     }
     void TearDown() override {
-        GameSavedDataManager::Links() = {};
+        BackendFacilities::Clear();
         platform::Reachability::SetOffline(false);
         CoreTestWorld::TearDown();
         backend.reset();

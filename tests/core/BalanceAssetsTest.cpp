@@ -38,11 +38,12 @@ TEST_F(BalanceAssetsTest, OrderTiersCountUnlockedAreasAfterTheFirstOfEachKind) {
     EXPECT_EQ(orders.timeToWaitForCustomers, 45);
 
     EXPECT_EQ(orders.GetCamelData().Min, 10) << "nothing unlocked: tier 0";
-    save.areas[mapArea::shCamelArea1] = 1;  // the first area is not counted
-    save.areas[mapArea::shCamelArea3] = 1;
-    save.areas[mapArea::shCamelArea5] = 1;  // gaps do not matter
+    save->setAreaUnlockStatue(mapArea::shCamelArea1);  // the first area is not counted
+    save->setAreaUnlockStatue(mapArea::shCamelArea3);
+    save->setAreaUnlockStatue(mapArea::shCamelArea5);  // gaps do not matter
     EXPECT_EQ(orders.GetCamelData().Min, 12);
-    for (mapArea a : {mapArea::sheepArea2, mapArea::sheepArea3, mapArea::sheepArea4}) save.areas[a] = 1;
+    for (mapArea a : {mapArea::sheepArea2, mapArea::sheepArea3, mapArea::sheepArea4})
+        save->setAreaUnlockStatue(a);
     EXPECT_EQ(orders.GetSheepData().Min, 13);
 
     const auto cheese = orders.GetCheeseData();
@@ -54,8 +55,8 @@ TEST_F(BalanceAssetsTest, ATierPastTheListOrAnEmptyListGivesARowAndALogLine) {
     engine::PlayerPrefs::SetString(OrdersList::Order_Details_DATA_JSON, OrdersJson());
     OrdersList orders;
     orders.AssignData();
-    save.areas[mapArea::goatsArea2] = 1;
-    save.areas[mapArea::goatsArea3] = 1;  // tier 2, the list has 2 rows
+    save->setAreaUnlockStatue(mapArea::goatsArea2);
+    save->setAreaUnlockStatue(mapArea::goatsArea3);  // tier 2, the list has 2 rows
     EXPECT_EQ(orders.GetGoatData().Min, 11);
     EXPECT_TRUE(Logged("GoatOderDataList has no row for tier 2"));
     const auto cow = orders.GetCowData();  // no list at all
@@ -82,19 +83,19 @@ TEST_F(BalanceAssetsTest, UnlockCountersAndTheFirstAnimalKind) {
     EXPECT_EQ(v.farmerUnlocked(), 0);
     EXPECT_EQ(v.camelAreaUnlocked(), 1);
     EXPECT_EQ(v.GetAreaTypeUnlockStatus(), 0);
-    save.areas[mapArea::chickenArea1] = 1;
+    save->setAreaUnlockStatue(mapArea::chickenArea1);
     EXPECT_EQ(v.GetAreaTypeUnlockStatus(), 1);
-    save.areas[mapArea::cowArea1] = 1;
+    save->setAreaUnlockStatue(mapArea::cowArea1);
     EXPECT_EQ(v.GetAreaTypeUnlockStatus(), 4);
-    save.areas[mapArea::ostrichArea1] = 1;
+    save->setAreaUnlockStatue(mapArea::ostrichArea1);
     EXPECT_EQ(v.GetAreaTypeUnlockStatus(), 5);
 
-    save.upgrades[UpgradeID::milker2] = 1;
-    save.upgrades[UpgradeID::cropHelper3] = 1;
-    save.upgrades[UpgradeID::cropHelper] = 2;  // only status 1 counts
-    save.upgrades[UpgradeID::ostrichEggHelper] = 1;
-    save.areas[mapArea::dhCamelArea2] = 1;
-    save.areas[mapArea::shCamelArea4] = 1;
+    saved().upgradeUnlockData.upgradeUnlocked[UpgradeID::milker2] = 1;
+    saved().upgradeUnlockData.upgradeUnlocked[UpgradeID::cropHelper3] = 1;
+    saved().upgradeUnlockData.upgradeUnlocked[UpgradeID::cropHelper] = 2;  // only status 1 counts
+    saved().upgradeUnlockData.upgradeUnlocked[UpgradeID::ostrichEggHelper] = 1;
+    save->setAreaUnlockStatue(mapArea::dhCamelArea2);
+    save->setAreaUnlockStatue(mapArea::shCamelArea4);
     EXPECT_EQ(v.milkerUnlocked(), 2);
     EXPECT_EQ(v.farmerUnlocked(), 1);
     EXPECT_EQ(v.herderUnlocked(), 1);

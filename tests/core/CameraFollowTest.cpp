@@ -6,7 +6,7 @@
 #include "core/CoroutineExtensions.h"
 #include "core/DiamondsVfx.h"
 #include "core/FireworksVfx.h"
-#include "core/SavedProgressQueries.h"
+#include "core/GameSavedDataManager.h"
 #include "core/StarsVfx.h"
 #include "engine/GameObject.h"
 #include "tests/support/TestWorld.h"
@@ -25,7 +25,6 @@ protected:
     DiamondsVfx* diamonds = nullptr;
 
     void TearDown() override {
-        SavedProgressQueries::Clear();
         TestWorld::TearDown();
     }
     // The rig at (0, 10, -10) following a target at the origin, with its bursts authored inactive.
@@ -81,14 +80,16 @@ TEST_F(CameraFollowTest, PausedRigStaysWhereTheCallerPutItAndFollowsAgainAfter) 
 }
 
 TEST_F(CameraFollowTest, ReturningPlayerStartsAtTheFarmViewNewPlayerAtTheScenePosition) {
-    SavedProgressQueries::tutorialCompleted = [] { return 1; };
+    // The launch's save manager, kept across the farm's loads.
+    auto* saves = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+    saves->data().tutorialSavedData.tutorialCompleted = 1;
     rig = nullptr;
     Build();
     rig->targetFollow.reset();
     Frames(1);
     EXPECT_EQ(RigPos(), CameraFollow::kReturningPlayerPosition);
 
-    SavedProgressQueries::tutorialCompleted = [] { return 0; };
+    saves->data().tutorialSavedData.tutorialCompleted = 0;
     w().LoadSceneImmediate(1);
     rig->targetFollow.reset();
     Frames(1);

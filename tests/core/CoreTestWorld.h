@@ -17,12 +17,8 @@ protected:
         engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory(),
                                  engine::SecureStore::OpenInMemory());
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
-        TimeDifferenceManager::SetServerRequest(nullptr);
-        PrefManager::SetSystemLanguageSource(nullptr);
     }
     void TearDown() override {
-        TimeDifferenceManager::SetServerRequest(nullptr);
-        PrefManager::SetSystemLanguageSource(nullptr);
         TestWorld::TearDown();
         engine::PlayerPrefs::Use(nullptr, nullptr);
     }

@@ -4,7 +4,10 @@
 #include "backend/DeepLinkManager.h"
 #include "core/GameManager.h"
 #include "core/LocalizationSettings.h"
+#include "core/PlayerNames.h"
 #include "core/PrefManager.h"
+#include "core/UpgradeData.h"
+#include "core/UpgradeUnlockStatus.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
@@ -13,7 +16,6 @@
 
 using engine::PlayerPrefs;
 using hub_test::HubTest;
-using Stat = SaveManagerLinks::PlayerStat;
 
 namespace {
 
@@ -35,8 +37,8 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 }
 
 TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) {
-    save.played = 0;
-    save.completed = 1;
+    saved().tutorialSavedData.tutorialsPlayed = 0;
+    saved().tutorialSavedData.tutorialCompleted = 1;
     sceneExtras = [](engine::World&, GameManager& h) { h.gameObject().AddComponent<CommercialAd>(); };
     GameManager::inventoryBuildingCustomization.Add([] { Mark("inventoryBuildingCustomization"); });
     LoadFarm();
@@ -112,29 +114,49 @@ TEST_F(HubTest, MigrationsOfOlderSavesRunOnce) {
         GameManager::XpReward_DATA_JSON,
         R"([{"giveSkin":true,"skinName":64},{"giveSkin":true,"skinName":40},{"giveSkin":false,"skinName":38},)"
         R"({"coinReward":5},{"giveSkin":true,"skinName":62}])");
-    save.level = 4;  // rows 0 to 3 are below the saved level
-    save.old[Stat::speed] = 3;
-    save.old[Stat::herding] = 1;
-    save.hadi[Stat::speed] = 4;
+    saved().userSavedData.level = 4;  // rows 0 to 3 are below the saved level
+    saved().upgradeSavedData.speedUp = 3;
+    saved().upgradeSavedData.herdingUp = 1;
+    saved().upgradeSavedData.playerUpgrades[PlayerNames::hadi].speed = 4;
 
     LoadFarm();
     Frames(1);
-    EXPECT_EQ(save.upgrades[UpgradeID::HadiSkin2], 1);
-    EXPECT_EQ(save.upgrades[UpgradeID::CowSkin1], 0) << "not a migrated skin";
-    EXPECT_EQ(save.upgrades[UpgradeID::SHCamelSkin1], 0) << "row gives no skin";
-    EXPECT_EQ(save.upgrades[UpgradeID::HadiSkin1], 0) << "row at the saved level";
-    EXPECT_EQ(save.hadi[Stat::speed], 5) << "raised by 3, capped at 5";
-    EXPECT_EQ(save.hadi[Stat::herding], 1);
-    EXPECT_EQ(save.hadi[Stat::stacking], 0);
-    EXPECT_EQ(save.old[Stat::speed], 0);
-    EXPECT_EQ(save.old[Stat::herding], 0);
+    EXPECT_EQ(save->getUpgradeUnlockStatue(UpgradeID::HadiSkin2), 1);
+    EXPECT_EQ(save->getUpgradeUnlockStatue(UpgradeID::CowSkin1), 0) << "not a migrated skin";
+    EXPECT_EQ(save->getUpgradeUnlockStatue(UpgradeID::SHCamelSkin1), 0) << "row gives no skin";
+    EXPECT_EQ(save->getUpgradeUnlockStatue(UpgradeID::HadiSkin1), 0) << "row at the saved level";
+    EXPECT_EQ(save->GetPlayerSpeedUpgradeStatus(PlayerNames::hadi), 5) << "raised by 3, capped at 5";
+    EXPECT_EQ(save->GetPlayerHerdingUpgradeStatus(PlayerNames::hadi), 1);
+    EXPECT_EQ(save->GetPlayerStackingUpgradeStatus(PlayerNames::hadi), 0);
+    EXPECT_EQ(save->speedUp(), 0);
+    EXPECT_EQ(save->herdingUp(), 0);
+    // The migrated records are on the device.
+    UpgradeData storedLevels;
+    UpgradeUnlockStatus storedUnlocks;
+    ASSERT_TRUE(GameSavedDataManager::ParseRecord("upgradeData", PrefManager::upgradeData(), storedLevels));
+    ASSERT_TRUE(
+        GameSavedDataManager::ParseRecord("upgradeUnlock", PrefManager::upgradeUnlock(), storedUnlocks));
+    EXPECT_EQ(storedLevels.speedUp, 0);
+    EXPECT_EQ(storedLevels.playerUpgrades[PlayerNames::hadi].speed, 5);
+    EXPECT_EQ(storedUnlocks.upgradeUnlocked[UpgradeID::HadiSkin2], 1);
+    EXPECT_EQ(save->GetPlayerSpeedUpgradeStatus(PlayerNames::hind), 0) << "only the first character";
 
-    const auto hadiBefore = save.hadi;
-    const auto upgradesBefore = save.upgrades;
+    // A later start changes no level and no unlock.
+    auto levels = [this] {
+        std::vector<int> out;
+        for (PlayerNames p : {PlayerNames::hadi, PlayerNames::hind})
+            out.insert(out.end(),
+                       {save->GetPlayerSpeedUpgradeStatus(p), save->GetPlayerStackingUpgradeStatus(p),
+                        save->GetPlayerHerdingUpgradeStatus(p)});
+        out.insert(out.end(), {save->speedUp(), save->capacityUp(), save->herdingUp()});
+        return out;
+    };
+    const std::vector<int> levelsBefore = levels();
+    const std::map<UpgradeID, int> unlocksBefore = saved().upgradeUnlockData.upgradeUnlocked;
     w().LoadScene(1);
     Seconds(2);
-    EXPECT_EQ(save.hadi, hadiBefore);
-    EXPECT_EQ(save.upgrades, upgradesBefore);
+    EXPECT_EQ(levels(), levelsBefore);
+    EXPECT_EQ(saved().upgradeUnlockData.upgradeUnlocked, unlocksBefore);
 }
 
 TEST_F(HubTest, RemoteConfigurationPicksThePlayerUpgradeVariant) {
@@ -173,7 +195,7 @@ TEST_F(HubTest, BadOrMissingDataSetsGiveEmptyTablesAndALogLineAndTheFarmStillSta
     SetText(GameManager::PlayerUpgrades_DATA_JSON, "{\"upgradesData1\": [");
     SetText(GameManager::XpReward_DATA_JSON, "[{\"coinReward\": 1},");
     // ByProducts left missing.
-    save.level = 3;
+    saved().userSavedData.level = 3;
     LoadFarm();
     Seconds(1);
     EXPECT_TRUE(hub->XpRequired.xpData.empty());
@@ -193,7 +215,7 @@ TEST_F(HubTest, ParsesTheTablesFromTheCachedTexts) {
     SetText(
         GameManager::ByProducts_DATA_JSON,
         R"({"ListA":[{"type":17,"price":40},{"type":17,"price":99},{"type":2,"price":3}],"ListB":[{"type":1,"price":1}]})");
-    save.level = 1;
+    saved().userSavedData.level = 1;
     LoadFarm();
     Seconds(1);
     EXPECT_EQ(hub->xpRquired, 80) << "the row at list position 1, whatever its level member says";
@@ -234,9 +256,8 @@ TEST_F(HubTest, DeepLinkOpensTheSeedShopAtPlayStartAndLaterAndAnOldHubLeavesNoHa
 TEST_F(HubTest, AreaUnlockAnalyticsEventsFollowTheAreaTable) {
     LoadFarm();
     Frames(1);
-    save.areas[mapArea::cowArea1] = 1;
-    save.areas[mapArea::cowArea2] = 1;
-    save.areas[mapArea::dhCamelArea1] = 1;
+    for (mapArea a : {mapArea::cowArea1, mapArea::cowArea2, mapArea::dhCamelArea1})
+        save->setAreaUnlockStatue(a);
     const struct {
         mapArea area;
         const char* event;

@@ -4,13 +4,16 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
 #include "core/TimeDifferenceManager.h"
+#include "engine/AppPaths.h"
 #include "engine/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Text.h"
@@ -155,8 +158,18 @@ TEST_F(GameSavedDataManagerTest, SecondManagerDestroysItselfAndTheFirstKeepsItsR
 }
 
 TEST_F(GameSavedDataManagerTest, ManagerAndClockCarryOverWhenTheFarmSceneLoads) {
-    int requests = 0;
-    TimeDifferenceManager::SetServerRequest([&](const std::string&, auto) { ++requests; });
+    // The clock asks the embedded game server; the HTTP client journals into our own folder.
+    char tmpl[] = "/tmp/brimvale-carry-over-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path root = tmpl;
+    engine::AppPaths::Configure(root.string());
+    engine::AppPaths::EnsureExist();
+    auto requests = [&root] {
+        std::ifstream in(root / "state" / "http-journal.jsonl");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) ++n;
+        return n;
+    };
     auto persistent = [](engine::World& world) {
         auto* go = world.CreateGameObject("Persistent");
         go->AddComponent<GameSavedDataManager>();
@@ -174,8 +187,16 @@ TEST_F(GameSavedDataManagerTest, ManagerAndClockCarryOverWhenTheFarmSceneLoads) 
     Frames(3);
     EXPECT_EQ(GameSavedDataManager::Get(), first);
     EXPECT_EQ(GameSavedDataManager::Get()->coin(), 77);
-    EXPECT_TRUE(TimeDifferenceManager::instance);
-    EXPECT_EQ(requests, 1);
+    TimeDifferenceManager* clock = TimeDifferenceManager::instance.get();
+    ASSERT_NE(clock, nullptr);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!clock->isTimeSynced && std::chrono::steady_clock::now() < end) Frames(1);
+    EXPECT_TRUE(clock->isTimeSynced);
+    EXPECT_EQ(TimeDifferenceManager::instance.get(), clock);
+    EXPECT_EQ(requests(), 1) << "the farm's copy asks nothing";
+    world.reset();  // its HTTP client and game server end with it
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 TEST_F(GameSavedDataManagerTest, ProgressIsRestoredFromTheDevice) {

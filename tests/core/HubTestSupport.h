@@ -1,5 +1,5 @@
 #pragma once
-// A farm hub on a fresh world: an in-memory device store and saved progress kept in a small fake.
+// A farm hub on a fresh world: an in-memory device store and the save manager the launch leaves.
 // The scene holds only the window manager, one window and the sound manager: every other manager
 // the hub calls is missing, and the hub says so once for each call, in the order it makes them.
 #include <functional>
@@ -11,7 +11,7 @@
 #include "backend/RemoteConfigHandler.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
-#include "core/SaveManagerLinks.h"
+#include "core/GameSavedDataManager.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "core/Window.h"
@@ -34,30 +34,6 @@ public:
     }
 };
 
-struct FakeSave {
-    std::map<mapArea, int> areas;
-    std::map<UpgradeID, int> upgrades;
-    int level = 0;
-    int played = 0;
-    int completed = 0;
-    std::map<SaveManagerLinks::PlayerStat, int> old;
-    std::map<SaveManagerLinks::PlayerStat, int> hadi;
-
-    void Bind() {
-        SaveManagerLinks::GetAreaUnlockStatus = [this](mapArea a) { return areas[a]; };
-        SaveManagerLinks::getUpgradeUnlockStatue = [this](UpgradeID id) { return upgrades[id]; };
-        SaveManagerLinks::setUpgradeUnlockStatue = [this](UpgradeID id) { upgrades[id] = 1; };
-        SaveManagerLinks::level = [this] { return level; };
-        SaveManagerLinks::TutorialsPlayedCount = [this] { return played; };
-        SaveManagerLinks::tutorialCompleted = [this] { return completed; };
-        SaveManagerLinks::oldUpgradeLevel = [this](SaveManagerLinks::PlayerStat s) { return old[s]; };
-        SaveManagerLinks::addOldUpgradeLevel = [this](SaveManagerLinks::PlayerStat s, int n) { old[s] += n; };
-        SaveManagerLinks::addFirstCharacterUpgradeLevel = [this](SaveManagerLinks::PlayerStat s, int n) {
-            hadi[s] = std::min(5, hadi[s] + n);
-        };
-    }
-};
-
 class HubTest : public testing_support::TestWorld {
 protected:
     void SetUp() override {
@@ -66,11 +42,10 @@ protected:
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
-        SaveManagerLinks::Reset();
         RemoteConfigHandler::ValuePlayerUpgrades.clear();
         GameManager::inventoryBuildingCustomization.Clear();
         DeepLinkManager::fromDeepLinkAction.Clear();
-        save.Bind();
+        save = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
             auto* ui =
                 world.CreateGameObject("UIManager")->AddComponent<Assets::Brimvale::Scripts::UI::UIManager>();
@@ -93,7 +68,6 @@ protected:
         GameManager::inventoryBuildingCustomization.Clear();
         DeepLinkManager::fromDeepLinkAction.Clear();
         RemoteConfigHandler::ValuePlayerUpgrades.clear();
-        SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }
@@ -130,8 +104,11 @@ protected:
         return n;
     }
 
+    // Saved progress in memory; a test sets the records it needs.
+    GameSaveData& saved() { return save->data(); }
+
     testing_support::Journal j;
-    FakeSave save;
+    GameSavedDataManager* save = nullptr;
     GameManager* hub = nullptr;
     // More of the farm scene, added after the hub when set.
     std::function<void(engine::World&, GameManager&)> sceneExtras;

@@ -7,6 +7,7 @@
 #include "core/DiamondsVfx.h"
 #include "core/FireworksVfx.h"
 #include "core/GameLocalization.h"
+#include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
 #include "core/StarsVfx.h"
 #include "core/UIAnimationWindow.h"
@@ -31,6 +32,8 @@ protected:
 };
 
 TEST_F(InterfaceShellTest, TheShellRegistersEveryWindowCodeOpensAndOneEffectOfEachClassPlayed) {
+    // The save manager the launch leaves, which the shell reads.
+    w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
     BuildFarm();
     UIManager* ui = shell.uiManager;
     EXPECT_NE(ui->GetWindow<GameWindow>(), nullptr);

@@ -5,7 +5,6 @@
 #include "core/PoolManager.h"
 #include "core/PoolManagerTest.h"
 #include "core/PoolSamples.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/tween/Tweens.h"
 #include "tests/core/CoreTestWorld.h"
 
@@ -21,7 +20,6 @@ class ItemPoolsTest : public core_test::CoreTestWorld {
 protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        SaveManagerLinks::Reset();
         w().RegisterPrefab("milk", [](engine::World& world) {
             engine::GameObject* go = world.CreateGameObject("milk");
             go->AddComponent<TestItem>()->kind = ItemType::milkBottle;
@@ -37,7 +35,6 @@ protected:
         pools = w().CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         CoreTestWorld::TearDown();
     }
     engine::GameObject* Authored(engine::Transform* parent = nullptr, bool active = false) {

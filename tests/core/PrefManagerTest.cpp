@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/LocalizationSettings.h"
 #include "core/PrefManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/core/CoreTestWorld.h"
@@ -15,8 +16,7 @@ TEST_F(PrefManagerTest, FreshStoreDefaults) {
     EXPECT_EQ(PrefManager::music(), 1);
     EXPECT_EQ(PrefManager::sound(), 1);
     EXPECT_EQ(PrefManager::vibrat(), 1);
-    EXPECT_EQ(PrefManager::selectedLanguage(), 0);
-    EXPECT_TRUE(Logged("system language is taken as English"));
+    EXPECT_EQ(PrefManager::selectedLanguage(), 0) << "the device's language: English unless it says";
     EXPECT_EQ(PrefManager::StakesInHuntingArea(), 0);
     EXPECT_EQ(PrefManager::userData(), "");
     EXPECT_EQ(PrefManager::MissionsData(), "");
@@ -25,8 +25,8 @@ TEST_F(PrefManagerTest, FreshStoreDefaults) {
 }
 
 TEST_F(PrefManagerTest, LanguageDefaultFollowsTheDeviceUntilSet) {
-    std::string device = "Arabic";
-    PrefManager::SetSystemLanguageSource([&] { return device; });
+    std::string& device = LocalizationSettings::Get().systemLanguage;
+    device = "Arabic";
     EXPECT_EQ(PrefManager::selectedLanguage(), 1);
     device = "English";
     EXPECT_EQ(PrefManager::selectedLanguage(), 0);

@@ -8,7 +8,6 @@
 #include "core/GameAnalytics.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
-#include "core/SavedProgressQueries.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
@@ -31,7 +30,6 @@ protected:
     }
     void TearDown() override {
         LocalizationSettings::SetStringsFolder({});
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }

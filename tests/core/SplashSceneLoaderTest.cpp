@@ -1,24 +1,33 @@
 // The launch: its waits in order, the bar, the version rule and the no-internet panel, driven
-// frame by frame with the other launch components replaced by gates the test opens.
+// frame by frame. The game server is the embedded one; the data sets are cached already and
+// released when the test hands the remote-data cache its versions.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
+#include <thread>
 
-#include "tests/support/SourceDir.h"
+#include "backend/PlayerAnalyticsStats.h"
+#include "backend/PushNotifications.h"
+#include "backend/TitleDataVersionHandler.h"
+#include "core/GameDataApi.h"
 #include "core/GameLocalization.h"
 #include "core/LaunchSettings.h"
 #include "core/LocalizationSettings.h"
-#include "core/SplashLinks.h"
 #include "core/SplashSceneLoader.h"
+#include "engine/AppPaths.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "platform/Reachability.h"
 #include "platform/content/ContentPacks.h"
+#include "platform/net/GameServer.h"
+#include "platform/net/HttpClient.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -32,15 +41,9 @@ fs::path RepoData() {
 
 class SplashSceneLoaderTest : public testing_support::TestWorld {
   protected:
-    // Gates the test opens.
-    std::optional<std::function<void(std::optional<std::string>)>> versionAnswer;
-    bool dataReady = false;
-    bool allData = false;
-    bool dataRoutineStarted = false;
-    int statsCalls = 0;
-    int permissionCalls = 0;
     fs::path dir;
     SplashSceneLoader* loader = nullptr;
+    bool withLaunchComponents = true;
 
     void SetUp() override {
         TestWorld::SetUp();
@@ -50,6 +53,8 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "pack");
+        engine::AppPaths::Configure((dir / "folders").string());
+        engine::AppPaths::EnsureExist();
         // One 1000-byte file, copied at 1500 bytes per game second.
         WritePack(1000);
         auto& packs = w().System<platform::ContentPacks>();
@@ -58,19 +63,15 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
         packs.settings().bytesPerGameSecond = 1500;
         LaunchSettings::Current().applicationVersion = "1.2.0";
         platform::Reachability::SetOffline(false);
-        SplashLinks::fetchGameVersion = [this](const std::string&,
-                                               std::function<void(std::optional<std::string>)> done) {
-            versionAnswer = std::move(done);
-        };
-        SplashLinks::notificationPermission = [this] { ++permissionCalls; };
-        SplashLinks::getUserStatsData = [this] { ++statsCalls; };
-        SplashLinks::waitForDownloadingData = [this] { return WaitData(this); };
-        SplashLinks::allDataDownloadedFromBackend = [this] { return allData; };
+        Serve("1.2.0", "1.3.0");
+        // Every data set is cached already: the cache only waits for the versions.
+        for (const auto& set : TitleDataVersionHandler::DataSets())
+            engine::PlayerPrefs::SetString(set.jsonKey, "{}");
         w().RegisterScene(0, "Splash", [this](engine::World& wd) { Build(wd); });
         w().RegisterScene(1, "GamePlay", [](engine::World& wd) { wd.CreateGameObject("Farm"); });
     }
     void TearDown() override {
-        SplashLinks::Clear();
+        GameDataApi::SetServerBaseUrl("");
         platform::Reachability::SetOffline(false);
         engine::Debug::SetEnabled(true);
         LocalizationSettings::SetStringsFolder({});
@@ -79,18 +80,35 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
         fs::remove_all(dir);
     }
 
+    // The embedded game server's version record for our bundle id; overrides replace its answer.
+    void Serve(const char* latest, const char* next, std::optional<std::string> answer = std::nullopt) {
+        platform::GameServerSettings s;
+        s.bundleId = LaunchSettings::Current().bundleId;
+        s.latestVersion = latest;
+        s.nextReleaseVersionAndroid = next;
+        if (answer) s.overrides["/api/latestVersion/" + s.bundleId] = platform::CannedAnswer{200, *answer};
+        ASSERT_TRUE(w().System<platform::GameServer>().Start(s));
+    }
+    // Frames with the game server's traffic settled before each, as the headless run steps: an
+    // answer arrives in the frame after its request, however loaded the machine is.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            platform::HttpClient& http = w().System<platform::HttpClient>();
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (http.inFlight() > 0 && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            TestWorld::Frames(1);
+        }
+    }
+    void Seconds(double s) {
+        const double end = w().unscaledTime() + s - 1e-6;
+        while (w().unscaledTime() < end) Frames(1);
+    }
+
     void WritePack(size_t bytes) {
         std::ofstream(dir / "pack" / "manifest.json")
             << R"({"key": "FarmContent", "sprites": {"Logo": "logo.ppm"}, "textures": {}})";
         std::ofstream(dir / "pack" / "logo.ppm", std::ios::binary) << std::string(bytes, 'x');
-    }
-
-    // The remote-data cache's progress routine: it holds the bar at 0.25 when it is done.
-    static engine::Routine WaitData(SplashSceneLoaderTest* t) {
-        t->dataRoutineStarted = true;
-        co_await engine::WaitUntil([t] { return t->dataReady; });
-        if (t->loader && t->loader->LoadingBar) t->loader->LoadingBar->set_fillAmount(0.25f);
-        t->allData = true;
     }
 
     engine::Text* Label(engine::World& wd, const char* name) {
@@ -104,6 +122,14 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
     void Build(engine::World& wd) {
         if (!wd.FindObjectOfType<GameLocalization>(true))
             wd.CreateGameObject("GameLocalization")->AddComponent<GameLocalization>();
+        if (withLaunchComponents) {
+            // What the launch calls: kept across loads, or made with each launch scene.
+            if (!wd.FindObjectOfType<PushNotifications>(true))
+                wd.CreateGameObject("PushNotifications")->AddComponent<PushNotifications>();
+            if (!wd.FindObjectOfType<PlayerAnalyticsStats>(true))
+                wd.CreateGameObject("PlayerAnalyticsStats")->AddComponent<PlayerAnalyticsStats>();
+            wd.CreateGameObject("GameDataApi")->AddComponent<GameDataApi>();
+        }
         loader = wd.CreateGameObject("SplashSceneLoader")->AddComponent<SplashSceneLoader>();
         loader->LoadingBar = wd.CreateGameObject("Bar")->AddComponent<engine::Image>();
         loader->LoadingBar->set_fillAmount(0);
@@ -118,24 +144,31 @@ class SplashSceneLoaderTest : public testing_support::TestWorld {
         loader->hintTextField = hint->AddComponent<AdjustLocalizedText>();
         for (int i = 1; i <= 20; ++i) loader->hints.push_back(fmt::format("Hint{:02}", i));
         loader->assetToDownload = "FarmContent";
+        if (withLaunchComponents) {
+            // The remote-data cache moves the launch's bar while the sets arrive.
+            auto* cache =
+                wd.CreateGameObject("TitleDataVersionHandler")->AddComponent<TitleDataVersionHandler>();
+            cache->LoadingBar = loader->LoadingBar;
+        }
     }
     void Launch() {
         w().LoadSceneImmediate(0);
         loader = w().FindObjectOfType<SplashSceneLoader>();
     }
     std::string Status() const { return loader->downloadingTxt->text; }
-    // Steps until the launch has asked for the version, then answers.
-    void AnswerVersion(std::optional<std::string> text) {
-        for (int i = 0; i < 10 && !versionAnswer; ++i) Frames(1);
-        ASSERT_TRUE(versionAnswer.has_value());
-        (*versionAnswer)(std::move(text));
-        versionAnswer.reset();
+    // What the sign-in hands the remote-data cache: no readable versions, so the cached sets stand.
+    void HandOverVersions() { TitleDataVersionHandler::instance->ManageVersions(""); }
+    // The cache's wait ran through: the launch passed every gate before it.
+    bool DataWaitDone() const {
+        TitleDataVersionHandler* cache = TitleDataVersionHandler::instance.get();
+        return cache && cache->AllDataDownloadedFromBackend;
     }
-    static std::string Record(const char* latest, const char* next) {
-        return fmt::format(
-            R"({{"bundleId": "com.brimvale.farm", "latestVersion": "{}", "latestVersionIos": "9",)"
-            R"( "nextReleaseVersionAndroid": "{}", "nextReleaseVersionIos": "9"}})",
-            latest, next);
+    // Steps until the version check has ended (passed, or stopped at the update panel).
+    bool VersionChecked() {
+        for (int i = 0; i < 10 && !loader->waitforVersionCheck && !loader->forceUpdatePopUp->activeSelf();
+             ++i)
+            Frames(1);
+        return loader->waitforVersionCheck || loader->forceUpdatePopUp->activeSelf();
     }
     bool InFarm() const { return world->FindPath("Farm") != nullptr; }
 };
@@ -165,50 +198,28 @@ TEST_F(SplashSceneLoaderTest, DownloadShowsItsPercentAloneUntilTwentyPercentThen
             EXPECT_TRUE(s.starts_with("DOWNLOADING  ") && s.ends_with(" %")) << s;
         }
     EXPECT_TRUE(loader->Splash->activeSelf());
-    EXPECT_EQ(permissionCalls, 1);
+    EXPECT_TRUE(PushNotifications::instance);
+    EXPECT_FALSE(Logged("The launch scene has no PushNotifications")) << "the permission is asked of it";
     EXPECT_FALSE(engine::Debug::enabled());
 }
 
-TEST_F(SplashSceneLoaderTest, HoldsAtEachWaitInOrderThenLoadsTheFarmAboveTheBarsFill) {
+TEST_F(SplashSceneLoaderTest, HoldsForThePauseAndTheSignInThenLoadsTheFarmAboveTheBarsFill) {
     Launch();
     Seconds(1.0);  // the download ends within 0.7 s
     ASSERT_TRUE(loader->normalLoad);
     // Every gate but sign-in is open early: the 3.84 s pause and the sign-in still hold.
-    AnswerVersion(Record("1.2.0", "1.3.0"));
+    ASSERT_TRUE(VersionChecked());
+    EXPECT_TRUE(loader->waitforVersionCheck);
     loader->trackingPermissionBool = true;
+    HandOverVersions();
     Seconds(3.3);
     loader->startLoadling = true;
     Frames(2);
-    EXPECT_EQ(statsCalls, 0) << "the 3.84 s pause is not over";
-    Seconds(0.4);
-    EXPECT_EQ(statsCalls, 1);
-    EXPECT_TRUE(dataRoutineStarted);
-
-    // Gates closed again one at a time on a fresh launch, opened in the launch's order.
-    dataRoutineStarted = false;
-    statsCalls = 0;
-    allData = dataReady = false;
-    w().LoadScene(0);
-    Frames(1);
-    loader = w().FindObjectOfType<SplashSceneLoader>();
-    ASSERT_FALSE(loader->normalLoad);
-    Seconds(6);  // cached pack: no download; the pause is over
-    EXPECT_EQ(Status(), "") << "a cached pack shows no download";
-    EXPECT_EQ(statsCalls, 0);
-    loader->startLoadling = true;
-    Frames(1);
-    EXPECT_EQ(statsCalls, 1);
-    Seconds(1);
-    EXPECT_FALSE(dataRoutineStarted) << "held at the tracking gate";
-    loader->trackingPermissionBool = true;
-    Seconds(1);
-    EXPECT_FALSE(dataRoutineStarted) << "held at the version check";
-    AnswerVersion(Record("1.2.0", "2"));
-    Frames(3);  // each wait is checked once a frame
-    EXPECT_TRUE(dataRoutineStarted);
-    Seconds(1);
-    EXPECT_FALSE(InFarm()) << "held at the data sets";
-    dataReady = true;
+    EXPECT_FALSE(DataWaitDone()) << "the 3.84 s pause is not over";
+    for (int f = 0; f < 120 && !DataWaitDone(); ++f) Frames(1);
+    ASSERT_TRUE(DataWaitDone());
+    EXPECT_FALSE(Logged("The launch scene has no PlayerAnalyticsStats")) << "the statistics are asked of it";
+    EXPECT_FLOAT_EQ(loader->LoadingBar->fillAmount(), 0.25f) << "the cache's share of the bar";
 
     // The farm loads in the background: the bar stays at F until the load passes 0.25.
     std::vector<std::pair<std::string, float>> seen;
@@ -234,38 +245,82 @@ TEST_F(SplashSceneLoaderTest, HoldsAtEachWaitInOrderThenLoadsTheFarmAboveTheBars
     EXPECT_TRUE(rose);
 }
 
+TEST_F(SplashSceneLoaderTest, EachWaitHoldsTheLaunchAloneUntilItOpens) {
+    Launch();
+    Seconds(1.0);  // the pack is cached from here on
+    enum class Gate { signIn, tracking, version, dataSets };
+    for (Gate closed : {Gate::signIn, Gate::tracking, Gate::version, Gate::dataSets}) {
+        SCOPED_TRACE(static_cast<int>(closed));
+        w().LoadScene(0);
+        Frames(1);
+        loader = w().FindObjectOfType<SplashSceneLoader>();
+        ASSERT_FALSE(loader->normalLoad);
+        ASSERT_TRUE(VersionChecked());
+        auto open = [&](Gate gate) {
+            switch (gate) {
+                case Gate::signIn:
+                    loader->startLoadling = true;
+                    break;
+                case Gate::tracking:
+                    loader->trackingPermissionBool = true;
+                    break;
+                case Gate::version:
+                    loader->waitforVersionCheck = true;
+                    break;
+                case Gate::dataSets:
+                    HandOverVersions();
+                    break;
+            }
+        };
+        for (Gate g : {Gate::signIn, Gate::tracking, Gate::version, Gate::dataSets})
+            if (g != closed) open(g);
+        if (closed == Gate::version) loader->waitforVersionCheck = false;  // as if still unanswered
+        Seconds(6);                                                        // the pause is over
+        EXPECT_EQ(Status(), "") << "a cached pack shows no download";
+        EXPECT_FALSE(DataWaitDone());
+        EXPECT_FALSE(InFarm());
+        open(closed);
+        Seconds(2);
+        EXPECT_TRUE(InFarm());
+    }
+}
+
 TEST_F(SplashSceneLoaderTest, VersionRule) {
     struct Case {
         const char* name;
         bool testing;
         const char* app;
-        std::optional<std::string> answer;
+        const char* latest;
+        const char* next;
+        std::optional<std::string> answer;  // replaces the server's record
+        bool unreachable;
         bool passes;
     };
     const Case cases[] = {
-        {"equal to latest", false, "1.2.0", Record("1.2.0", "1.3.0"), true},
-        {"equal to next release only", false, "1.3.0", Record("1.2.0", "1.3.0"), true},
-        {"1.2.0 against 1.2", false, "1.2.0", Record("1.2", "1.3.0"), false},
-        {"letter case differs", false, "1.2.0-rc", Record("1.2.0-RC", "1.3.0"), false},
-        {"testing passes an outdated version", true, "1.0.0", Record("1.2.0", "1.3.0"), true},
-        {"failed request", false, "1.0.0", std::nullopt, true},
-        {"unreadable answer", false, "1.0.0", std::string("<html>"), true},
+        {"equal to latest", false, "1.2.0", "1.2.0", "1.3.0", {}, false, true},
+        {"equal to next release only", false, "1.3.0", "1.2.0", "1.3.0", {}, false, true},
+        {"1.2.0 against 1.2", false, "1.2.0", "1.2", "1.3.0", {}, false, false},
+        {"letter case differs", false, "1.2.0-rc", "1.2.0-RC", "1.3.0", {}, false, false},
+        {"testing passes an outdated version", true, "1.0.0", "1.2.0", "1.3.0", {}, false, true},
+        {"failed request", false, "1.0.0", "1.2.0", "1.3.0", {}, true, true},
+        {"unreadable answer", false, "1.0.0", "1.2.0", "1.3.0", std::string("<html>"), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LaunchSettings::Current().applicationVersion = c.app;
+        Serve(c.latest, c.next, c.answer);
+        GameDataApi::SetServerBaseUrl(c.unreachable ? "http://127.0.0.1:1" : "");
         Launch();
         loader->testing = c.testing;
-        Frames(2);
-        AnswerVersion(c.answer);
+        ASSERT_TRUE(VersionChecked());
         EXPECT_EQ(loader->waitforVersionCheck, c.passes);
         EXPECT_EQ(loader->forceUpdatePopUp->activeSelf(), !c.passes);
         if (!c.passes) {
             // A dead end: every other gate opens and the launch stays.
             loader->startLoadling = loader->trackingPermissionBool = true;
-            dataReady = true;
+            HandOverVersions();
             Seconds(10);
-            EXPECT_FALSE(dataRoutineStarted);
+            EXPECT_FALSE(DataWaitDone());
             EXPECT_EQ(w().activeScene(), 0);
             EXPECT_TRUE(loader->forceUpdatePopUp->activeSelf());
         }
@@ -278,13 +333,13 @@ TEST_F(SplashSceneLoaderTest, NoInternetStopsTimeUntilAReloadWithInternet) {
     Frames(1);
     EXPECT_TRUE(loader->NoInternetPopUp->activeSelf());
     EXPECT_FLOAT_EQ(w().timeScale(), 0.0f);
-    AnswerVersion(std::nullopt);
+    ASSERT_TRUE(VersionChecked()) << "offline the request fails at once, and a failed check passes";
     loader->startLoadling = loader->trackingPermissionBool = true;
-    dataReady = true;
+    HandOverVersions();
     Seconds(20);
     EXPECT_LT(loader->x, 0.01f) << "the download runs on game time";
     EXPECT_FALSE(loader->normalLoad);
-    EXPECT_EQ(statsCalls, 0) << "timed waits stand still";
+    EXPECT_FALSE(DataWaitDone()) << "timed waits stand still";
 
     // The allocator may place a reloaded scene's loader where the old one was: tell them by id.
     SplashSceneLoader* first = loader;
@@ -303,10 +358,23 @@ TEST_F(SplashSceneLoaderTest, NoInternetStopsTimeUntilAReloadWithInternet) {
     ASSERT_NE(loader->GetInstanceID(), firstId);
     EXPECT_FALSE(loader->NoInternetPopUp->activeSelf());
     EXPECT_FLOAT_EQ(w().timeScale(), 1.0f);
-    AnswerVersion(Record("1.2.0", "x"));
+    ASSERT_TRUE(VersionChecked());
+    EXPECT_TRUE(loader->waitforVersionCheck);
     loader->startLoadling = loader->trackingPermissionBool = true;
+    HandOverVersions();
     Seconds(8);
     EXPECT_TRUE(InFarm());
+}
+
+TEST_F(SplashSceneLoaderTest, WithoutTheLaunchComponentsItSaysSoAndHoldsWithoutTheCache) {
+    withLaunchComponents = false;
+    Launch();
+    ASSERT_TRUE(VersionChecked()) << "the game-server client is made when the scene has none";
+    loader->startLoadling = loader->trackingPermissionBool = true;
+    Seconds(8);
+    EXPECT_FALSE(InFarm());
+    EXPECT_TRUE(Logged("The launch scene has no PlayerAnalyticsStats"));
+    EXPECT_TRUE(Logged("The remote data cache is not in the launch scene"));
 }
 
 TEST_F(SplashSceneLoaderTest, HintIndexNineteenCanBeDrawnTwentyCannot) {

@@ -1,43 +1,68 @@
+// The game clock against the embedded game server: the server's time plus the device time run
+// since, the fallbacks, the resynchronisation after a long pause.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <chrono>
+#include <fstream>
+#include <map>
 #include <string>
-#include <vector>
+#include <thread>
 
+#include "core/GameDataApi.h"
 #include "core/TimeDifferenceManager.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
-#include "tests/core/CoreTestWorld.h"
+#include "platform/net/GameServer.h"
+#include "tests/platform/PlatformFixture.h"
 
 using engine::DateTime;
 
 namespace {
 
-// Stands in for the game-server client: records each request and answers when told.
-struct FakeServer {
-    std::vector<std::string> urls;
-    std::vector<std::function<void(TimeDifferenceManager::FetchResult)>> pending;
+class TimeDifferenceManagerTest : public platform_test::PlatformTest {
+  protected:
+    // The server's own clock: it stands still unless the test moves it.
+    engine::SimulatedClock serverClock{engine::UtcTicksFromCivil(2024, 5, 1, 10, 0, 0), [] { return 0.0; }};
 
-    void Install() {
-        TimeDifferenceManager::SetServerRequest(
-            [this](const std::string& url, std::function<void(TimeDifferenceManager::FetchResult)> done) {
-                urls.push_back(url);
-                pending.push_back(std::move(done));
-            });
+    void SetUp() override {
+        PlatformTest::SetUp();
+        w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
+        Serve({});
     }
-    void Answer(bool ok, const std::string& body) {
-        ASSERT_FALSE(pending.empty());
-        auto done = std::move(pending.front());
-        pending.erase(pending.begin());
-        done({ok, body});
+    void TearDown() override {
+        GameDataApi::SetServerBaseUrl("");
+        PlatformTest::TearDown();
     }
-};
-
-class TimeDifferenceManagerTest : public core_test::CoreTestWorld {
-protected:
-    FakeServer server;
-
+    // The embedded game server, on the test's clock; overrides replace its time answer.
+    void Serve(std::map<std::string, platform::CannedAnswer> overrides) {
+        platform::GameServerSettings s;
+        s.clock = &serverClock;
+        s.overrides = std::move(overrides);
+        ASSERT_TRUE(w().System<platform::GameServer>().Start(s));
+        Frames(1);  // the server reads its clock at frame start
+    }
     TimeDifferenceManager* MakeClock() {
         return w().CreateGameObject("Clock")->AddComponent<TimeDifferenceManager>();
+    }
+    // Real loopback traffic: frames until the clock has its answer, bounded in wall time. No
+    // frame runs after the one that took the answer.
+    void UntilSynced(TimeDifferenceManager* clock) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!clock->isTimeSynced && std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::yield();
+        }
+        ASSERT_TRUE(clock->isTimeSynced);
+    }
+    // Time requests answered so far (the HTTP client's journal).
+    int Requests() const {
+        std::ifstream in(root / "state" / "http-journal.jsonl");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find("\"op\":\"GET\"") != std::string::npos;
+        return n;
+    }
+    static DateTime Utc(int y, int mo, int d, int h, int mi, int s) {
+        return DateTime(y, mo, d, h, mi, s, engine::DateTimeKind::Utc);
     }
     DateTime DeviceUtc() { return DateTime::UtcNow(); }
 };
@@ -46,14 +71,9 @@ TEST_F(TimeDifferenceManagerTest, ServerTimePlusDeviceTimeInAnyTimeZone) {
     for (int offsetMinutes : {0, 180, -300, 330}) {
         SCOPED_TRACE(offsetMinutes);
         w().simulatedClock()->SetLocalOffsetMinutes(offsetMinutes);
-        server = {};
-        server.Install();
         TimeDifferenceManager* clock = MakeClock();
-        ASSERT_EQ(server.urls.size(), 1u);
-        EXPECT_EQ(server.urls[0], "https://127.0.0.1:7000/api/utcDateTime");
-        server.Answer(true, R"({"utcTime":"2024-05-01T10:00:00Z"})");
-        Frames(1);
-        ASSERT_TRUE(clock->isTimeSynced);
+        EXPECT_EQ(clock->TimeApiUrl, w().System<platform::GameServer>().baseUrl() + "/api/utcDateTime");
+        UntilSynced(clock);
         w().simulatedClock()->Jump(90);
         EXPECT_EQ(clock->GetDateTimeUtcNow(), Utc(2024, 5, 1, 10, 1, 30));
         EXPECT_EQ(clock->GetDateTimeUtcNow().ToRoundTripText(), "2024-05-01T10:01:30Z");
@@ -66,10 +86,9 @@ TEST_F(TimeDifferenceManagerTest, ServerTimePlusDeviceTimeInAnyTimeZone) {
 }
 
 TEST_F(TimeDifferenceManagerTest, BeforeTheAnswerDeviceUtcWithAWarning) {
-    server.Install();
     TimeDifferenceManager* clock = MakeClock();
     engine::Debug::ClearCapture();
-    EXPECT_FALSE(clock->isTimeSynced);
+    EXPECT_FALSE(clock->isTimeSynced);  // the answer comes a frame later at the soonest
     EXPECT_EQ(clock->GetDateTimeUtcNow(), DeviceUtc());
     EXPECT_TRUE(Logged("Time not yet synchronized. Please wait..."));
     std::string text = "unset";
@@ -80,25 +99,27 @@ TEST_F(TimeDifferenceManagerTest, BeforeTheAnswerDeviceUtcWithAWarning) {
 TEST_F(TimeDifferenceManagerTest, FailedOrUnreadableAnswersFallBackToDeviceUtc) {
     struct Case {
         const char* what;
-        bool ok;
-        const char* body;
+        std::string base;  // the game server's address; empty: the embedded one
+        int status;
+        const char* body;  // the time answer; null: the server's own
     };
     const Case cases[] = {
-        {"connection or HTTP error", false, ""},
-        {"not JSON", true, "<html>502</html>"},
-        {"utcTime unreadable", true, R"({"utcTime":"yesterday"})"},
-        {"utcTime missing", true, R"({"time":"2024-05-01T10:00:00Z"})"},
-        {"utcTime not text", true, R"({"utcTime":12})"},
+        {"connection refused", "http://127.0.0.1:1", 200, nullptr},
+        {"HTTP error", "", 503, "{}"},
+        {"not JSON", "", 200, "<html>502</html>"},
+        {"utcTime unreadable", "", 200, R"({"utcTime":"yesterday"})"},
+        {"utcTime missing", "", 200, R"({"time":"2024-05-01T10:00:00Z"})"},
+        {"utcTime not text", "", 200, R"({"utcTime":12})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server = {};
-        server.Install();
+        GameDataApi::SetServerBaseUrl(c.base);
+        std::map<std::string, platform::CannedAnswer> overrides;
+        if (c.body) overrides["/api/utcDateTime"] = platform::CannedAnswer{c.status, c.body};
+        Serve(overrides);
         engine::Debug::ClearCapture();
         TimeDifferenceManager* clock = MakeClock();
-        server.Answer(c.ok, c.body);
-        Frames(1);
-        EXPECT_TRUE(clock->isTimeSynced);
+        UntilSynced(clock);
         EXPECT_TRUE(Logged("Failed to fetch server time, using device time as fallback."));
         Seconds(10);
         EXPECT_EQ(clock->GetDateTimeUtcNow(), DeviceUtc());
@@ -107,59 +128,51 @@ TEST_F(TimeDifferenceManagerTest, FailedOrUnreadableAnswersFallBackToDeviceUtc) 
     }
 }
 
-TEST_F(TimeDifferenceManagerTest, NoServerClientWiredSaysSoAndRunsOnDeviceTime) {
-    TimeDifferenceManager* clock = MakeClock();
-    Frames(1);
-    EXPECT_TRUE(Logged("No game-server client wired"));
-    EXPECT_TRUE(clock->isTimeSynced);
-    EXPECT_EQ(clock->GetDateTimeUtcNow(), DeviceUtc());
-}
-
 TEST_F(TimeDifferenceManagerTest, LongPauseResynchronisesShortPauseDoesNot) {
-    server.Install();
     TimeDifferenceManager* clock = MakeClock();
-    server.Answer(true, R"({"utcTime":"2024-05-01T10:00:00Z"})");
-    Frames(1);
+    UntilSynced(clock);
     const DateTime synced = clock->GetDateTimeUtcNow();
     const DateTime deviceAtSync = DeviceUtc();
     EXPECT_EQ(synced, Utc(2024, 5, 1, 10, 0, 0));
+    // From now on the server would answer a month later.
+    serverClock.SetUtcTicks(engine::UtcTicksFromCivil(2024, 6, 1, 0, 0, 0));
 
     w().SendApplicationPause(true);
     Frames(1);
     w().simulatedClock()->Jump(4 * 60);
     w().SendApplicationPause(false);
-    Frames(2);
-    EXPECT_EQ(server.urls.size(), 1u);
+    Seconds(1);
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_EQ(clock->GetDateTimeUtcNow() - synced, DeviceUtc() - deviceAtSync) << "the old correction";
 
     w().SendApplicationPause(true);
     Frames(1);
     w().simulatedClock()->Jump(6 * 60);
     w().SendApplicationPause(false);
-    Frames(2);
-    ASSERT_EQ(server.urls.size(), 2u);
+    Frames(1);
     EXPECT_TRUE(Logged("Significant system time change detected."));
     // While the new answer is awaited the old correction stays in use.
     EXPECT_TRUE(clock->isTimeSynced);
     EXPECT_EQ(clock->GetDateTimeUtcNow() - synced, DeviceUtc() - deviceAtSync);
-    server.Answer(true, R"({"utcTime":"2024-06-01T00:00:00Z"})");
-    Frames(1);
-    EXPECT_EQ(clock->GetDateTimeUtcNow(), Utc(2024, 6, 1, 0, 0, 0));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Requests() < 2 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    Frames(2);  // the answer is taken at the next frame's start
+    ASSERT_EQ(Requests(), 2);
+    const DateTime june = Utc(2024, 6, 1, 0, 0, 0);
+    EXPECT_GE(clock->GetDateTimeUtcNow(), june);
+    EXPECT_LT(clock->GetDateTimeUtcNow(), june.AddSeconds(1));
 }
 
 TEST_F(TimeDifferenceManagerTest, DeviceClockMovedForwardMovesTheGameClockUntilAResync) {
-    server.Install();
     TimeDifferenceManager* clock = MakeClock();
-    server.Answer(true, R"({"utcTime":"2024-05-01T10:00:00Z"})");
-    Frames(1);
+    UntilSynced(clock);
     w().simulatedClock()->Jump(24 * 3600);
     EXPECT_EQ(clock->GetDateTimeUtcNow(), Utc(2024, 5, 2, 10, 0, 0));
 }
 
 TEST_F(TimeDifferenceManagerTest, CountdownTexts) {
-    server.Install();
     TimeDifferenceManager* clock = MakeClock();
-    server.Answer(true, R"({"utcTime":"2024-05-01T10:00:00Z"})");
-    Frames(1);
+    UntilSynced(clock);
     DateTime now = clock->GetDateTimeUtcNow();
     struct Case {
         engine::TimeSpan ahead;
@@ -183,16 +196,17 @@ TEST_F(TimeDifferenceManagerTest, CountdownTexts) {
 }
 
 TEST_F(TimeDifferenceManagerTest, SecondClockDestroysItselfWithoutARequest) {
-    server.Install();
     TimeDifferenceManager* first = MakeClock();
     engine::Ref<TimeDifferenceManager> second = MakeClock();
-    EXPECT_EQ(server.urls.size(), 1u);
     Frames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(TimeDifferenceManager::instance.get(), first);
-    server.Answer(true, R"({"utcTime":"2024-05-01T10:00:00Z"})");
-    Frames(1);
-    EXPECT_EQ(TimeDifferenceManager::UtcNow(), Utc(2024, 5, 1, 10, 0, 0));
+    UntilSynced(first);
+    Seconds(1);
+    EXPECT_EQ(Requests(), 1);
+    const DateTime now = TimeDifferenceManager::UtcNow();
+    EXPECT_GE(now, Utc(2024, 5, 1, 10, 0, 0));
+    EXPECT_LT(now, Utc(2024, 5, 1, 10, 0, 2));
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "core/CameraFollow.h"
 #include "core/GameAnalytics.h"
 #include "core/GameLocalization.h"
+#include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
 #include "core/LocalizationSettings.h"
 #include "core/ObjectiveWindow.h"
 #include "core/RenderLayers.h"
-#include "core/SavedProgressQueries.h"
 #include "core/UIAnimationWindow.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -59,14 +59,16 @@ protected:
     GameObject* dupA = nullptr;
     engine::Image* profileImage = nullptr;
     engine::Text* ftue = nullptr;
+    GameSavedDataManager* saves = nullptr;
 
     void SetUp() override {
         TestWorld::SetUp();
         GameAnalytics::Reset();
         engine::PlayerPrefs::Use(engine::PreferenceStore::OpenInMemory());
+        // The launch's save manager, kept across the farm's loads.
+        saves = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
     }
     void TearDown() override {
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }
@@ -136,7 +138,7 @@ protected:
 
 TEST_F(UIManagerTest, InitRegistersEveryWindowInactiveAndShowsOnlyTheOverlay) {
     engine::PlayerPrefs::SetInt("selectedLanguage", 1);
-    SavedProgressQueries::profileImageNumber = [] { return 2; };
+    saves->data().userSavedData.ProfileImageNumber = 2;
     Build();
     EXPECT_EQ(UIManager::UI.get(), ui);
     EXPECT_FALSE(mainPlay->activeSelf());
@@ -220,10 +222,9 @@ TEST_F(UIManagerTest, SpeedOfferShowsForHadiAndHindBelowLevelSixOnlyAndIsNotReco
     for (Case k :
          {Case{0, 5, true}, Case{1, 0, true}, Case{0, 6, false}, Case{1, 9, false}, Case{2, 0, false}}) {
         SCOPED_TRACE("character " + std::to_string(k.character) + " level " + std::to_string(k.level));
-        SavedProgressQueries::selectedCharacter = [k] { return k.character; };
-        SavedProgressQueries::playerSpeedUpgradeStatus = [k](int ch) {
-            return ch == k.character ? k.level : -1;
-        };
+        saves->data().Reset();
+        saves->data().gameValueSavedData.selectedCharater = k.character;
+        saves->data().upgradeSavedData.playerUpgrades[static_cast<PlayerNames>(k.character)].speed = k.level;
         Build();
         ui->ShowSpeedUpgradepopup();
         EXPECT_EQ(Win<SpeedUpgradeWindow>()->gameObject().activeSelf(), k.shown);

@@ -15,8 +15,6 @@
 #include "core/GameWindow.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
-#include "core/SaveManagerLinks.h"
-#include "core/SavedProgressQueries.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -51,7 +49,6 @@ protected:
         GameAnalytics::Reset();
         LocalizationSettings::SetStringsFolder(
             testsupport::SourceDir() / "data" / "strings");
-        SaveManagerLinks::Reset();  // the save manager binds them when it is created
         // Requirements 100, 150, 200 for levels 0, 1, 2.
         engine::PlayerPrefs::SetString(GameManager::LEVELXP_DATA_JSON,
                                        R"([{"level":1,"xp":100},{"level":2,"xp":150},{"level":3,"xp":200}])");
@@ -79,9 +76,7 @@ protected:
         });
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         LocalizationSettings::SetStringsFolder({});
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         CoreTestWorld::TearDown();
     }

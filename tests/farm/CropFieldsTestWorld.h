@@ -12,7 +12,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/HarvestingMissions.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/CornCropInteraction.h"
 #include "farm/CornCropPatch.h"
@@ -34,7 +33,6 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        SaveManagerLinks::Reset();
         CropsData::ResetAssets();
     }
     void Tuning(const std::string& json) {

@@ -11,7 +11,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/InterfaceShellScene.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "farm/FarmScene.h"
 #include "farm/PlayerController.h"
@@ -25,7 +24,6 @@ class FarmTestWorld : public core_test::CoreTestWorld {
 protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        SaveManagerLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->data().tutorialSavedData.tutorialCompleted = tutorialCompleted;
         w().RegisterScene(1, "GamePlay", [this](engine::World& world) {
@@ -44,7 +42,6 @@ protected:
         ASSERT_NE(pool, nullptr);
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         CoreTestWorld::TearDown();
     }
 

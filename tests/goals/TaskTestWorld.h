@@ -80,7 +80,6 @@ class TaskTestWorld : public testing_support::TestWorld {
         ResetLinks();
         GameManager::instance = {};
         LocalizationSettings::SetStringsFolder({});
-        SavedProgressQueries::Clear();
         GameAnalytics::Reset();
         TestWorld::TearDown();
         engine::PlayerPrefs::Use(nullptr, nullptr);

@@ -12,7 +12,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/InterfaceShellScene.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
@@ -80,7 +79,6 @@ class HiringTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        SaveManagerLinks::Reset();
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }
     template <class T>

@@ -14,7 +14,7 @@ TEST_F(PlatformSettingsTest, ReadsMembersAndKeepsDefaultsForWrongTypes) {
         "social": {"answers": [{"answer": "cancel"}]},
         "apple": {"answers": [{"answer": "other"}]},
         "gamesService": "nope",
-        "gameServer": {"bundleId": "com.brimvale.test", "latestVozeriEnabledIos": true}
+        "gameServer": {"bundleId": "com.brimvale.test", "latestVozeriEnabledIos": true, "clockAheadSeconds": -90.5}
     })"));
     EXPECT_TRUE(s.offline);
     EXPECT_DOUBLE_EQ(s.backend.latencySeconds, 0.5);
@@ -25,6 +25,7 @@ TEST_F(PlatformSettingsTest, ReadsMembersAndKeepsDefaultsForWrongTypes) {
     EXPECT_EQ(s.gamesService.script.Next().kind, ProviderAnswer::Kind::User);
     EXPECT_EQ(s.gameServer.bundleId, "com.brimvale.test");
     EXPECT_TRUE(s.gameServer.latestVozeriEnabledIos);
+    EXPECT_DOUBLE_EQ(s.gameServer.clockAheadSeconds, -90.5);
     EXPECT_TRUE(Logged("\"countryCode\" has the wrong type"));
     EXPECT_TRUE(Logged("\"gamesService\" is not an object"));
 

@@ -19,7 +19,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -43,7 +42,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
 
     void SetUp() override {
         CoreTestWorld::SetUp();
-        SaveManagerLinks::Reset();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {
             const FarmLayout layout = FarmLayout::Load();
@@ -71,7 +69,6 @@ class HelperTestWorld : public core_test::CoreTestWorld {
     }
     void TearDown() override {
         AchievementManager::instance.reset();
-        SaveManagerLinks::Reset();
         CoreTestWorld::TearDown();
     }
 

@@ -13,7 +13,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/InterfaceShellScene.h"
-#include "core/SaveManagerLinks.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/input/Input.h"
@@ -82,7 +81,6 @@ class AreaTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        SaveManagerLinks::Reset();
     }
     // The area data set the manager reads when it is created.
     virtual std::string AreaText() { return AuthoredAreaData(); }

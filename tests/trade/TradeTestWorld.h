@@ -13,7 +13,6 @@
 #include "core/GameSavedDataManager.h"
 #include "core/OrdersList.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,7 +41,6 @@ class TradeTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        SaveManagerLinks::Reset();
     }
     // One of our authored data sets, as the remote-data cache keeps it.
     static void Cache(const char* dataSet, const char* key) {
