@@ -18,7 +18,6 @@
 #include "core/HerdingMissions.h"
 #include "core/MissionManager.h"
 #include "core/PoolManager.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -43,7 +42,6 @@ class DailyMissionsFarmTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -83,7 +81,6 @@ class DailyMissionsFarmTest : public testing_support::TestWorld {
     }
     void TearDown() override {
         engine::Input::Get().ReleaseStick();
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
     void PutPlayer(engine::Vector3 at) {

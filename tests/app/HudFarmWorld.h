@@ -16,7 +16,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/SaveManagerLinks.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -34,7 +33,6 @@ class HudFarmWorld : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        SaveManagerLinks::Reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
@@ -45,7 +43,6 @@ class HudFarmWorld : public testing_support::TestWorld {
         w().DontDestroyOnLoad(saves);
     }
     void TearDown() override {
-        SaveManagerLinks::Reset();
         TestWorld::TearDown();
     }
     // Loads the farm and plays until play has begun and the HUD is open.

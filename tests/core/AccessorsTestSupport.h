@@ -27,14 +27,7 @@ class AccessorsTest : public CoreTestWorld {
 
     void SetUp() override {
         CoreTestWorld::SetUp();
-        // Signed out: nothing reaches the game server.
-        keptClient_ = M::Links().client;
-        M::Links().client = nullptr;
         m = w().CreateGameObject("SaveManager")->AddComponent<M>();
-    }
-    void TearDown() override {
-        CoreTestWorld::TearDown();
-        M::Links().client = keptClient_;
     }
     GameSaveData& d() { return m->data(); }
 
@@ -63,7 +56,6 @@ class AccessorsTest : public CoreTestWorld {
     }
 
   private:
-    std::function<platform::BackendClient*()> keptClient_;
 };
 
 }  // namespace core_test

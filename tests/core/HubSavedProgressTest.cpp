@@ -1,5 +1,6 @@
 // The hub reads the player's saved progress from the live save manager; without one it plays as
-// a new player and says so in one error line.
+// a new player and says so in one error line. The scene has no other manager, so what the hub
+// would start shows as the calls it skips.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,6 @@ int Count(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST_F(HubTest, EveryReadReachesTheLiveSaveManager) {
-    RecordEveryLink();
     SetText(GameManager::LEVELXP_DATA_JSON,
             R"([{"level":1,"xp":50},{"level":2,"xp":80},{"level":3,"xp":120},{"level":4,"xp":170}])");
     saved().userSavedData.level = 3;
@@ -29,22 +29,21 @@ TEST_F(HubTest, EveryReadReachesTheLiveSaveManager) {
     Seconds(2);
     ASSERT_TRUE(hub->inGame);
     EXPECT_EQ(hub->xpRquired, 170) << "the requirement of the saved level";
-    EXPECT_EQ(Count(j.lines, "PlayerUpgradeManager.openSpeedPopUp"), 1) << "a finished tutorial";
-    EXPECT_EQ(tutorialStarts.size(), 1u) << "steps played, none current: once, 1 s after play start";
+    EXPECT_EQ(Count(Skipped(), "PlayerUpgradeManager.openSpeedPopUp"), 1) << "a finished tutorial";
+    EXPECT_EQ(Count(Skipped(), "TutorialManager.StartTutorial"), 1) << "steps played, none current: once, 1 s after play start";
     EXPECT_EQ(hub->gameValues->GetAreaTypeUnlockStatus(), 4) << "the cow area is unlocked";
     EXPECT_FALSE(Logged("there is no save manager"));
 }
 
 TEST_F(HubTest, WithoutASaveManagerTheHubPlaysAsANewPlayerWithOneErrorLine) {
-    RecordEveryLink();
     engine::Destroy(&save->gameObject());
     Frames(1);
     ASSERT_EQ(GameSavedDataManager::Get(), nullptr);
     LoadFarm();
     Seconds(2);
     ASSERT_TRUE(hub->inGame);
-    EXPECT_EQ(Count(j.lines, "PlayerUpgradeManager.openSpeedPopUp"), 0);
-    EXPECT_EQ(tutorialStarts.size(), 1u) << "no step played: the tutorial starts with play";
+    EXPECT_EQ(Count(Skipped(), "PlayerUpgradeManager.openSpeedPopUp"), 0);
+    EXPECT_EQ(Count(Skipped(), "TutorialManager.StartTutorial"), 1) << "no step played: the tutorial starts with play";
     int said = 0;
     for (const auto& line : engine::Debug::captured())
         said += line.text.find("GameManager: there is no save manager") != std::string::npos ? 1 : 0;

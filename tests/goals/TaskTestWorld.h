@@ -15,7 +15,6 @@
 #include "core/GameWindow.h"
 #include "core/InterfaceShellScene.h"
 #include "core/LocalizationSettings.h"
-#include "core/SavedProgressQueries.h"
 #include "core/UIManager.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
