@@ -29,10 +29,10 @@ namespace farm_test {
 class CropFieldsTestWorld : public core_test::CoreTestWorld {
   protected:
     void TearDown() override {
-        ResetLinks();
+        ResetAssets();
         CoreTestWorld::TearDown();
     }
-    static void ResetLinks() {
+    static void ResetAssets() {
         CropsData::ResetAssets();
     }
     void Tuning(const std::string& json) {
@@ -41,7 +41,7 @@ class CropFieldsTestWorld : public core_test::CoreTestWorld {
 
     // Builds the farm scene from the store and runs until play has started.
     void Boot() {
-        ResetLinks();
+        ResetAssets();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->LoadDeviceRecords();
         w().RegisterScene(1, "GamePlay", [](engine::World& world) {

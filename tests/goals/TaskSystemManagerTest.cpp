@@ -33,7 +33,6 @@ TEST_F(TaskSystemManagerTest, BadOrExhaustedTaskDataHidesTheTaskBoxAndIgnoresEve
             Data(Sells(3));
         engine::Debug::StopCapture();
         engine::Debug::StartCapture();
-        ResetLinks();
         world.reset();
         world = std::make_unique<engine::World>();
         Boot();
@@ -275,7 +274,6 @@ TEST_F(TaskSystemManagerTest, FirstMigrationSendsOlderSavesBackToTheFirstAreaThe
         EXPECT_EQ(Current(), "E" + std::to_string(c.expected));
         EXPECT_EQ(engine::PlayerPrefs::GetInt(TaskSystemManager::kFirstMigratedKey, 0), c.firstMigrated);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(TaskSystemManager::kFirstMigrationKey, 0), 1);
-        ResetLinks();
         world.reset();
         world = std::make_unique<engine::World>();
     }
@@ -402,7 +400,6 @@ TEST_F(TaskSystemManagerTest, StartScreenOpensTheHudAndHoldsThePansUnlessTheLogi
             go->AddComponent<DailyRewardWindow>();
             go->SetActive(false);
         };
-        ResetLinks();
         world.reset();
         world = std::make_unique<engine::World>();
         Boot();

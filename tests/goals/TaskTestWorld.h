@@ -70,20 +70,16 @@ class TaskTestWorld : public testing_support::TestWorld {
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         LocalizationSettings::SetStringsFolder(FarmLayout::DataFolder() / "strings");
-        ResetLinks();
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
         w().simulatedClock()->SetUtcTicks(engine::UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
     }
     void TearDown() override {
-        ResetLinks();
         GameManager::instance = {};
         LocalizationSettings::SetStringsFolder({});
         GameAnalytics::Reset();
         TestWorld::TearDown();
         engine::PlayerPrefs::Use(nullptr, nullptr);
-    }
-    static void ResetLinks() {
     }
 
     // Builds the farm's shell and the task list from the store (the list is not started).
@@ -123,7 +119,6 @@ class TaskTestWorld : public testing_support::TestWorld {
     }
     // The same store, a new run of the game.
     void Restart() {
-        ResetLinks();
         GameAnalytics::Reset();  // the journal is the run's
         GameAnalytics::Initialize();
         GameManager::instance = {};

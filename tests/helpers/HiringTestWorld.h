@@ -43,7 +43,6 @@ class HiringTestWorld : public core_test::CoreTestWorld {
 
     void SetUp() override {
         CoreTestWorld::SetUp();
-        ResetLinks();
         engine::PlayerPrefs::SetString(HelperUpgradeManager::HelpersUpgrades_DATA_JSON,
                                        ReadDataFile("titledata/HelperUpgradesV3.json"));
         engine::PlayerPrefs::SetString(UpgradeManager::Upgrades_DATA_JSON,
@@ -75,10 +74,7 @@ class HiringTestWorld : public core_test::CoreTestWorld {
     }
     void TearDown() override {
         engine::Input::Get().ReleaseStick();
-        ResetLinks();
         CoreTestWorld::TearDown();
-    }
-    static void ResetLinks() {
     }
     Assets::Brimvale::Scripts::UI::UIManager& ui() { return *hub->uiManager.get(); }
     template <class T>

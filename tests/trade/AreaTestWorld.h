@@ -44,7 +44,6 @@ class AreaTestWorld : public core_test::CoreTestWorld {
   protected:
     void SetUp() override {
         CoreTestWorld::SetUp();
-        ResetLinks();
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
         save->data().tutorialSavedData.tutorialCompleted = 1;
         BeforeLoad();
@@ -77,10 +76,7 @@ class AreaTestWorld : public core_test::CoreTestWorld {
     }
     void TearDown() override {
         engine::Input::Get().ReleaseStick();
-        ResetLinks();
         CoreTestWorld::TearDown();
-    }
-    static void ResetLinks() {
     }
     // The area data set the manager reads when it is created.
     virtual std::string AreaText() { return AuthoredAreaData(); }

@@ -37,10 +37,7 @@ class TradeTestWorld : public core_test::CoreTestWorld {
   protected:
     void TearDown() override {
         engine::Input::Get().ReleaseStick();
-        ResetLinks();
         CoreTestWorld::TearDown();
-    }
-    static void ResetLinks() {
     }
     // One of our authored data sets, as the remote-data cache keeps it.
     static void Cache(const char* dataSet, const char* key) {
@@ -53,7 +50,6 @@ class TradeTestWorld : public core_test::CoreTestWorld {
 
     // Builds the farm scene from the store and runs until play has started.
     void Boot() {
-        ResetLinks();
         WriteCountedTask();
         Cache("ByProductsDataV3", GameManager::ByProducts_DATA_JSON);
         save = w().CreateGameObject("SaveManager")->AddComponent<GameSavedDataManager>();
