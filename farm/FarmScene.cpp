@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/CropSaver.h"
+#include "farm/DatePalmsScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/StackPanel.h"
@@ -234,5 +235,6 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildStackPanel(world);
     LinkPlayerRig(world, hub);
     BuildCropFields(world, layout, hub);
+    BuildDatePalms(world, layout, hub);
     BuildTransferZones(world, layout, hub);
 }
