@@ -107,6 +107,18 @@ public:
         }
         return false;
     }
+    // One or two digits.
+    bool ShortNumber(int* out) {
+        if (!Digits(1, out)) return false;
+        int next = 0;
+        if (Digits(1, &next)) *out = *out * 10 + next;
+        return true;
+    }
+    bool Word(std::string_view w) {
+        if (t_.substr(pos_, w.size()) != w) return false;
+        pos_ += w.size();
+        return true;
+    }
     bool AtEnd() const { return pos_ == t_.size(); }
     bool Peek(char c) const { return pos_ < t_.size() && t_[pos_] == c; }
 
@@ -136,6 +148,21 @@ std::optional<DateTime> ParseSpaced(std::string_view text, bool usFirst) {
     ok = ok && r.Char(' ') && r.Digits(2, &h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') &&
          r.Digits(2, &s) && r.AtEnd();
     if (!ok || !ValidCivil(y, mo, d, h, mi, s)) return std::nullopt;
+    return DateTime(CivilTicks(y, mo, d, h, mi, s), DateTimeKind::Utc);
+}
+
+// The en-US general form that older devices wrote: "3/5/2024 2:05:09 PM" (read as UTC).
+std::optional<DateTime> ParseUsGeneral(std::string_view text) {
+    Reader r(text);
+    int y, mo, d, h, mi, s;
+    if (!(r.ShortNumber(&mo) && r.Char('/') && r.ShortNumber(&d) && r.Char('/') && r.Digits(4, &y) &&
+          r.Char(' ') && r.ShortNumber(&h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') &&
+          r.Digits(2, &s) && r.Char(' ')))
+        return std::nullopt;
+    const bool pm = r.Word("PM");
+    if ((!pm && !r.Word("AM")) || !r.AtEnd() || h < 1 || h > 12) return std::nullopt;
+    h = h % 12 + (pm ? 12 : 0);
+    if (!ValidCivil(y, mo, d, h, mi, s)) return std::nullopt;
     return DateTime(CivilTicks(y, mo, d, h, mi, s), DateTimeKind::Utc);
 }
 
@@ -314,6 +341,7 @@ std::string DateTime::ToCultureText() const {
 std::optional<DateTime> DateTime::FromCultureText(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (auto d = ParseSpaced(text, true)) return d;
+    if (auto d = ParseUsGeneral(text)) return d;
     if (auto d = ParseSpaced(text, false)) return d;
     if (auto d = TryParseRoundTrip(text)) return d;
     Debug::LogWarningf("Unreadable date \"{}\"; treated as no stamp", text);

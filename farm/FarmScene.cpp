@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/CropSaver.h"
+#include "farm/DatePalmsScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/TransferZonesScene.h"
@@ -219,5 +220,6 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildPlayer(world, layout, hub, *stick);
     ShowStackOnHud(world, hub);
     BuildCropFields(world, layout, hub);
+    BuildDatePalms(world, layout, hub);
     BuildTransferZones(world, layout, hub);
 }

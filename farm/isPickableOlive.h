@@ -1,10 +1,17 @@
 #pragma once
-// An olive lying on the ground that a carrier can pick up.
-#include "core/NotBuiltYet.h"
-#include "engine/Component.h"
+// An olive lying under its tree. It knows the tree's fruit record and reports its collection there.
+#include <memory>
 
-class isPickableOlive : public engine::Component {
+#include "farm/isPickable.h"
+
+class FruitManager;
+
+class isPickableOlive : public isPickable {
 public:
-    // Tells the olive's tree record that it was collected.
-    void Collected() { NotBuiltYet("isPickableOlive.Collected"); }
+    void Setup(const std::shared_ptr<FruitManager>& fruitManager) { _fruitManager = fruitManager; }
+    // Leaves the record's list and takes one off its count.
+    void Collected();
+
+private:
+    std::weak_ptr<FruitManager> _fruitManager;
 };

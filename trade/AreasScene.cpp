@@ -312,6 +312,8 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
         engine::GameObject* contents = Child(world, *area, "Contents", {0, 0, 5});
         contents->SetActive(false);
         handler->crops.push_back(contents);
+        // What another builder made for the area (the palms of a dates area, say).
+        if (engine::GameObject* made = world.FindPath("AreaContent_" + Name(a))) handler->crops.push_back(made);
         MakeAnimals(world, *area, *handler, hub, static_cast<int>(i), nextBirdId);
         manager->buyHandlers.push_back(handler);
     }

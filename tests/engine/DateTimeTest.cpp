@@ -104,7 +104,19 @@ TEST_F(DateTimeTest, CultureTextIsUtcAndParsesInOrder) {
     }
     EXPECT_FALSE(DateTime::FromCultureText(""));
     EXPECT_FALSE(Logged("Unreadable date"));
-    for (const char* bad : {"31/12/2024 21:30:05", "12/31/2024", "tomorrow"}) {
+    // The en-US general form older devices wrote reads back too.
+    struct UsCase {
+        const char* text;
+        int month, day, hour, minute, second;
+    };
+    for (UsCase c : {UsCase{"3/5/2024 2:05:09 PM", 3, 5, 14, 5, 9}, UsCase{"12/31/2024 12:05:09 AM", 12, 31, 0, 5, 9},
+                     UsCase{"1/1/2024 12:00:00 PM", 1, 1, 12, 0, 0}}) {
+        auto d = DateTime::FromCultureText(c.text);
+        ASSERT_TRUE(d) << c.text;
+        EXPECT_EQ(d->Ticks(), UtcTicksFromCivil(2024, c.month, c.day, c.hour, c.minute, c.second)) << c.text;
+    }
+    for (const char* bad : {"31/12/2024 21:30:05", "12/31/2024", "tomorrow", "3/5/2024 13:05:09 PM",
+                            "3/5/2024 0:05:09 AM", "3/5/2024 2:05:09"}) {
         Debug::ClearCapture();
         EXPECT_FALSE(DateTime::FromCultureText(bad)) << bad;
         EXPECT_TRUE(Logged("Unreadable date")) << bad;

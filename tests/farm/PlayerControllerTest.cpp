@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/PlayerPrefs.h"
+#include "farm/FruitManager.h"
 #include "farm/isPickableOlive.h"
 #include "tests/farm/FarmTestWorld.h"
 
@@ -157,7 +159,10 @@ TEST_F(PlayerControllerTest, EggsSteaksAndOlivesTouchedGoOntoTheStackWhileThereI
     olive->tag = "Olive";
     olive->transform().set_position(player->transform().position());
     olive->AddComponent<engine::CapsuleCollider>()->isTrigger = true;
-    olive->AddComponent<isPickableOlive>();
+    auto tree = std::make_shared<FruitManager>("testOlivesfruit");
+    tree->AddInList(&olive->transform());
+    tree->RegisterFruit(2);
+    olive->AddComponent<isPickableOlive>()->Setup(tree);
     OneFixedStep();
     Frames(1);
 
@@ -174,7 +179,9 @@ TEST_F(PlayerControllerTest, EggsSteaksAndOlivesTouchedGoOntoTheStackWhileThereI
     EXPECT_EQ(yard->excludedXPoints, std::vector<float>{7});
     EXPECT_TRUE(yard->excludedZPoints.empty());
     EXPECT_TRUE(ground->spawnItemsPosition.empty()) << "the picked steak leaves the ground's list";
-    EXPECT_TRUE(Logged("isPickableOlive.Collected"));
+    EXPECT_EQ(tree->FruitAmount(), 1) << "the picked olive leaves its tree's record";
+    EXPECT_TRUE(tree->fruitTransforms.empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("testOlivesfruit"), 1);
 
     // Full: a fourth item fills the crates, a fresh egg then stays where it lies.
     stack->pushObj(pool->getItem(ItemType::milkBottle), 0, true, false, false);

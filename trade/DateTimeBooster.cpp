@@ -1,0 +1,8 @@
+#include "trade/DateTimeBooster.h"
+
+#include "core/NotBuiltYet.h"
+
+bool DateTimeBooster::IsBoosterActive() const {
+    NotBuiltYet("DateTimeBooster.IsBoosterActive");
+    return false;
+}
