@@ -15,8 +15,6 @@
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UIManager.h"
 #include "engine/AppPaths.h"
@@ -39,8 +37,6 @@ class DatePalmsFarmTest : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
-        HubLinks::Reset();
-        SaveManagerLinks::Reset();
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
         engine::PlayerPrefs::Use(
@@ -52,7 +48,6 @@ class DatePalmsFarmTest : public testing_support::TestWorld {
         app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
     }
     void TearDown() override {
-        HubLinks::Reset();
         GameAnalytics::Reset();
         TestWorld::TearDown();
     }

@@ -9,8 +9,6 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/HubLinks.h"
-#include "core/SaveManagerLinks.h"
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/CropsData.h"
@@ -31,8 +29,6 @@ class DatePalmsTestWorld : public core_test::CoreTestWorld {
         CoreTestWorld::TearDown();
     }
     static void ResetLinks() {
-        HubLinks::Reset();
-        SaveManagerLinks::Reset();
         CropsData::ResetAssets();
     }
     // The tuning record: regrow seconds and dates per branch.
