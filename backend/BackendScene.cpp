@@ -6,6 +6,7 @@
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
 #include "backend/InGameReview.h"
+#include "backend/LeaderboardScene.h"
 #include "backend/RemoteConfigHandler.h"
 #include "backend/RosEvents.h"
 #include "core/GameManager.h"
@@ -56,5 +57,6 @@ void BuildBackendScene(engine::World& world, const FarmLayout&, GameManager& hub
     LinkHub();
     hub.gameObject().AddComponent<CommercialAd>();
     BuildAdsWindows(world, world.FindPath("Canvas"));
+    BuildLeaderboardWindows(world, world.FindPath("Canvas"));
     hub.rateUs = world.CreateGameObject("InGameReview")->AddComponent<InGameReview>();
 }
