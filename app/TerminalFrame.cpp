@@ -162,7 +162,9 @@ void TerminalFrame::Draw(const engine::World& world) {
 
     // The HUD line: balances, level and its experience bar, the carried stack and the task.
     std::string hud;
-    if (const GameSavedDataManager* saves = world.FindObjectOfType<GameSavedDataManager>(true)) {
+    // Before its creation step the save manager holds no records yet.
+    if (const GameSavedDataManager* saves = world.FindObjectOfType<GameSavedDataManager>(true);
+        saves && saves->saveData) {
         const int need = hub ? hub->xpRquired : 0;
         const int filled = need > 0 ? std::clamp(saves->xp() * 10 / need, 0, 10) : 0;
         hud = "coins " + std::to_string(saves->coin()) + " | gems " + std::to_string(saves->gem()) +

@@ -6,6 +6,7 @@
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
 #include "backend/InGameReview.h"
+#include "backend/LeaderboardScene.h"
 #include "backend/RemoteConfigHandler.h"
 #include "backend/RosEvents.h"
 #include "core/GameManager.h"
@@ -24,5 +25,6 @@ void EnsureBackendServices(engine::World& world) {
 void BuildBackendScene(engine::World& world, const FarmLayout&, GameManager& hub) {
     hub.gameObject().AddComponent<CommercialAd>();
     BuildAdsWindows(world, world.FindPath("Canvas"));
+    BuildLeaderboardWindows(world, world.FindPath("Canvas"));
     hub.rateUs = world.CreateGameObject("InGameReview")->AddComponent<InGameReview>();
 }

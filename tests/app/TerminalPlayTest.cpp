@@ -144,3 +144,15 @@ TEST_F(TerminalFrameTest, TheOpenWindowIsAPanelWhoseNumberedButtonsResolveToShow
 }
 
 }  // namespace
+
+// The launch draws frames before the save manager's creation step has made its records.
+TEST(TerminalFrameAtLaunch, ASaveManagerWithoutItsRecordsYetLeavesTheBalancesOut) {
+    engine::World world;
+    engine::GameObject* saves = world.CreateGameObject("GameSavedDataManager");
+    saves->SetActive(false);
+    saves->AddComponent<GameSavedDataManager>();
+    app::TerminalFrame frame;
+    frame.Resize(80, 24);
+    frame.Draw(world);
+    EXPECT_FALSE(frame.Row(0).starts_with("coins ")) << frame.Row(0);
+}

@@ -28,6 +28,8 @@ class RecordingClient final : public platform::BackendClient {
     std::set<std::string> failTitleKeys;
     // When set, title-data answers wait in held until Release.
     bool holdTitleData = false;
+    // When set, around-player leaderboard answers carry no next-reset time.
+    bool withoutNextReset = false;
     std::map<std::string, std::function<void()>> held;
 
     std::vector<std::string> ops() const {
@@ -218,6 +220,14 @@ class RecordingClient final : public platform::BackendClient {
                                     const platform::ProfileConstraints& show,
                                     platform::OnResult<platform::LeaderboardResult> ok,
                                     platform::OnError err) override {
+        sent.push_back({"GetLeaderboardAroundPlayer", false, {}, s});
+        if (withoutNextReset && ok) {
+            ok = [ok](const platform::LeaderboardResult& r) {
+                platform::LeaderboardResult copy = r;
+                copy.nextResetTicks.reset();
+                ok(copy);
+            };
+        }
         inner_.GetLeaderboardAroundPlayer(s, max, v, show, ok, err);
     }
     void GetFriendLeaderboard(const std::string& s, int start, int max, std::optional<int> v,
