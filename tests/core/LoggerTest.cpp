@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "core/GameAnalytics.h"
 #include "core/Logger.h"
@@ -44,7 +47,8 @@ TEST_F(LoggerTest, LogLinesReachTheLogAndTheJournalFileHoldsOneLinePerEvent) {
     ASSERT_FALSE(engine::Debug::captured().empty());
     EXPECT_EQ(engine::Debug::captured().back().level, engine::LogLevel::Error);
 
-    std::string path = ::testing::TempDir() + "/analytics_journal_test.jsonl";
+    // Per process: test binaries of other builds may run this test at the same time.
+    std::string path = ::testing::TempDir() + "/analytics_journal_test_" + std::to_string(::getpid()) + ".jsonl";
     std::remove(path.c_str());
     GameAnalytics::SetJournalFile(path);
     GameAnalytics::NewDesignEvent("Tutorial:Started:MilkCamels");
