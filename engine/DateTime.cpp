@@ -139,6 +139,22 @@ std::optional<DateTime> ParseSpaced(std::string_view text, bool usFirst) {
     return DateTime(CivilTicks(y, mo, d, h, mi, s), DateTimeKind::Utc);
 }
 
+// The en-US general form older devices wrote: "M/d/yyyy h:mm:ss AM|PM", month, day and hour with
+// one or two digits.
+std::optional<DateTime> ParseUsGeneral(std::string_view text) {
+    Reader r(text);
+    auto number = [&r](int* out) { return r.Digits(2, out) || r.Digits(1, out); };
+    int y, mo, d, h, mi, s;
+    if (!(number(&mo) && r.Char('/') && number(&d) && r.Char('/') && r.Digits(4, &y) && r.Char(' ') &&
+          number(&h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') && r.Digits(2, &s) && r.Char(' ')))
+        return std::nullopt;
+    const bool pm = r.Char('P');
+    if (!(pm || r.Char('A')) || !r.Char('M') || !r.AtEnd() || h < 1 || h > 12) return std::nullopt;
+    h = h % 12 + (pm ? 12 : 0);
+    if (!ValidCivil(y, mo, d, h, mi, s)) return std::nullopt;
+    return DateTime(CivilTicks(y, mo, d, h, mi, s), DateTimeKind::Utc);
+}
+
 }  // namespace
 
 TimeSpan TimeSpan::FromDays(double v) {
@@ -314,6 +330,7 @@ std::string DateTime::ToCultureText() const {
 std::optional<DateTime> DateTime::FromCultureText(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (auto d = ParseSpaced(text, true)) return d;
+    if (auto d = ParseUsGeneral(text)) return d;
     if (auto d = ParseSpaced(text, false)) return d;
     if (auto d = TryParseRoundTrip(text)) return d;
     Debug::LogWarningf("Unreadable date \"{}\"; treated as no stamp", text);

@@ -138,8 +138,8 @@ public:
 
     // "MM/dd/yyyy HH:mm:ss" of the UTC instant.
     std::string ToCultureText() const;
-    // Tries "MM/dd/yyyy HH:mm:ss", then "yyyy-MM-dd HH:mm:ss" (both read as UTC), then the
-    // round-trip text. "" is no stamp; anything else unreadable is no stamp with a warning.
+    // Tries "MM/dd/yyyy HH:mm:ss", then the en-US "M/d/yyyy h:mm:ss AM|PM", then
+    // "yyyy-MM-dd HH:mm:ss" (all read as UTC), then the round-trip text. "" is no stamp; anything else unreadable is no stamp with a warning.
     static std::optional<DateTime> FromCultureText(std::string_view text);
 
     // "yyyy-MM-dd" exactly; unspecified kind. Quiet.

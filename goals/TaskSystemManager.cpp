@@ -25,6 +25,7 @@
 #include "goals/DailyRewardWindow.h"
 #include "goals/GeneratePaths.h"
 #include "goals/TutorialManager.h"
+#include "trade/MilkBooster.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
@@ -324,8 +325,7 @@ void TaskSystemManager::CompleteAtStart(const baseData& task) {
             bool done = false;
             switch (task.boosterType) {
                 case BoostersType::milkBooster:
-                    guideToPoint(nullptr);
-                    NotBuiltYet("MilkBooster.point");
+                    guideToPoint(hub && hub->milkBoosterManager ? &hub->milkBoosterManager->transform() : nullptr);
                     done = engine::PlayerPrefs::GetInt(kMilkBoosterUsedKey, 0) == 1;
                     break;
                 case BoostersType::spinWheel:

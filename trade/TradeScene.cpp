@@ -10,7 +10,7 @@
 #include "trade/AreasScene.h"
 #include "trade/BuyManager.h"
 #include "trade/CountersScene.h"
-#include "trade/MilkBooster.h"
+#include "trade/BoostersScene.h"
 #include "trade/NotEnoughGemWindow.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
@@ -70,7 +70,6 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
     };
     AddWindow<SeedsWindow>(world, "SeedsWindow");
     AddWindow<NotEnoughGemWindow>(world, "NotEnoughGemWindow");
-    hub.milkBoosterManager = world.CreateGameObject("MilkBooster")->AddComponent<MilkBooster>();
     BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     BuildPanCamera(world, *hub.upgradeManager);
@@ -78,4 +77,5 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
     BuildTradeXpScene(world, hub);
     BuildCountersScene(world, layout, hub);
+    BuildBoostersScene(world, layout, hub);
 }
