@@ -3,6 +3,7 @@
 // the area buyer appends the birds it spawns. Counts and force-feeding come with the birds' work.
 #include <vector>
 
+#include "core/NotBuiltYet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -11,4 +12,7 @@ class AutoHerdBehavior;
 class AutoHerdTracker : public engine::Component {
   public:
     std::vector<engine::Ref<AutoHerdBehavior>> allHerds;
+
+    // Feeds and waters every unlocked bird at once.
+    void AutofedAll() { NotBuiltYet("AutoHerdTracker.AutofedAll"); }
 };

@@ -2,6 +2,7 @@
 // The chicken yard: laying and the eggs lying there.
 #include <vector>
 
+#include "core/NotBuiltYet.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -17,6 +18,8 @@ class ChickenAreaController : public engine::Component {
 
     // Takes the laying time from the tuning record.
     void ManualStart();
+    // Golden hens while the golden-egg booster runs; plain again when it ends.
+    void ActivateGoldenEggs(bool) { NotBuiltYet("ChickenAreaController.ActivateGoldenEggs"); }
     // Takes a picked-up egg out of eggsPosition; an egg not listed changes nothing.
     void RemoveEgg(const engine::GameObject& egg);
     // Remove every entry equal to the point's x (z).

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AnimalType.h"
+#include "core/NotBuiltYet.h"
 #include "engine/Component.h"
 
 class ProcessAreaController : public engine::Component {
@@ -15,4 +16,8 @@ public:
     bool isOperatable() const;
     // Shows the area.
     void manualStart();
+    // The ostrich egg booster's pace, on at the start of a run and off at its end.
+    void BoosterStateChange(bool) { NotBuiltYet("ProcessAreaController.BoosterStateChange"); }
+    // Golden birds while the golden-egg booster runs; plain again when it ends.
+    void ActivateGoldenEggs(bool) { NotBuiltYet("ProcessAreaController.ActivateGoldenEggs"); }
 };

@@ -30,4 +30,6 @@ class SheepAreaController : public engine::Component {
     void dequeueSheep() { NotBuiltYet("SheepAreaController.dequeueSheep"); }
     // Numbers the queued sheep's places again from the front.
     void updateQueue() { NotBuiltYet("SheepAreaController.updateQueue"); }
+    // The wool booster's look and pace, on at the start of a run and off at its end.
+    void BoosterStateChange(bool) { NotBuiltYet("SheepAreaController.BoosterStateChange"); }
 };

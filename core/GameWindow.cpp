@@ -15,7 +15,6 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/MissionManager.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UIManager.h"
@@ -41,6 +40,7 @@
 #include "trade/BuyHandler.h"
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
+#include "trade/MilkBooster.h"
 #include "trade/InventoryWindow.h"
 #include "trade/StoreWindow.h"
 #include "trade/UpgradeWindow.h"
@@ -661,7 +661,7 @@ void GameWindow::FindArea(bool forStart) {
         case TaskType::UseBooster:
             switch (task.boosterType) {
                 case BoostersType::milkBooster:
-                    NotBuiltYet("MilkBooster.point");
+                    target = hub && hub->milkBoosterManager ? hub->milkBoosterManager->point.get() : nullptr;
                     break;
                 case BoostersType::spinWheel:
                     target = hub ? hub->spinWheelPoint.get() : nullptr;

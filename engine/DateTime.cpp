@@ -107,18 +107,6 @@ public:
         }
         return false;
     }
-    // One or two digits.
-    bool ShortNumber(int* out) {
-        if (!Digits(1, out)) return false;
-        int next = 0;
-        if (Digits(1, &next)) *out = *out * 10 + next;
-        return true;
-    }
-    bool Word(std::string_view w) {
-        if (t_.substr(pos_, w.size()) != w) return false;
-        pos_ += w.size();
-        return true;
-    }
     bool AtEnd() const { return pos_ == t_.size(); }
     bool Peek(char c) const { return pos_ < t_.size() && t_[pos_] == c; }
 
@@ -151,16 +139,17 @@ std::optional<DateTime> ParseSpaced(std::string_view text, bool usFirst) {
     return DateTime(CivilTicks(y, mo, d, h, mi, s), DateTimeKind::Utc);
 }
 
-// The en-US general form that older devices wrote: "3/5/2024 2:05:09 PM" (read as UTC).
+// The en-US general form older devices wrote: "M/d/yyyy h:mm:ss AM|PM", month, day and hour with
+// one or two digits.
 std::optional<DateTime> ParseUsGeneral(std::string_view text) {
     Reader r(text);
+    auto number = [&r](int* out) { return r.Digits(2, out) || r.Digits(1, out); };
     int y, mo, d, h, mi, s;
-    if (!(r.ShortNumber(&mo) && r.Char('/') && r.ShortNumber(&d) && r.Char('/') && r.Digits(4, &y) &&
-          r.Char(' ') && r.ShortNumber(&h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') &&
-          r.Digits(2, &s) && r.Char(' ')))
+    if (!(number(&mo) && r.Char('/') && number(&d) && r.Char('/') && r.Digits(4, &y) && r.Char(' ') &&
+          number(&h) && r.Char(':') && r.Digits(2, &mi) && r.Char(':') && r.Digits(2, &s) && r.Char(' ')))
         return std::nullopt;
-    const bool pm = r.Word("PM");
-    if ((!pm && !r.Word("AM")) || !r.AtEnd() || h < 1 || h > 12) return std::nullopt;
+    const bool pm = r.Char('P');
+    if (!(pm || r.Char('A')) || !r.Char('M') || !r.AtEnd() || h < 1 || h > 12) return std::nullopt;
     h = h % 12 + (pm ? 12 : 0);
     if (!ValidCivil(y, mo, d, h, mi, s)) return std::nullopt;
     return DateTime(CivilTicks(y, mo, d, h, mi, s), DateTimeKind::Utc);

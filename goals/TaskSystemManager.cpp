@@ -29,6 +29,7 @@
 #include "trade/BuyHandler.h"
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
+#include "trade/MilkBooster.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
@@ -340,8 +341,7 @@ void TaskSystemManager::CompleteAtStart(const baseData& task) {
             bool done = false;
             switch (task.boosterType) {
                 case BoostersType::milkBooster:
-                    guideToPoint(nullptr);
-                    NotBuiltYet("MilkBooster.point");
+                    guideToPoint(hub && hub->milkBoosterManager ? &hub->milkBoosterManager->transform() : nullptr);
                     done = engine::PlayerPrefs::GetInt(kMilkBoosterUsedKey, 0) == 1;
                     break;
                 case BoostersType::spinWheel:

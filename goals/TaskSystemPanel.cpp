@@ -21,6 +21,7 @@
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 #include "trade/BuyManager.h"
+#include "trade/MilkBooster.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
@@ -259,7 +260,7 @@ void TaskSystemManager::ShowArrowWithTask() {
         case TaskType::UseBooster:
             switch (task.boosterType) {
                 case BoostersType::milkBooster:
-                    NotBuiltYet("MilkBooster.point");
+                    target = hub && hub->milkBoosterManager ? hub->milkBoosterManager->point.get() : nullptr;
                     break;
                 case BoostersType::spinWheel:
                     target = hub ? hub->spinWheelPoint.get() : nullptr;

@@ -1,18 +1,45 @@
 #pragma once
-// The date booster pad: while a booster runs, an emptied date palm regrows in half its time, and
-// a booster that starts shortens every listed palm's regrow. The pad's run, offer and countdown
-// are not built yet, so no booster ever runs.
+// A timed booster pad: while a booster runs, the date palms and olive trees regrow in half the time. Walking
+// onto the pad offers it for gems or a rewarded advertisement; the run's end is stored, so it survives a
+// restart.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
-
+#include "engine/Routine.h"
+#include "engine/ui/Text.h"
 class TreeController;
-
 class DateTimeBooster : public engine::Component {
   public:
-    std::vector<engine::Ref<TreeController>> trees;  // told when a booster starts
+    static constexpr const char* kEndTimeKey = "DateBoosterEndTime";
+    static constexpr int kDurationSeconds = 300;
 
-    // A booster runs. False until the pad's run is built.
+    engine::Ref<engine::Text> boosterTimerText;   // the HUD countdown, "MM:SS"
+    engine::Ref<engine::GameObject> boosterIcon;  // the HUD icon, shown while a run lasts
+    engine::Ref<engine::GameObject> popUp;        // the offer
+    int gem = 0;                                  // gems; scene data
+    engine::Ref<engine::Text> gemText;
+    std::vector<engine::Ref<TreeController>> trees;  // told when a run starts
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // A run lasts and the pad's object is active in the scene.
     bool IsBoosterActive() const;
+    // Starts a run of that many seconds and stores its end.
+    void AddBooster(int durationInSeconds);
+    // The start-up resume from the stored end.
+    void BoosterLeft();
+    void RewardedAd();
+    void WithGems();
+
+  private:
+    void AfterAdReward();
+    engine::Routine UpdateBoosterTimer();
+
+    bool iscompleted = true;  // true while no run lasts
+    engine::DateTime endTime;
 };

@@ -1,8 +1,5 @@
 #include "trade/IncomeBooster.h"
 
-#include "core/NotBuiltYet.h"
-
-bool IncomeBooster::IsBoosterActive() {
-    NotBuiltYet("IncomeBooster countdown");
-    return false;
+void IncomeBooster::Start() {
+    gameObject().SetActive(false);
 }

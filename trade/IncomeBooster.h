@@ -1,6 +1,6 @@
 #pragma once
-// The pad that doubles counter payments while it runs. Its countdown and offer are not built
-// yet: it never runs, so IsBoosterActive answers false.
+// The pad that would double counter payments while it runs. The pad hides its own object when it
+// starts, so its offer never opens and it is never active.
 #include <string>
 
 #include "engine/GameObject.h"
@@ -14,5 +14,9 @@ class IncomeBooster : public BaseBooster {
     std::string boosterName;  // preference key of its end time
     int Duration = 300;       // seconds
 
-    bool IsBoosterActive() override;
+    void Start() override;
+    bool IsBoosterActive() override { return !iscompleted; }
+
+  private:
+    bool iscompleted = true;
 };

@@ -1,14 +1,17 @@
 #include "trade/MilkBooster.h"
 
-#include <cstdio>
-
 #include "animals/MilkingAreaController.h"
+#include "core/BoostersType.h"
 #include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
+#include "core/Logger.h"
 #include "core/MissingReference.h"
 #include "core/MissionBoosterType.h"
 #include "core/MissionManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "goals/TaskSystemManager.h"
+#include "trade/BoosterPadSteps.h"
 
 namespace {
 
@@ -23,6 +26,32 @@ void AreaBoosterState(bool on) {
 
 }  // namespace
 
+void MilkBooster::OnEnable() {
+    SetButtons();
+}
+
+void MilkBooster::Start() {
+    BoosterLeft();
+}
+
+void MilkBooster::SetButtons() {
+    GameSavedDataManager* save = GameSavedDataManager::Get();
+    const int task = save ? save->TaskCounter() : 0;
+    booster_pad::SetActive(gemButton, task > 1);
+    booster_pad::SetActive(adButton, task > 1);
+    booster_pad::SetActive(freeButton, task < 2);
+}
+
+void MilkBooster::OnTriggerEnter(engine::Collider& other) {
+    if (!booster_pad::IsPlayer(other)) return;
+    SetButtons();
+    if (!IsBoosterActive() && booster_pad::TutorialDone()) booster_pad::SetActive(popUp, true);
+}
+
+void MilkBooster::OnTriggerExit(engine::Collider& other) {
+    if (booster_pad::IsPlayer(other)) booster_pad::ClosePopup(popUp.get());
+}
+
 bool MilkBooster::IsBoosterActive() const {
     return !iscompleted && gameObject().activeInHierarchy();
 }
@@ -33,10 +62,47 @@ void MilkBooster::AddBooster(int durationInSeconds) {
     else
         MissingReference("MissionManager.instance");
     endTime = TimeDifferenceManager::UtcNow().AddSeconds(durationInSeconds);
-    engine::PlayerPrefs::SetString(kEndTimeKey, endTime.ToCultureText());
-    if (engine::GameObject* icon = boosterIcon.get()) icon->SetActive(true);
+    booster_pad::StoreEnd(kEndTimeKey, endTime);
+    booster_pad::SetActive(boosterIcon, true);
     iscompleted = false;
     StartRoutine(UpdateBoosterTimer());
+}
+
+void MilkBooster::BoosterLeft() {
+    iscompleted = true;
+    if (auto end = booster_pad::StoredEnd(kEndTimeKey, "MilkBooster");
+        end && (*end - TimeDifferenceManager::UtcNow()).TotalSeconds() > 0) {
+        endTime = *end;
+        iscompleted = false;
+        booster_pad::SetActive(boosterIcon, true);
+        StartRoutine(UpdateBoosterTimer());
+    } else {
+        booster_pad::SetActive(boosterIcon, false);
+    }
+    booster_pad::ShowNumber(gemText.get(), std::to_string(gemAmount));
+}
+
+void MilkBooster::RewardedAd() {
+    if (!iscompleted) return;
+    Logger::LogDesignEvent("Rv:Milk Booster");
+    booster_pad::RequestAd(*this, [this] { AfterAdReward(); });
+}
+
+void MilkBooster::WithGems() {
+    if (!iscompleted || !booster_pad::SpendGems(gemAmount)) return;
+    Logger::LogDesignEvent("Vcgem:Milk Booster");
+    AfterAdReward();
+}
+
+void MilkBooster::AfterAdReward() {
+    engine::PlayerPrefs::SetInt(TaskSystemManager::kMilkBoosterUsedKey, 1);
+    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+        tasks->UpdateUseBoosterTask(BoostersType::milkBooster);
+    else
+        MissingReference("TaskSystemManager.instance");
+    AddBooster(kDurationSeconds);
+    booster_pad::BackToHud();
+    booster_pad::SetActive(popUp, false);
 }
 
 engine::Routine MilkBooster::UpdateBoosterTimer() {
@@ -44,14 +110,10 @@ engine::Routine MilkBooster::UpdateBoosterTimer() {
     AreaBoosterState(true);
     while (left.TotalSeconds() > 0) {
         left = endTime - TimeDifferenceManager::UtcNow();
-        if (engine::Text* text = boosterTimerText.get()) {
-            char buffer[16];
-            std::snprintf(buffer, sizeof buffer, "%02d:%02d", left.Minutes(), left.Seconds());
-            text->text = buffer;
-        }
+        booster_pad::ShowCountdown(boosterTimerText.get(), left);
         co_await engine::WaitSeconds(1);
     }
     AreaBoosterState(false);
-    if (engine::GameObject* icon = boosterIcon.get()) icon->SetActive(false);
+    booster_pad::SetActive(boosterIcon, false);
     iscompleted = true;
 }

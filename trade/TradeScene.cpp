@@ -9,7 +9,7 @@
 #include "trade/AreasScene.h"
 #include "trade/BuyManager.h"
 #include "trade/CountersScene.h"
-#include "trade/MilkBooster.h"
+#include "trade/BoostersScene.h"
 #include "trade/NotEnoughGemWindow.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
@@ -57,7 +57,6 @@ void BuildPanCamera(engine::World& world, UpgradeManager& upgrades) {
 void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     AddWindow<SeedsWindow>(world, "SeedsWindow");
     AddWindow<NotEnoughGemWindow>(world, "NotEnoughGemWindow");
-    hub.milkBoosterManager = world.CreateGameObject("MilkBooster")->AddComponent<MilkBooster>();
     BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     BuildPanCamera(world, *hub.upgradeManager);
@@ -65,4 +64,5 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
     BuildTradeXpScene(world, hub);
     BuildCountersScene(world, layout, hub);
+    BuildBoostersScene(world, layout, hub);
 }

@@ -92,6 +92,27 @@ TEST_F(DateTimeTest, RoundTripText) {
     }
 }
 
+TEST_F(DateTimeTest, CultureTextReadsTheUsGeneralFormOlderDevicesWrote) {
+    struct Case {
+        const char* text;
+        int month, day, hour, minute, second;
+    };
+    for (const Case& c : {Case{"3/5/2024 2:05:09 PM", 3, 5, 14, 5, 9}, Case{"3/5/2024 12:00:00 AM", 3, 5, 0, 0, 0},
+                          Case{"12/31/2024 12:59:59 PM", 12, 31, 12, 59, 59},
+                          Case{"03/05/2024 11:30:00 AM", 3, 5, 11, 30, 0}}) {
+        auto d = DateTime::FromCultureText(c.text);
+        ASSERT_TRUE(d) << c.text;
+        EXPECT_EQ(d->Ticks(), UtcTicksFromCivil(2024, c.month, c.day, c.hour, c.minute, c.second)) << c.text;
+        EXPECT_EQ(d->ToCultureText().size(), 19u) << "written back in the one invariant form";
+    }
+    for (const char* bad : {"3/5/2024 13:05:09 PM", "3/5/2024 0:05:09 AM", "3/5/2024 2:05:09", "3/5/2024 2:5:09 PM",
+                            "2/30/2024 1:00:00 PM", "3/5/2024 2:05:09 PMx"}) {
+        Debug::ClearCapture();
+        EXPECT_FALSE(DateTime::FromCultureText(bad)) << bad;
+        EXPECT_TRUE(Logged("Unreadable date")) << bad;
+    }
+}
+
 TEST_F(DateTimeTest, CultureTextIsUtcAndParsesInOrder) {
     const DateTime local(2024, 12, 31, 23, 30, 5, DateTimeKind::Local);
     EXPECT_EQ(local.ToCultureText(), "12/31/2024 21:30:05");

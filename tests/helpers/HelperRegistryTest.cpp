@@ -62,7 +62,7 @@ TEST_F(HelperRegistryTest, TheHubsHelperStatsReachTheRegistry) {
 TEST_F(HelperRegistryTest, BoosterGivesTopRowsWithoutRecountAndItsEndRestoresTheLevels) {
     save->setUpgradeUnlockStatue(UpgradeID::cropHelper);  // keeps the pad
     Pad().gameObject().SetActive(true);
-    Pad().boosterRunning = true;
+    Pad().AddBooster(UpgradeHelperBooster::kDurationSeconds);
     engine::Debug::ClearCapture();
     reg->SetHelpersStates();
     EXPECT_FLOAT_EQ(Speed(reg->cornCropHelper), RowOf(1, 5).speed);
@@ -70,7 +70,8 @@ TEST_F(HelperRegistryTest, BoosterGivesTopRowsWithoutRecountAndItsEndRestoresThe
     EXPECT_EQ(reg->goatHelperHerdControl->maxHeadCount, RowOf(3, 5).herding);
     EXPECT_FALSE(Logged("Power Team"));
 
-    Pad().boosterRunning = false;
+    Seconds(UpgradeHelperBooster::kDurationSeconds + 2);  // the run ends
+    ASSERT_FALSE(Pad().IsBoosterActive());
     reg->SetHelpersStates();
     EXPECT_FLOAT_EQ(Speed(reg->cornCropHelper), RowOf(1, 0).speed);
     EXPECT_EQ(reg->goatHelperHerdControl->maxHeadCount, RowOf(3, 0).herding);

@@ -1,0 +1,320 @@
+#include "trade/BoostersScene.h"
+
+#include <string>
+#include <vector>
+
+#include "animals/AutoHerdTracker.h"
+#include "animals/ChickenAreaController.h"
+#include "animals/FeedingArea.h"
+#include "animals/FeedingManager.h"
+#include "animals/ProcessAreaController.h"
+#include "animals/herdTracker.h"
+#include "core/FreeCoinsBooster.h"
+#include "core/FreeGems.h"
+#include "core/GameManager.h"
+#include "core/WorldSpacePopUpAnimation.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "trade/AnimalFedBooster.h"
+#include "trade/AutoFeedBooster.h"
+#include "trade/BoosterWithEvents.h"
+#include "trade/CheeseDoubleBooster.h"
+#include "trade/DateTimeBooster.h"
+#include "trade/MilkBooster.h"
+#include "trade/OstrichEggBooster.h"
+#include "trade/UpgradeHelperBooster.h"
+#include "trade/UpgradePlayerBooster.h"
+#include "trade/WoolBooster.h"
+
+namespace {
+
+// Gem prices, payable from a new player's early gems.
+constexpr int kMilkGems = 5, kWoolGems = 8, kOstrichGems = 10, kCheeseGems = 8, kDateGems = 8,
+              kHelperGems = 12, kPlayerGems = 10, kGoldenEggGems = 15, kAnimalFedGems = 10, kTroughGems = 5;
+
+engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const std::string& name,
+                          engine::Vector3 local = {}, bool active = true) {
+    engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
+    go->transform().set_localPosition(local);
+    if (!active) go->SetActive(false);
+    return go;
+}
+
+void Zone(engine::GameObject& go, engine::Vector3 size) {
+    auto* box = go.AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = size;
+    box->center = {0, size.y / 2, 0};
+}
+
+// The pad's object at its point (moved there when the pad already exists elsewhere) with its zone.
+engine::GameObject& Pad(engine::World& world, const FarmLayout& layout, engine::GameObject* existing,
+                        const std::string& point) {
+    engine::GameObject* go = existing ? existing : world.CreateGameObject(point);
+    if (layout.Has(point)) layout.Place(*go, point);
+    if (!go->GetComponent<engine::BoxCollider>()) Zone(*go, {2.5f, 2, 2.5f});
+    return *go;
+}
+
+engine::Text* Label(engine::World& world, engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* go = Child(world, parent, name);
+    go->AddComponent<engine::RectTransform>();
+    return go->AddComponent<engine::Text>();
+}
+
+// The world-space offer, hidden until the player walks on: its panel pops in and shrinks away.
+struct Offer {
+    engine::GameObject* popup = nullptr;
+    engine::GameObject* panel = nullptr;
+    engine::Text* price = nullptr;
+};
+Offer MakeOffer(engine::World& world, engine::GameObject& pad) {
+    Offer o;
+    o.popup = Child(world, pad, "Popup", {0, 2.5f, 0});
+    o.popup->AddComponent<engine::Canvas>();
+    o.popup->AddComponent<engine::RectTransform>();
+    o.panel = Child(world, *o.popup, "Panel");
+    o.panel->AddComponent<engine::RectTransform>();
+    o.panel->AddComponent<engine::Image>()->spriteId = "panel";
+    o.popup->AddComponent<WorldSpacePopUpAnimation>()->popUp = &o.panel->transform();
+    o.price = Label(world, *o.panel, "Price");
+    o.popup->SetActive(false);
+    return o;
+}
+
+engine::GameObject* AddButton(engine::World& world, engine::GameObject& panel, const std::string& name,
+                              std::function<void()> action) {
+    engine::GameObject* go = Child(world, panel, name);
+    go->AddComponent<engine::RectTransform>();
+    go->AddComponent<engine::Image>()->spriteId = "button";
+    go->AddComponent<engine::Button>()->onClick.AddListener(std::move(action));
+    return go;
+}
+
+// The HUD icon with its countdown text, hidden until a run lasts.
+struct Icon {
+    engine::GameObject* icon = nullptr;
+    engine::Text* timer = nullptr;
+};
+Icon MakeIcon(engine::World& world, const std::string& name) {
+    engine::GameObject* canvas = world.FindPath("Canvas");
+    engine::GameObject* group = world.FindPath("Canvas/BoosterIcons");
+    if (!group) {
+        group = world.CreateGameObject("BoosterIcons", canvas ? &canvas->transform() : nullptr);
+        group->AddComponent<engine::RectTransform>();
+    }
+    Icon i;
+    i.icon = Child(world, *group, name);
+    i.icon->AddComponent<engine::RectTransform>();
+    i.icon->AddComponent<engine::Image>()->spriteId = name;
+    i.timer = Label(world, *i.icon, "Timer");
+    i.icon->SetActive(false);
+    return i;
+}
+
+// A timed pad: zone, offer with its gem and advertisement buttons, HUD icon and timer.
+template <class T>
+T& TimedPad(engine::World& world, const FarmLayout& layout, engine::Ref<T>& field, const std::string& point,
+            const std::string& iconName) {
+    engine::GameObject& go = Pad(world, layout, field ? &field->gameObject() : nullptr, point);
+    T* pad = field ? field.get() : go.template AddComponent<T>();
+    field = pad;
+    const Offer offer = MakeOffer(world, go);
+    const Icon icon = MakeIcon(world, iconName);
+    pad->popUp = offer.popup;
+    pad->gemText = offer.price;
+    pad->boosterIcon = icon.icon;
+    pad->boosterTimerText = icon.timer;
+    engine::Ref<T> self(pad);
+    AddButton(world, *offer.panel, "GemButton", [self] {
+        if (T* p = self.get()) p->WithGems();
+    });
+    AddButton(world, *offer.panel, "AdButton", [self] {
+        if (T* p = self.get()) p->RewardedAd();
+    });
+    return *pad;
+}
+
+void GoldenEggPad(engine::World& world, const FarmLayout& layout, BoosterWithEvents& pad,
+                  const std::string& point, const std::string& iconName) {
+    engine::GameObject& go = Pad(world, layout, &pad.gameObject(), point);
+    const Offer offer = MakeOffer(world, go);
+    const Icon icon = MakeIcon(world, iconName);
+    pad.boosterPopup = offer.popup;
+    pad.gemTxt = offer.price;
+    pad.boosterIcon = icon.icon;
+    pad.boosterTimerText = icon.timer;
+    pad.gemCost = kGoldenEggGems;
+    engine::Ref<BoosterWithEvents> self(&pad);
+    AddButton(world, *offer.panel, "GemButton", [self] {
+        if (BoosterWithEvents* p = self.get()) p->WithGems();
+    });
+    AddButton(world, *offer.panel, "AdButton", [self] {
+        if (BoosterWithEvents* p = self.get()) p->RewardedAd();
+    });
+}
+
+// The golden-egg pads the counters read, wired to the laying areas' golden look.
+void BuildGoldenEggPads(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    for (BoosterWithEvents* pad : world.FindObjectsOfType<BoosterWithEvents>(true)) {
+        if (pad->boosterName == "ChickenGoldenEggBooster") {
+            GoldenEggPad(world, layout, *pad, "ChickenGoldenEggPad", "ChickenGoldenEggIcon");
+            engine::Ref<GameManager> h(&hub);
+            auto chickens = [h](bool on) {
+                if (GameManager* g = h.get())
+                    if (ChickenAreaController* yard = g->newChickenController.get())
+                        yard->ActivateGoldenEggs(on);
+            };
+            pad->OnActivate.Add(pad, [chickens] { chickens(true); });
+            pad->OnComplete.Add(pad, [chickens] { chickens(false); });
+        } else if (pad->boosterName == "OstrichGoldenEggBooster") {
+            GoldenEggPad(world, layout, *pad, "OstrichGoldenEggPad", "OstrichGoldenEggIcon");
+            engine::Ref<GameManager> h(&hub);
+            auto nests = [h](bool on) {
+                if (GameManager* g = h.get())
+                    if (ProcessAreaController* area = g->ostrichAreaController.get())
+                        area->ActivateGoldenEggs(on);
+            };
+            pad->OnActivate.Add(pad, [nests] { nests(true); });
+            pad->OnComplete.Add(pad, [nests] { nests(false); });
+        }
+    }
+}
+
+void BuildAnimalFedPad(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    engine::GameObject& go = Pad(world, layout, nullptr, "AnimalFedPad");
+    auto* pad = go.AddComponent<AnimalFedBooster>();
+    const Offer offer = MakeOffer(world, go);
+    pad->boosterPopup = offer.popup;
+    pad->gemTxt = offer.price;
+    pad->gemCost = kAnimalFedGems;
+    engine::Ref<GameManager> h(&hub);
+    pad->OnActivate.Add(pad, [h] {
+        GameManager* g = h.get();
+        if (!g) return;
+        if (herdTracker* herds = g->herdManager.get()) herds->AutofedAll();
+        if (AutoHerdTracker* birds = g->autoHerdManager.get()) birds->AutofedAll();
+    });
+    engine::Ref<AnimalFedBooster> self(pad);
+    AddButton(world, *offer.panel, "GemButton", [self] {
+        if (AnimalFedBooster* p = self.get()) p->WithGems();
+    });
+    AddButton(world, *offer.panel, "AdButton", [self] {
+        if (AnimalFedBooster* p = self.get()) p->RewardedAd();
+    });
+}
+
+// One feed offer on every trough's zone.
+void BuildTroughFeedPads(engine::World& world, GameManager& hub) {
+    FeedingManager* feeding = hub.feedingManager.get();
+    if (!feeding) return;
+    for (const auto& ref : feeding->feedingAreas) {
+        FeedingArea* trough = ref.get();
+        if (!trough) continue;
+        engine::GameObject* go = Child(world, trough->gameObject(), "FeedBooster");
+        Zone(*go, {3, 2, 3});
+        auto* pad = go->AddComponent<AutoFeedBooster>();
+        pad->feedingArea = trough;
+        pad->GemCost = kTroughGems;
+        const Offer offer = MakeOffer(world, *go);
+        pad->BoosterPopup = offer.popup;
+        pad->GemCostText = offer.price;
+        engine::Ref<AutoFeedBooster> self(pad);
+        AddButton(world, *offer.panel, "GemButton", [self] {
+            if (AutoFeedBooster* p = self.get()) p->buyFeed();
+        });
+        AddButton(world, *offer.panel, "AdButton", [self] {
+            if (AutoFeedBooster* p = self.get()) p->BuyFeedWithAd();
+        });
+    }
+}
+
+void BuildFreePoints(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    engine::Transform* player = hub.playerController ? &hub.playerController->transform() : nullptr;
+    {
+        engine::GameObject* go = world.CreateGameObject("FreeCoins");
+        Zone(*go, {2.5f, 2, 2.5f});
+        auto* coins = go->AddComponent<FreeCoinsBooster>();
+        coins->reward = {150, 400, 800, 1500, 2500, 4000};
+        coins->player = player;
+        for (int i = 0; layout.Has("FreeCoinsPoint" + std::to_string(i)); ++i) {
+            engine::GameObject* p = world.CreateGameObject("FreeCoinsPoint" + std::to_string(i));
+            layout.Place(*p, "FreeCoinsPoint" + std::to_string(i));
+            coins->points.push_back(&p->transform());
+        }
+        coins->fxObj = Child(world, *go, "Marker");
+        coins->coinTxt3D = Label(world, *go, "Amount");
+        const Offer offer = MakeOffer(world, *go);
+        coins->boosterPopup = offer.popup;
+        coins->coinTxt = offer.price;
+        engine::Ref<FreeCoinsBooster> self(coins);
+        AddButton(world, *offer.panel, "AdButton", [self] {
+            if (FreeCoinsBooster* p = self.get()) p->RewardedAd();
+        });
+        hub.freeCoinsBooster = coins;
+    }
+    {
+        engine::GameObject& go = Pad(world, layout, nullptr, "FreeGemsPoint");
+        go.name = "FreeGems";
+        auto* gems = go.AddComponent<FreeGems>();
+        gems->reward = {1, 1, 2, 3, 4, 5};
+        gems->fxObj = Child(world, go, "Marker");
+        gems->gemTxt3d = Label(world, go, "Amount");
+        const Offer offer = MakeOffer(world, go);
+        gems->boosterPopup = offer.popup;
+        gems->gemTxt = offer.price;
+        engine::Ref<FreeGems> self(gems);
+        AddButton(world, *offer.panel, "AdButton", [self] {
+            if (FreeGems* p = self.get()) p->RewardedAd();
+        });
+        hub.freeGemBooster = gems;
+    }
+}
+
+}  // namespace
+
+void BuildBoostersScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    MilkBooster& milk = TimedPad(world, layout, hub.milkBoosterManager, "MilkBoosterPad", "MilkBoosterIcon");
+    milk.gemAmount = kMilkGems;
+    {
+        // The find-area pans look at the pad from a little behind it.
+        engine::GameObject* point = world.CreateGameObject("MilkBoosterPoint");
+        point->transform().set_position(milk.transform().position() + engine::Vector3{0, 0, 4});
+        milk.point = &point->transform();
+        engine::Transform* panel = milk.popUp->transform().Find("Panel");
+        milk.gemButton = &panel->Find("GemButton")->gameObject();
+        milk.adButton = &panel->Find("AdButton")->gameObject();
+        engine::Ref<MilkBooster> self(&milk);
+        milk.freeButton = AddButton(world, panel->gameObject(), "FreeButton", [self] {
+            if (MilkBooster* p = self.get()) p->AfterAdReward();
+        });
+    }
+    TimedPad(world, layout, hub.woolBoosterManager, "WoolBoosterPad", "WoolBoosterIcon").gemAmount =
+        kWoolGems;
+    TimedPad(world, layout, hub.ostrichEggBoosterManager, "OstrichEggBoosterPad", "OstrichEggBoosterIcon")
+        .gemAmount = kOstrichGems;
+    TimedPad(world, layout, hub.playerBoosterManager, "PlayerBoosterPad", "PlayerBoosterIcon").gem =
+        kPlayerGems;
+    UpgradeHelperBooster& helpers =
+        TimedPad(world, layout, hub.helperBoosterManager, "HelperBoosterPad", "HelperBoosterIcon");
+    helpers.gem = kHelperGems;
+    helpers.gameObject().SetActive(false);  // shown once a helper upgrade is bought
+    engine::Ref<CheeseDoubleBooster> cheese;
+    TimedPad(world, layout, cheese, "CheeseBoosterPad", "CheeseBoosterIcon").gem = kCheeseGems;
+    engine::Ref<DateTimeBooster> dates;
+    DateTimeBooster& datePad = TimedPad(world, layout, dates, "DateBoosterPad", "DateBoosterIcon");
+    datePad.gem = kDateGems;
+    datePad.trees = hub.dateTrees;
+
+    BuildGoldenEggPads(world, layout, hub);
+    BuildAnimalFedPad(world, layout, hub);
+    BuildTroughFeedPads(world, hub);
+    BuildFreePoints(world, layout, hub);
+}
