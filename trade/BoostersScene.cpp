@@ -308,7 +308,8 @@ void BuildBoostersScene(engine::World& world, const FarmLayout& layout, GameMana
     helpers.gameObject().SetActive(false);  // shown once a helper upgrade is bought
     engine::Ref<CheeseDoubleBooster> cheese;
     TimedPad(world, layout, cheese, "CheeseBoosterPad", "CheeseBoosterIcon").gem = kCheeseGems;
-    engine::Ref<DateTimeBooster> dates;
+    // The date palms' builder made the pad its trees report to: it becomes the pad here.
+    engine::Ref<DateTimeBooster> dates(world.FindObjectOfType<DateTimeBooster>(true));
     DateTimeBooster& datePad = TimedPad(world, layout, dates, "DateBoosterPad", "DateBoosterIcon");
     datePad.gem = kDateGems;
     datePad.trees = hub.dateTrees;
