@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-namespace balance_json {
+#include "core/BalanceJsonFwd.h"
 
-using Json = nlohmann::json;
+namespace balance_json {
 
 // The parsed text, or nothing (with a log line naming where) when it is empty or not JSON.
 std::optional<Json> Parse(const std::string& text, const std::string& where);

@@ -1,5 +1,7 @@
 #include "core/ByProductDetails.h"
 
+#include "core/BalanceJson.h"
+
 void ByProductDetails::ByProductData::Read(const balance_json::Json& j, ByProductData& r) {
     balance_json::Get(j, "type", r.type);
     balance_json::Get(j, "price", r.price);

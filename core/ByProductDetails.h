@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/BalanceJson.h"
+#include "core/BalanceJsonFwd.h"
 #include "core/ItemType.h"
 
 class ByProductDetails {

@@ -6,10 +6,12 @@
 #include "core/AchievementManager.h"
 #include "core/GameManager.h"
 #include "core/MissionManager.h"
+#include "core/SavedRecordParse.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 
 using engine::Debug;

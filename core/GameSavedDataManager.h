@@ -24,7 +24,6 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Secret.h"
-#include "engine/json/Json.h"
 #include "platform/backend/BackendTypes.h"
 
 namespace platform {
@@ -90,17 +89,9 @@ public:
 
     // Parses one record's stored text into out (out is left as constructed when it fails; the
     // text is then set aside as above).
+    // Defined in core/SavedRecordParse.h, which brings the JSON reader.
     template <class R>
-    static bool ParseRecord(const char* key, const std::string& text, R& out) {
-        if (text.empty()) return false;
-        R parsed;
-        if (engine::Json::Read(text, parsed, key)) {
-            out = std::move(parsed);
-            return true;
-        }
-        KeepUnreadable(key, text);
-        return false;
-    }
+    static bool ParseRecord(const char* key, const std::string& text, R& out);
 
     void Awake() override;
 

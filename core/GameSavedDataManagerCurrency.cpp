@@ -7,6 +7,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
+#include "engine/json/Json.h"
 #include "platform/Reachability.h"
 #include "platform/backend/BackendClient.h"
 

@@ -1,5 +1,7 @@
 #include "core/LevelUpRewards.h"
 
+#include "core/BalanceJson.h"
+
 void LevelUpReward::Read(const balance_json::Json& j, LevelUpReward& r) {
     using balance_json::Get;
     Get(j, "coinReward", r.coinReward);

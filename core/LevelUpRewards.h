@@ -3,7 +3,7 @@
 // the reward paid on reaching level L is the row at position L - 1.
 #include <vector>
 
-#include "core/BalanceJson.h"
+#include "core/BalanceJsonFwd.h"
 #include "core/UpgradeID.h"
 
 // Features a level can open. 1 and 5 name nothing in this game; a row carrying them opens nothing.

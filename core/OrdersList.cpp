@@ -1,5 +1,7 @@
 #include "core/OrdersList.h"
 
+#include "core/BalanceJson.h"
+
 #include <initializer_list>
 #include <string>
 

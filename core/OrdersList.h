@@ -4,7 +4,7 @@
 // and every holder of the same asset sees the copied values from then on.
 #include <vector>
 
-#include "core/BalanceJson.h"
+#include "core/BalanceJsonFwd.h"
 
 class OrdersList {
 public:

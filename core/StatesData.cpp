@@ -1,5 +1,7 @@
 #include "core/StatesData.h"
 
+#include "core/BalanceJson.h"
+
 void StatesData::stateValues::Read(const balance_json::Json& j, stateValues& r) {
     using balance_json::Get;
     Get(j, "level", r.level);

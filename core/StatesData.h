@@ -3,7 +3,7 @@
 // size, the coin price of reaching each row and the experience it pays. A shared data asset.
 #include <vector>
 
-#include "core/BalanceJson.h"
+#include "core/BalanceJsonFwd.h"
 
 class StatesData {
 public:

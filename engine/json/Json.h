@@ -12,6 +12,8 @@
 // member problem logs one line (with the member's path) and the rest is read.
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <map>

@@ -18,7 +18,7 @@
 //
 // Include "engine/json/Json.h" where a Fields body is compiled; this header alone is enough to
 // declare one.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include "core/LocalizationSettings.h"
 #include "core/PlayerNames.h"
 #include "core/PrefManager.h"
+#include "core/SavedRecordParse.h"
 #include "core/UpgradeData.h"
 #include "core/UpgradeUnlockStatus.h"
 #include "engine/audio/Audio.h"

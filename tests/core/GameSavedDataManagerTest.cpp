@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/PrefManager.h"
+#include "core/SavedRecordParse.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
