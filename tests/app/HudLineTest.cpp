@@ -49,16 +49,16 @@ TEST_F(HudLineTest, TheStatusLineCarriesTheStackTextAndTheTaskBoxOnceTheFarmRuns
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(UIManager::UI->CheckScreenActiveState<GameWindow>());
     // The guided task list's first authored task.
-    EXPECT_EQ(app::HudLine(w()), " | stack - | task Sell 3 milk bottles 0/3");
+    EXPECT_EQ(app::HudLine(w()), " | stack empty | task Sell 3 milk bottles 0/3");
 
     HudLinks::stackContents = [](const engine::Ref<StackHandler>&) {
         return HudLinks::StackView{{{ItemType::wheat, ItemType::wheat}}, 6};
     };
     hud->UpdateStackUI();
     hud->TaskSystemData("Sell 5 milk bottles", true, "2/5", 0.4f);
-    EXPECT_EQ(app::HudLine(w()), " | stack 2/12 | task Sell 5 milk bottles 2/5");
+    EXPECT_EQ(app::HudLine(w()), " | stack wheat 2/12 | task Sell 5 milk bottles 2/5");
     hud->TaskSystemData("Buy the barn", false, "", 0);
-    EXPECT_EQ(app::HudLine(w()), " | stack 2/12 | task Buy the barn");
+    EXPECT_EQ(app::HudLine(w()), " | stack wheat 2/12 | task Buy the barn");
 }
 
 }  // namespace
