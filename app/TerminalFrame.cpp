@@ -189,8 +189,7 @@ std::string ShortenField(const std::string& field, int room) {
         if (len > room) break;
         middle = next;
     }
-    std::string out = head + " " + (middle.empty() ? "" : middle) + "..";
-    if (middle.empty()) out = head + " ..";
+    std::string out = head + " " + middle + "..";
     if (!tail.empty()) out += " " + tail;
     return static_cast<int>(out.size()) <= room ? out : "";
 }
@@ -271,6 +270,7 @@ void TerminalFrame::Draw(const engine::World& world) {
     labels_.clear();
     back_.clear();
     window_shown_ = false;
+    map_top_ = 0, map_bottom_ = -1;
     if (width_ == 0 || height_ == 0) return;
     if (width_ < kMinWidth || height_ < kMinHeight) {
         const int y = std::max(0, height_ / 2 - 1);
@@ -336,9 +336,14 @@ void TerminalFrame::DrawLaunch(const engine::World& world) {
 
 void TerminalFrame::DrawFarm(const engine::World& world) {
     const int hud_rows = DrawHud(world);
-    const int top = hud_rows, bottom = height_ - 3;  // the map's rows, inclusive
     const Assets::Brimvale::Scripts::UI::Window* shown = ShownWindow(world);
     window_shown_ = shown != nullptr;
+    // Under the map the HUD's buttons, on two rows when one cannot hold them and the terminal is
+    // tall enough; while a window hides the HUD the map keeps its size.
+    const GameWindow* hud = shown ? nullptr : world.FindObjectOfType<GameWindow>();
+    if (hud) button_rows_ = DrawHudButtons(hud->gameObject(), height_ >= 20 ? 2 : 1);
+    const int top = hud_rows, bottom = height_ - 2 - button_rows_;  // the map's rows, inclusive
+    map_top_ = top, map_bottom_ = bottom;
 
     std::vector<PanelLine> lines;
     Rect panel;
@@ -353,10 +358,9 @@ void TerminalFrame::DrawFarm(const engine::World& world) {
     bool scrolls = false;
     if (shown) {
         scrolls = DrawPanel(lines, panel);
-        Text(0, height_ - 2, width_ >= 60 ? "digits press the window's buttons, Esc closes it" : "Esc closes the window",
-             Plain, width_);
-    } else if (const GameWindow* hud = world.FindObjectOfType<GameWindow>()) {
-        DrawHudButtons(hud->gameObject(), height_ - 2);
+        Text(0, bottom + 1,
+             width_ >= 60 ? "digits press the window's buttons, Esc closes it" : "Esc closes the window", Plain,
+             width_);
     }
     HelpLine(scrolls);
 }
@@ -389,20 +393,27 @@ int TerminalFrame::DrawHud(const engine::World& world) {
     return static_cast<int>(rows.size());
 }
 
-void TerminalFrame::DrawHudButtons(const engine::GameObject& hud, int y) {
-    int x = 0;
+int TerminalFrame::DrawHudButtons(const engine::GameObject& hud, int max_rows) {
+    std::vector<std::string> rows(1);
     for (const engine::Selectable* button : hud.GetComponentsInChildren<engine::Selectable>()) {
         if (!button->IsInteractable() || buttons_.size() >= kMaxButtons) continue;
         const engine::GameObject& go = button->gameObject();
         std::string name = Humanize(go.name);
         if (const engine::Text* t = go.GetComponentInChildren<engine::Text>(); t && HasLetter(t->text)) name = t->text;
         const std::string item = "[" + std::to_string(buttons_.size() + 1) + "] " + name;
-        // Digits stay in order on screen: the first button without room ends the row.
-        if (x + static_cast<int>(item.size()) > width_) break;
-        Text(x, y, item, Place, width_ - x);
-        x += static_cast<int>(item.size()) + 1;
+        // Digits stay in order on screen: the first button without room ends them.
+        std::string* row = &rows.back();
+        if (static_cast<int>(row->size() + 1 + item.size()) > width_ && !row->empty()) {
+            if (static_cast<int>(rows.size()) == max_rows) break;
+            row = &rows.emplace_back();
+        }
+        if (static_cast<int>(item.size()) > width_) break;
+        *row += (row->empty() ? "" : " ") + item;
         buttons_.push_back(PathOf(go));
     }
+    const int first = height_ - 1 - static_cast<int>(rows.size());
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) Text(0, first + i, rows[i], Place, width_);
+    return static_cast<int>(rows.size());
 }
 
 void TerminalFrame::DrawMap(const engine::World& world, int top, int bottom) {

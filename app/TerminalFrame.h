@@ -66,6 +66,9 @@ class TerminalFrame {
     void Scroll(int rows) { scroll_ += rows; }
     // The map's labels in the last drawing.
     const std::vector<Label>& labels() const { return labels_; }
+    // The rows of the farm's map in the last drawing, inclusive; the player is in the middle.
+    int mapTop() const { return map_top_; }
+    int mapBottom() const { return map_bottom_; }
 
   private:
     enum Use : unsigned char { Free, Line, Glyph, Written, Blocked };
@@ -86,7 +89,8 @@ class TerminalFrame {
     void DrawLaunch(const engine::World& world);
     void DrawFarm(const engine::World& world);
     int DrawHud(const engine::World& world);
-    void DrawHudButtons(const engine::GameObject& hud, int y);
+    // The HUD's buttons in at most max_rows rows above the help line; the rows they took.
+    int DrawHudButtons(const engine::GameObject& hud, int max_rows);
     void DrawMap(const engine::World& world, int top, int bottom);
     bool PlaceLabel(int gx, int gy, const std::string& label, const std::vector<size_t>& cuts, bool word,
                     Color color, int top, int bottom);
@@ -103,6 +107,8 @@ class TerminalFrame {
     std::string back_;
     bool window_shown_ = false;
     int scroll_ = 0;
+    int button_rows_ = 1;
+    int map_top_ = 0, map_bottom_ = -1;
     int panel_id_ = 0;  // the instance shown in the panel, to start a new one at its top
 };
 

@@ -94,10 +94,11 @@ TEST_F(TerminalFrameTest, ThePlayerIsInTheMiddleUnderTheHudLineAtAnySize) {
             for (int y = 0; y < rows; ++y) EXPECT_EQ(frame.Row(y).find('@'), std::string::npos) << "too small";
             continue;
         }
-        // The map lies between the HUD rows and the two bottom rows (the HUD's buttons, the help).
+        // The map lies between the HUD rows and the bottom rows (the HUD's buttons, the help).
         int top = 0;
         while (frame.at(0, top).color == app::TerminalFrame::Hud) ++top;
-        EXPECT_EQ(frame.at(cols / 2, (top + rows - 3 + 1) / 2).ch, '@') << cols << "x" << rows;
+        EXPECT_EQ(frame.mapTop(), top);
+        EXPECT_EQ(frame.at(cols / 2, (top + frame.mapBottom() + 1) / 2).ch, '@') << cols << "x" << rows;
     }
     frame.Resize(200, 60);
     frame.Draw(w());
@@ -114,8 +115,8 @@ TEST_F(TerminalFrameTest, TheOpenWindowIsAPanelWhoseNumberedButtonsResolveToShow
     std::string all;
     for (int y = 0; y < frame.height(); ++y) all += frame.Row(y) + "\n";
     EXPECT_EQ(all.find("| GameWindow"), std::string::npos) << "the HUD is its line, not a panel\n" << all;
-    EXPECT_TRUE(frame.Row(38).starts_with("[1] Mission")) << all;
-    EXPECT_EQ(frame.at(60, 19).ch, '@') << all;
+    EXPECT_TRUE(frame.Row(frame.mapBottom() + 1).starts_with("[1] Mission")) << all;
+    EXPECT_EQ(frame.at(60, (frame.mapTop() + frame.mapBottom() + 1) / 2).ch, '@') << all;
     for (int n = 1; !frame.ButtonPath(n).empty(); ++n) {
         const engine::GameObject* button = w().FindPath(frame.ButtonPath(n));
         ASSERT_NE(button, nullptr) << frame.ButtonPath(n);

@@ -176,13 +176,13 @@ class TerminalFarmView : public testing_support::TestWorld {
     }
     GameManager& hub() { return *GameManager::instance; }
     engine::Vector3 PlayerAt() { return hub().playerController->transform().position(); }
-    // The frame's cell of a world point, as the map lays it out around the player.
-    static std::pair<int, int> Cell(const app::TerminalFrame& f, int top, engine::Vector3 centre, float x,
-                                    float z) {
-        const int bottom = f.height() - 3;
+    // The frame's cell of a world point, as the map lays it out around the player: two columns a
+    // unit across, a row a unit deep, north up.
+    static std::pair<int, int> Cell(const app::TerminalFrame& f, engine::Vector3 centre, float x, float z) {
         return {f.width() / 2 + static_cast<int>(std::lround((x - centre.x) * 2)),
-                (top + bottom + 1) / 2 - static_cast<int>(std::lround(z - centre.z))};
+                Middle(f) - static_cast<int>(std::lround(z - centre.z))};
     }
+    static int Middle(const app::TerminalFrame& f) { return (f.mapTop() + f.mapBottom() + 1) / 2; }
     static int HudRows(const app::TerminalFrame& f) {
         int rows = 0;
         while (rows < f.height() && (f.Row(rows).starts_with("coins") || f.Row(rows).starts_with("level") ||
@@ -243,10 +243,17 @@ TEST_F(TerminalFarmView, ThePlayerStandsInTheMiddleOfTheMapAtEverySizeAndATinyTe
         SCOPED_TRACE(cols);
         frame.Resize(cols, rows);
         frame.Draw(w());
-        const int top = HudRows(frame);
-        ASSERT_GE(top, 1) << All(frame);
-        EXPECT_EQ(frame.at(cols / 2, (top + rows - 3 + 1) / 2).ch, '@') << All(frame);
-        EXPECT_TRUE(frame.Row(rows - 2).starts_with("[1] Mission")) << "the HUD's buttons with their digits";
+        ASSERT_EQ(frame.mapTop(), HudRows(frame)) << "the map right under the HUD\n" << All(frame);
+        EXPECT_EQ(frame.at(cols / 2, Middle(frame)).ch, '@') << All(frame);
+        EXPECT_TRUE(frame.Row(frame.mapBottom() + 1).starts_with("[1] Mission")) << "the HUD's buttons with their digits";
+        // Every button shown has its digit, in order, however many rows they take.
+        std::string buttons;
+        for (int y = frame.mapBottom() + 1; y < rows - 1; ++y) buttons += frame.Row(y) + " ";
+        for (int n = 1; !frame.ButtonPath(n).empty(); ++n)
+            EXPECT_NE(buttons.find("[" + std::to_string(n) + "] "), std::string::npos) << n << ": " << buttons;
+        if (cols >= 80) {
+            EXPECT_FALSE(frame.ButtonPath(8).empty()) << "room for the HUD's buttons: " << buttons;
+        }
         EXPECT_NE(frame.Row(rows - 1).find("walk"), std::string::npos) << "the help line";
     }
     for (auto [cols, rows] : {std::pair{39, 12}, {40, 11}, {3, 2}}) {
@@ -265,15 +272,14 @@ TEST_F(TerminalFarmView, FencesAndGatesAreLinesAndAGateShowsWhetherItIsOpen) {
     app::TerminalFrame frame;
     frame.Resize(80, 24);
     frame.Draw(w());
-    const int top = HudRows(frame);
     const engine::Vector3 c = PlayerAt();
     auto at = [&](float x, float z) {
-        const auto [cx, cy] = Cell(frame, top, c, x, z);
+        const auto [cx, cy] = Cell(frame, c, x, z);
         return frame.at(cx, cy).ch;
     };
     for (float x : {2.0f, 3.0f, 4.0f, 8.0f, 9.0f, 10.0f}) EXPECT_EQ(at(x, -5.5f), '-') << x << "\n" << All(frame);
     for (float x : {5.0f, 6.0f, 7.0f}) EXPECT_EQ(at(x, -5.5f), '=') << x << "\n" << All(frame);
-    for (float z : {-4.0f, -2.0f, 0.0f}) EXPECT_EQ(at(1.5f, z), '|') << z;
+    for (float z : {-4.0f, -3.0f, -2.0f}) EXPECT_EQ(at(1.5f, z), '|') << z;
     EXPECT_EQ(at(1.5f, -5.5f), '+') << "the pen's corner";
 
     door* gate = w().FindPath("tutorialGridGate")->GetComponent<door>();
@@ -329,20 +335,19 @@ TEST_F(TerminalFarmView, NoLabelRunsIntoAnotherOrCoversAThingAnywhereOnTheFarm) 
             app::TerminalFrame frame;
             frame.Resize(cols, rows);
             frame.Draw(w());
-            const int top = HudRows(frame);
             // Where each thing drawn by its kind stands.
             std::set<std::pair<int, int>> things;
             const engine::Vector3 c = PlayerAt();
             for (const engine::GameObject* go : w().objects())
                 if (!go->destroyed() && go->activeInHierarchy() && app::GlyphOf(*go)) {
                     const engine::Vector3 p = go->transform().position();
-                    things.insert(Cell(frame, top, c, p.x, p.z));
+                    things.insert(Cell(frame, c, p.x, p.z));
                 }
-            things.insert({cols / 2, (top + rows - 3 + 1) / 2});
+            things.insert({cols / 2, Middle(frame)});
             std::vector<std::set<int>> used(static_cast<size_t>(rows));
             for (const auto& l : frame.labels()) {
                 SCOPED_TRACE(l.text + " at " + std::to_string(l.x) + "," + std::to_string(l.y) + "\n" + All(frame));
-                ASSERT_TRUE(l.y >= top && l.y < rows - 2) << "labels stay on the map";
+                ASSERT_TRUE(l.y >= frame.mapTop() && l.y <= frame.mapBottom()) << "labels stay on the map";
                 EXPECT_EQ(frame.Row(l.y).substr(static_cast<size_t>(l.x), l.text.size()), l.text)
                     << "drawn whole, nothing over it";
                 // One blank at least between two labels.
@@ -381,7 +386,7 @@ TEST_F(TerminalFarmView, AWindowIsAPanelOfLabelledTextsAndNumberedButtonsThatScr
     EXPECT_FALSE(frame.windowShown());
     EXPECT_TRUE(UIManager::UI->CheckScreenActiveState<GameWindow>());
     EXPECT_TRUE(hub().joyStick->activeSelf()) << "the player can walk again";
-    EXPECT_TRUE(frame.Row(22).starts_with("[1] Mission")) << All(frame);
+    EXPECT_TRUE(frame.Row(frame.mapBottom() + 1).starts_with("[1] Mission")) << All(frame);
 
     // A window with a count, a message and more buttons than digits, shown over the HUD.
     // Built as the scene builds its windows: a popup with texts and buttons under the canvas.
