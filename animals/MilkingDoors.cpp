@@ -8,11 +8,13 @@ void Turn(const std::vector<engine::Ref<engine::Transform>>& leaves, float yaw) 
 }  // namespace
 
 void MilkingDoors::openDoor() {
+    open_ = true;
     Turn(doorTransformsLeft, -90);
     Turn(doorTransformsRight, -270);
 }
 
 void MilkingDoors::closeDoor() {
+    open_ = false;
     Turn(doorTransformsLeft, -180);
     Turn(doorTransformsRight, -180);
 }

@@ -15,4 +15,8 @@ class MilkingDoors : public engine::Component {
     void openDoor();
     // Every leaf to (0, -180, 0) degrees.
     void closeDoor();
+    bool isOpen() const { return open_; }  // as last swung
+
+  private:
+    bool open_ = false;
 };

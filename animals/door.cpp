@@ -15,11 +15,13 @@ void Turn(const std::vector<engine::Ref<engine::GameObject>>& leaves, float yaw)
 }  // namespace
 
 void door::openDoor() {
+    open_ = true;
     Turn(doorTransformsLeft, 90);
     Turn(doorTransformsRight, -90);
 }
 
 void door::closeDoor() {
+    open_ = false;
     Turn(doorTransformsLeft, 0);
     Turn(doorTransformsRight, 0);
 }

@@ -13,6 +13,7 @@ class door : public engine::Component {
 
     void openDoor();
     void closeDoor();
+    bool isOpen() const { return open_; }  // as last swung
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
@@ -20,4 +21,5 @@ class door : public engine::Component {
 
   private:
     void LetPlayerHerdGo(engine::Collider& other);
+    bool open_ = false;
 };

@@ -99,7 +99,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     const int fps = 60;
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));
     int64_t next_status = fps;
-    LaunchWatch launch;
+    LaunchWatch launch(!(hooks && hooks->keepLaunchPanels));
     const bool endless = script || (hooks && hooks->endless);
     for (int64_t f = 0; (endless || f < total_frames) && !world.quitRequested(); ++f) {
         if (hooks && hooks->beforeFrame && !hooks->beforeFrame(world)) break;

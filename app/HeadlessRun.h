@@ -16,10 +16,12 @@ namespace app {
 // stopped the launch: the run then ends at once with one line saying why.
 //
 // hooks (optional; the terminal front end): beforeFrame runs before every frame and ends the run
-// by returning false; with endless set the run lasts until then instead of options.seconds.
+// by returning false; with endless set the run lasts until then instead of options.seconds; with
+// keepLaunchPanels a launch panel is told once and left for the player to answer.
 struct FrameHooks {
     std::function<bool(engine::World&)> beforeFrame;
     bool endless = false;
+    bool keepLaunchPanels = false;
 };
 int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* hooks = nullptr);
 

@@ -32,6 +32,13 @@ std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& o
         last_status_ = status;
         if (!status.empty()) out << "launch: " << status << "\n";
     }
+    if (!Shown(l->forceUpdatePopUp) && !Shown(l->NoInternetPopUp)) {
+        panel_told_ = false;
+        return std::nullopt;
+    }
+    if (panel_told_) return std::nullopt;
+    panel_told_ = !stop_at_panel_;
+    std::optional<int> stopped;
     if (Shown(l->forceUpdatePopUp)) {
         nlohmann::json answer = nlohmann::json::parse(l->jsonDataString, nullptr, false);
         auto member = [&answer](const char* key) {
@@ -42,20 +49,18 @@ std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& o
         out << "launch stopped: version " << LaunchSettings::Current().applicationVersion
             << " is out of date (the game server's latest is " << member("latestVersion") << ", next release "
             << member("nextReleaseVersionAndroid") << "); update the application to play\n";
-        return kExitForceUpdate;
-    }
-    if (Shown(l->NoInternetPopUp)) {
+        stopped = kExitForceUpdate;
+    } else if (platform::Reachability::offline()) {
         // One panel for both: offline at the start, or the sign-in or a data set failed.
-        if (platform::Reachability::offline()) {
-            out << "launch stopped: no internet connection; connect to the internet and run again\n";
-            return kExitNoInternet;
-        }
+        out << "launch stopped: no internet connection; connect to the internet and run again\n";
+        stopped = kExitNoInternet;
+    } else {
         const std::string why = l->noInternetMessageText ? l->noInternetMessageText->text : std::string();
         out << "launch stopped: " << (why.empty() ? SplashSceneLoader::kRetryMessage : why)
             << " (run again once the backend answers)\n";
-        return kExitRetry;
+        stopped = kExitRetry;
     }
-    return std::nullopt;
+    return stop_at_panel_ ? stopped : std::nullopt;
 }
 
 }  // namespace app

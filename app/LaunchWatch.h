@@ -21,6 +21,9 @@ enum LaunchExit {
 
 class LaunchWatch {
   public:
+    // stopAtPanel false: a panel is told once each time it shows, and the launch waits on it.
+    explicit LaunchWatch(bool stopAtPanel = true) : stop_at_panel_(stopAtPanel) {}
+
     // Prints to out; call after every frame. Returns an exit code once the launch has stopped.
     std::optional<int> AfterFrame(engine::World& world, std::ostream& out);
     bool reachedFarm() const { return reached_farm_; }
@@ -29,6 +32,8 @@ class LaunchWatch {
     engine::Ref<SplashSceneLoader> loader_;
     std::string last_status_;
     bool reached_farm_ = false;
+    bool stop_at_panel_ = true;
+    bool panel_told_ = false;
 };
 
 }  // namespace app

@@ -27,15 +27,18 @@ double Rounded(double v) {
 std::string SnapshotJson(const engine::World& world) {
     using Assets::Brimvale::Scripts::UI::UIManager;
     nlohmann::ordered_json j;
+    // The save manager is there from the launch's first frame, its data only once it is loaded.
     const GameSavedDataManager* saves = world.FindObjectOfType<GameSavedDataManager>(true);
+    if (saves && !saves->saveData) saves = nullptr;
     j["coins"] = saves ? nlohmann::ordered_json(saves->coin()) : nullptr;
     j["gems"] = saves ? nlohmann::ordered_json(saves->gem()) : nullptr;
     j["level"] = saves ? nlohmann::ordered_json(saves->level()) : nullptr;
     j["experience"] = saves ? nlohmann::ordered_json(saves->xp()) : nullptr;
 
     GameManager* hub = GameManager::instance.get();
-    nlohmann::ordered_json carried = nlohmann::ordered_json::object();
+    nlohmann::ordered_json carried = nullptr;  // no player yet
     if (const StackHandler* stack = hub ? hub->playerStackController.get() : nullptr) {
+        carried = nlohmann::ordered_json::object();
         std::map<std::string, int> counts;  // sorted by name
         for (const auto& column : stack->stackList)
             for (const auto& ref : column.objStack)

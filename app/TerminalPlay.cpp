@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -10,10 +11,12 @@
 #include <thread>
 
 #include "app/HeadlessRun.h"
+#include "app/ShownWindow.h"
 #include "app/Snapshot.h"
 #include "app/TerminalFrame.h"
 #include "core/GameSavedDataManager.h"
 #include "engine/Debug.h"
+#include "engine/Fault.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
@@ -21,9 +24,18 @@
 namespace app {
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-void OnStopSignal(int) {
-    g_stop = 1;
+volatile std::sig_atomic_t g_stop = 0;  // the signal that asks the game to stop
+void OnStopSignal(int signal) {
+    g_stop = signal;
+}
+
+volatile std::sig_atomic_t g_screen_up = 0;
+// A fault stops the program at once: the terminal is put back first so its message can be read.
+void RestoreTerminal() {
+    if (g_screen_up) {
+        g_screen_up = 0;
+        endwin();
+    }
 }
 
 // Terminals send no key-up: a direction counts as held until this long after its last repeat.
@@ -66,9 +78,17 @@ class Screen {
             init_pair(TerminalFrame::Helper, COLOR_BLUE, -1);
             init_pair(TerminalFrame::BuyZone, COLOR_YELLOW, -1);
             init_pair(TerminalFrame::Machine, COLOR_RED, -1);
+            init_pair(TerminalFrame::Fence, COLOR_WHITE, -1);
+            init_pair(TerminalFrame::Zone, COLOR_CYAN, -1);
+            init_pair(TerminalFrame::Help, COLOR_BLACK, COLOR_CYAN);
         }
+        g_screen_up = 1;
+        engine::Fault::SetHook(RestoreTerminal);
     }
-    ~Screen() { endwin(); }
+    ~Screen() {
+        engine::Fault::SetHook(nullptr);
+        RestoreTerminal();
+    }
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
@@ -79,10 +99,11 @@ class Screen {
                 const TerminalFrame::Cell& c = frame.at(x, y);
                 chtype attr = 0;
                 if (c.color != TerminalFrame::Plain)
-                    attr = colour_
-                               ? COLOR_PAIR(c.color)
-                               : (c.color == TerminalFrame::Hud || c.color == TerminalFrame::Panel ? A_REVERSE
-                                                                                                   : A_BOLD);
+                    attr = colour_ ? COLOR_PAIR(c.color)
+                           : c.color == TerminalFrame::Hud || c.color == TerminalFrame::Panel ||
+                                   c.color == TerminalFrame::Help
+                               ? A_REVERSE
+                               : A_BOLD;
                 // The last cell of the screen would scroll it.
                 if (y == frame.height() - 1 && x == frame.width() - 1) break;
                 addch(static_cast<chtype>(static_cast<unsigned char>(c.ch)) | attr);
@@ -125,6 +146,7 @@ int PlayInTerminal(const RunOptions& options, std::ostream& out) {
         double held_until = -1;
         FrameHooks hooks;
         hooks.endless = true;
+        hooks.keepLaunchPanels = true;  // the player answers them with their buttons
         hooks.beforeFrame = [&](engine::World& world) {
             if (g_stop) {
                 FlushSaves(world);
@@ -161,7 +183,17 @@ int PlayInTerminal(const RunOptions& options, std::ostream& out) {
                         last_snapshot = SnapshotJson(world);
                         return false;
                     case 27:
-                        if (!frame.BackPath().empty()) engine::ui::queuePress(frame.BackPath());
+                        // The window's own way out, else the window manager's: none holds the player.
+                        if (!frame.BackPath().empty())
+                            engine::ui::queuePress(frame.BackPath());
+                        else if (frame.windowShown())
+                            CloseShownWindow(world);
+                        break;
+                    case KEY_PPAGE:
+                        frame.Scroll(-std::max(1, frame.height() / 2));
+                        break;
+                    case KEY_NPAGE:
+                        frame.Scroll(std::max(1, frame.height() / 2));
                         break;
                     default:
                         if (key >= '1' && key <= '9') {
@@ -199,6 +231,8 @@ int PlayInTerminal(const RunOptions& options, std::ostream& out) {
         };
         code = RunHeadless(options, lines, &hooks);
     }
+    // Stopped by a signal: the usual status for it, after the same saving as `q`.
+    if (g_stop) code = 128 + static_cast<int>(g_stop);
     sigaction(SIGINT, &old_int, nullptr);
     sigaction(SIGTERM, &old_term, nullptr);
     sigaction(SIGHUP, &old_hup, nullptr);

@@ -1,6 +1,12 @@
 #include "engine/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <vector>
+
+#include "engine/Fault.h"
 
 namespace engine {
 namespace {
@@ -68,5 +74,14 @@ Object* ObjectRegistry::Lookup(uint32_t slot, uint32_t generation) {
 }
 
 size_t ObjectRegistry::live_count() { return reg().live; }
+
+void RefFault(const std::type_info& type, bool stale) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     &std::free);
+    const std::string t = status == 0 && name ? name.get() : type.name();
+    Fault::Stop("Ref<" + t + "> followed " +
+                (stale ? std::string("after its object was destroyed") : std::string("while empty")));
+}
 
 }  // namespace engine

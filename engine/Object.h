@@ -1,10 +1,13 @@
 #pragma once
 // Base of everything that lives in the scene and can be destroyed, with checked handles.
 // A Ref<T> is a slot and a generation: it reads empty from the moment its object is destroyed,
-// so a stale reference is detected instead of followed.
+// so a stale reference is detected instead of followed. get() and bool say whether it is there;
+// -> and * on an empty or stale Ref stop the program with a message naming T (Fault.h), never
+// read through a null pointer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -45,6 +48,9 @@ public:
     static size_t live_count();
 };
 
+// Stops the program: a Ref<type> was followed while empty (stale: its object was destroyed).
+[[noreturn]] void RefFault(const std::type_info& type, bool stale);
+
 template <class T>
 class Ref {
 public:
@@ -63,14 +69,20 @@ public:
         if (slot_ == 0) return nullptr;
         return static_cast<T*>(ObjectRegistry::Lookup(slot_, gen_));
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
     void reset() { slot_ = gen_ = 0; }
 
 private:
+    T* checked() const {
+        T* p = get();
+        if (!p) [[unlikely]]
+            RefFault(typeid(T), slot_ != 0);
+        return p;
+    }
     uint32_t slot_ = 0;
     uint32_t gen_ = 0;
 };

@@ -45,13 +45,13 @@ TEST_F(HudLineTest, TheStatusLineCarriesTheStackTextAndTheTaskBoxOnceTheFarmRuns
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(UIManager::UI->CheckScreenActiveState<GameWindow>());
     // The guided task list's first authored task.
-    EXPECT_EQ(app::HudLine(w()), " | stack - | task Sell 3 milk bottles 0/3");
+    EXPECT_EQ(app::HudLine(w()), " | stack empty | task Sell 3 milk bottles 0/3");
 
     StackHandler* stack = GameManager::instance->playerStackController.get();
     ASSERT_NE(stack, nullptr);
     for (int i = 0; i < 2; ++i)
         stack->pushObj(GameManager::instance->poolManager->getItem(ItemType::wheat), 0, false, false, false);
-    const std::string carried = " | stack 2/" + std::to_string(2 * stack->maxPickAmount);
+    const std::string carried = " | stack wheat 2/" + std::to_string(2 * stack->maxPickAmount);
     hud->TaskSystemData("Sell 5 milk bottles", true, "2/5", 0.4f);
     EXPECT_EQ(app::HudLine(w()), carried + " | task Sell 5 milk bottles 2/5");
     hud->TaskSystemData("Buy the barn", false, "", 0);

@@ -62,7 +62,7 @@ class TerminalKindsTest : public testing_support::TestWorld {
 TEST_F(TerminalKindsTest, TheFarmShowsItsFieldsTroughsAndMachinesAndFollowsTheirState) {
     std::string frame = Frame();
     EXPECT_NE(frame.find("_   _   _"), std::string::npos) << "the corn field's bare patches";
-    EXPECT_NE(frame.find("% CornField1 se"), std::string::npos) << "the field and its stage";
+    EXPECT_NE(frame.find("% corn bare"), std::string::npos) << "the field and its patches' stage";
     EXPECT_NE(frame.find("U0/16"), std::string::npos) << "the empty corn trough";
     EXPECT_NE(frame.find("M milking"), std::string::npos);
 
@@ -161,8 +161,12 @@ TEST_F(TerminalKindsTest, AnimalsHelpersBuyZonesAndStacksShowTheirState) {
     app::TerminalFrame frame;
     frame.Resize(80, 25);
     frame.Draw(w());
-    EXPECT_EQ(frame.at(40 - 10, 13 - 3).ch, 'C');
-    EXPECT_EQ(frame.Row(13 - 3).substr(30, 6), "C herd");
+    int px = -1, py = -1;
+    for (int y = 0; y < frame.height() && px < 0; ++y)
+        if (const size_t x = frame.Row(y).find('@'); x != std::string::npos) px = static_cast<int>(x), py = y;
+    ASSERT_EQ(px, 40);
+    EXPECT_EQ(frame.at(px - 10, py - 3).ch, 'C');
+    EXPECT_EQ(frame.Row(py - 3).substr(30, 6), "C herd");
     EXPECT_FALSE(app::GlyphOf(GameManager::instance->playerController->gameObject()).has_value());
 }
 

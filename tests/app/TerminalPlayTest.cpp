@@ -1,12 +1,9 @@
 // `brimvale play` through a pseudo-terminal: held keys move the player, a digit presses a button,
 // `q` saves, quits and leaves the terminal as it was; and the frame drawing on its own.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,37 +18,17 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Selectable.h"
+#include "tests/support/PtyPlay.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Everything the child wrote within seconds (or until it closed the terminal).
-std::string ReadFor(int fd, double seconds) {
-    std::string got;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 20) <= 0) continue;
-        char buf[4096];
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0) break;
-        got.append(buf, static_cast<size_t>(n));
-    }
-    return got;
-}
-
 TEST(TerminalPlay, HeldKeysMoveThePlayerADigitPressesAButtonAndQSavesAndRestoresTheTerminal) {
     const fs::path dir = fs::temp_directory_path() / ("brimvale-play-pty-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    int master = -1;
-    winsize size{40, 120, 0, 0};
-    const pid_t child = forkpty(&master, nullptr, nullptr, &size);
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        setenv("TERM", "xterm", 1);
-        setenv("NO_COLOR", "1", 1);
+    testing_support::PtyPlay play(120, 40, [dir] {
         app::RunOptions opts;
         opts.dataDir = dir.string();
         opts.scene = "farm";
@@ -59,24 +36,18 @@ TEST(TerminalPlay, HeldKeysMoveThePlayerADigitPressesAButtonAndQSavesAndRestores
         const int rc = app::PlayInTerminal(opts, out);
         fputs(out.str().c_str(), stdout);
         fflush(stdout);
-        _exit(rc);
-    }
-    std::string screen = ReadFor(master, 3.0);
-    EXPECT_NE(screen.find("coins"), std::string::npos) << "the HUD line is drawn";
-    for (int i = 0; i < 30; ++i) {  // a held key repeats
-        ASSERT_EQ(write(master, "d", 1), 1);
-        screen += ReadFor(master, 0.05);
-    }
-    EXPECT_NE(screen.find("[1] MissionBtn"), std::string::npos) << "the HUD window's buttons are numbered";
-    ASSERT_EQ(write(master, "1", 1), 1);  // the mission button
-    screen += ReadFor(master, 1.0);
-    ASSERT_EQ(write(master, "q", 1), 1);
-    screen += ReadFor(master, 10.0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    close(master);
+        return rc;
+    });
+    EXPECT_TRUE(play.WaitForText("coins", 10)) << "the HUD line is drawn";
+    play.Hold('d', 1.5);  // a held key repeats
+    EXPECT_TRUE(play.screen().Contains("[1] Mission")) << "the HUD's buttons are numbered\n" << play.screen().Text();
+    play.Send("1");  // the mission button
+    play.Read(1.0);
+    play.Send("q");
+    const int status = play.Finish(10);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string& screen = play.raw();
     EXPECT_NE(screen.find("\x1b[?1049l"), std::string::npos) << "the alternate screen is left";
 
     const size_t brace = screen.rfind("{\"coins\"");
@@ -113,8 +84,15 @@ TEST_F(TerminalFrameTest, ThePlayerIsInTheMiddleUnderTheHudLineAtAnySize) {
     for (auto [cols, rows] : {std::pair{200, 60}, {80, 24}, {3, 2}, {0, 0}}) {
         frame.Resize(cols, rows);
         frame.Draw(w());
-        if (rows < 2) continue;
-        EXPECT_EQ(frame.at(cols / 2, (rows + 1) / 2).ch, '@') << cols << "x" << rows;
+        if (cols < app::TerminalFrame::kMinWidth || rows < app::TerminalFrame::kMinHeight) {
+            for (int y = 0; y < rows; ++y) EXPECT_EQ(frame.Row(y).find('@'), std::string::npos) << "too small";
+            continue;
+        }
+        // The map lies between the HUD rows and the bottom rows (the HUD's buttons, the help).
+        int top = 0;
+        while (frame.at(0, top).color == app::TerminalFrame::Hud) ++top;
+        EXPECT_EQ(frame.mapTop(), top);
+        EXPECT_EQ(frame.at(cols / 2, (top + frame.mapBottom() + 1) / 2).ch, '@') << cols << "x" << rows;
     }
     frame.Resize(200, 60);
     frame.Draw(w());
@@ -130,9 +108,9 @@ TEST_F(TerminalFrameTest, TheOpenWindowIsAPanelWhoseNumberedButtonsResolveToShow
     frame.Draw(w());
     std::string all;
     for (int y = 0; y < frame.height(); ++y) all += frame.Row(y) + "\n";
-    EXPECT_NE(all.find("| GameWindow"), std::string::npos) << "the HUD is the game's open window\n" << all;
-    EXPECT_NE(all.find("[1] "), std::string::npos) << all;
-    EXPECT_EQ(frame.at(60, 20).ch, '@') << "the panel leaves the player in view";
+    EXPECT_EQ(all.find("| GameWindow"), std::string::npos) << "the HUD is its line, not a panel\n" << all;
+    EXPECT_TRUE(frame.Row(frame.mapBottom() + 1).starts_with("[1] Mission")) << all;
+    EXPECT_EQ(frame.at(60, (frame.mapTop() + frame.mapBottom() + 1) / 2).ch, '@') << all;
     for (int n = 1; !frame.ButtonPath(n).empty(); ++n) {
         const engine::GameObject* button = w().FindPath(frame.ButtonPath(n));
         ASSERT_NE(button, nullptr) << frame.ButtonPath(n);
