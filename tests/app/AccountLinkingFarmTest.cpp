@@ -12,9 +12,11 @@
 
 #include "backend/AccountAlreadyLinked.h"
 #include "backend/AccountWindow.h"
+#include "backend/AppleAlreadyLinked.h"
 #include "backend/BackendAccountLinking.h"
 #include "backend/BackendAuthService.h"
 #include "backend/BackendFacilities.h"
+#include "backend/GoogleAlreadyLinked.h"
 #include "backend/LoginWindow.h"
 #include "backend/SecureCredentialStore.h"
 #include "backend/SettingWindow.h"
@@ -421,6 +423,81 @@ TEST_F(AccountLinkingFarmTest, DeletingASocialLinkWipesTheDeviceAndStartsANewAcc
     EXPECT_NE(service->SilentLoginKey(), oldKey) << "a new device id";
     ExpectKept(oldKey.reveal());
     (void)oldId;
+}
+
+TEST_F(AccountLinkingFarmTest, AnAppleIdentityOfAnotherAccountIsRetrievedWithTheRefusedToken) {
+    // Another device's account holds the Apple identity.
+    std::string other;
+    {
+        const engine::Secret mine = backend->sessionTicket();
+        bool done = false;
+        backend->LoginWithCustomId(
+            engine::Secret("apple-device"), true, {},
+            [&](const platform::LoginResult& r) {
+                other = r.playerId;
+                done = true;
+            },
+            [&](const platform::BackendError&) { done = true; });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        done = false;
+        backend->LinkApple(
+            backend->IssueIdentityToken(platform::IdentityProvider::Apple, "apple-x"), false,
+            [&](const platform::Empty&) { done = true; },
+            [&](const platform::BackendError& e) {
+                ADD_FAILURE() << e.report;
+                done = true;
+            });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        backend->SetSessionTicket(mine);
+    }
+    SignInAndLoadFarm();
+    apple->settings().script.Set({{ProviderAnswer::Kind::User, "apple-x", ""}});
+    const int gems = save->gem();
+
+    // Pressed from the account window: the linking component lets the plug-in answer.
+    OpenAccountWindow();
+    Press("AccountWindow/Popup/AppleBtn");
+    ASSERT_TRUE(StepUntil([&] { return Shown(win<AppleAlreadyLinked>()); }));
+    EXPECT_EQ(save->gem(), gems);
+    EXPECT_EQ(client->count("LinkApple"), 1);
+
+    ASSERT_TRUE(engine::ui::press("AppleAlreadyLinked/Popup/RetrieveBtn"));
+    ASSERT_TRUE(StepUntil([&] { return BackendAuthService::BackendId == other; }));
+    EXPECT_EQ(client->count("LoginWithApple"), 1);
+    Seconds(1);
+    EXPECT_EQ(service->AuthType(), Authtypes::Apple) << "the switch keeps the kind for the next launch";
+    ExpectKept(BackendAuthService::SessionTicket.reveal());
+}
+
+TEST_F(AccountLinkingFarmTest, AGamesServiceIdentityOfAnotherAccountOpensItsWindowInPlaceOfTheAccountWindow) {
+    {
+        const engine::Secret mine = backend->sessionTicket();
+        bool done = false;
+        backend->LoginWithCustomId(
+            engine::Secret("games-device"), true, {}, [&](const platform::LoginResult&) { done = true; },
+            [&](const platform::BackendError&) { done = true; });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        done = false;
+        backend->LinkGamesServiceAccount(
+            backend->IssueIdentityToken(platform::IdentityProvider::GamesService, "gp-x"), false,
+            [&](const platform::Empty&) { done = true; },
+            [&](const platform::BackendError& e) {
+                ADD_FAILURE() << e.report;
+                done = true;
+            });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        backend->SetSessionTicket(mine);
+    }
+    SignInAndLoadFarm();
+    games->settings().script.Set({{ProviderAnswer::Kind::User, "gp-x", ""}});
+    const int gems = save->gem();
+    OpenAccountWindow();
+    Press("AccountWindow/Popup/GooglePlayGamesBtn");
+    EXPECT_TRUE(ui().CheckScreenActiveState<GoogleAlreadyLinked>());
+    EXPECT_FALSE(Shown(win<AccountWindow>()));
+    EXPECT_EQ(save->gem(), gems);
+    EXPECT_NE(service->AuthType(), Authtypes::Google);
+    ExpectKept(service->AuthTicket().reveal());
 }
 
 }  // namespace
