@@ -310,8 +310,8 @@ void BackendAccountLinking::OnRegisterError(const BackendError& error) {
 }
 
 void BackendAccountLinking::OnLoginWithEmail(const std::string& email, const engine::Secret& password) {
-    AuthService->set_RememberMe(true);
-    // A stored remember-me id would sign in whatever was typed: the typed credentials are checked.
+    // A stored remember-me id would sign in whatever was typed: the typed credentials are checked,
+    // and a fresh id is linked once they pass.
     AuthService->ClearRememberMe();
     AuthService->set_RememberMe(true);
     AuthService->set_Email(email);

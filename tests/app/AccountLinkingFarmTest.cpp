@@ -272,8 +272,10 @@ TEST_F(AccountLinkingFarmTest, ASixLetterSignUpStoresTheEmailAndReturnsToTheAcco
     Type("SignupWindow/Popup/EmailInput", "farmer@example.com");
     Type("SignupWindow/Popup/PasswordInput", marker);
     Type("SignupWindow/Popup/ConfirmPasswordInput", marker);
+    const int pushes = JournalCount("UpdateUserData");
     Press("SignupWindow/Popup/SignupBtn");
     EXPECT_EQ(client->count("AddUsernamePassword"), 1) << "an empty user name is allowed";
+    EXPECT_GT(JournalCount("UpdateUserData"), pushes) << "the records went to the backend";
     EXPECT_EQ(service->AuthType(), Authtypes::EmailAndPassword);
     EXPECT_TRUE(ui().CheckScreenActiveState<AccountWindow>());
     ExpectKept(marker);
