@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backend/AccountScene.h"
 #include "backend/AdsScene.h"
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
@@ -26,5 +27,6 @@ void BuildBackendScene(engine::World& world, const FarmLayout&, GameManager& hub
     hub.gameObject().AddComponent<CommercialAd>();
     BuildAdsWindows(world, world.FindPath("Canvas"));
     BuildLeaderboardWindows(world, world.FindPath("Canvas"));
+    BuildAccountWindows(world, hub);
     hub.rateUs = world.CreateGameObject("InGameReview")->AddComponent<InGameReview>();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The settings window. Only the language marker objects that the window manager sets at start
-// are in place; toggles and buttons come with the settings work.
+// The settings window. The language marker objects that the window manager sets at start and the
+// button to the account window are in place; toggles and the other buttons come with the settings
+// work.
 #include "core/Window.h"
 #include "engine/Object.h"
 
@@ -16,6 +17,10 @@ public:
     engine::Ref<engine::GameObject> engBtn, arabBtn, engBtnFarmName, arabBtnFarmname;
 
     void Show() override;
+    // Lets the Apple plug-in deliver a pending sign-in answer while the window is active.
+    void Update() override;
+    // Opens the account window.
+    void SaveProgressButton();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

@@ -330,6 +330,10 @@ InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) 
     settings->arabBtn = UiObject(w, "ArabBtn", settingsPopup);
     settings->engBtnFarmName = UiObject(w, "EngBtnFarmName", settingsPopup);
     settings->arabBtnFarmname = UiObject(w, "ArabBtnFarmname", settingsPopup);
+    GameObject* saveProgress = UiObject(w, "SaveProgressBtn", settingsPopup);
+    saveProgress->AddComponent<engine::Image>()->spriteId = "SaveProgressBtn";
+    saveProgress->AddComponent<engine::Button>()->onClick.AddListener(settings,
+                                                                        [settings] { settings->SaveProgressButton(); });
 
     auto* profile = AddWindow<ProfileWindow>(w, canvas, "ProfileWindow");
     for (int i = 0; i < 6; ++i) profile->playerData.profileImages.push_back("avatar_" + std::to_string(i));

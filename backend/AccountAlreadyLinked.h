@@ -1,0 +1,14 @@
+#pragma once
+// Tells the player that the chosen social-network identity already belongs to another backend
+// account, and offers to switch the device to that account or to go back.
+#include "core/Window.h"
+
+namespace Assets::Brimvale::Scripts::UI {
+
+class AccountAlreadyLinked : public Window {
+  public:
+    void RetreiveAccount();
+    void Back();
+};
+
+}  // namespace Assets::Brimvale::Scripts::UI
