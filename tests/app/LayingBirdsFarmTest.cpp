@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "farm/StackHandler.h"
 #include "tests/support/TestWorld.h"
 #include "trade/BuyHandler.h"
@@ -234,6 +235,47 @@ TEST_F(LayingBirdsFarmTest, TheOstrichBoosterHalvesANestCountdownOnce) {
     EXPECT_EQ(nests->processTimerTxtForSheep[0]->text, "10");
     Seconds(2.5);
     EXPECT_EQ(nests->processTimer[0], 7) << "halved only once";
+}
+
+TEST_F(LayingBirdsFarmTest, ABoosterStartingMidCountdownHalvesWhatIsLeft) {
+    save->setAreaUnlockStatue(mapArea::ostrichArea1);
+    ASSERT_TRUE(Load());
+    ProcessAreaController* nests = hub->ostrichAreaController.get();
+    nests->processTime = 20;
+    engine::Text* shown = nests->processTimerTxtForSheep[0].get();
+    // Started just before the tick that shows 7: that tick halves what is left.
+    ASSERT_LT(Until([&] { return shown->text == "8"; }, 120), 120);
+    hub->ostrichEggBoosterManager->AddBooster(OstrichEggBooster::kDurationSeconds);
+    ASSERT_LT(Until([&] { return shown->text != "8"; }, 2), 2);
+    EXPECT_EQ(shown->text, "7");
+    ASSERT_LT(Until([&] { return shown->text != "7"; }, 2), 2);
+    EXPECT_EQ(shown->text, "2");
+}
+
+TEST_F(LayingBirdsFarmTest, OnlyAFedUnlockedReadyBirdIsSentToLayWateredOrNot) {
+    save->setAreaUnlockStatue(mapArea::ostrichArea1);
+    ASSERT_TRUE(Load());
+    ProcessAreaController* nests = hub->ostrichAreaController.get();
+    AutoHerdBehavior* bird = nests->autoHerds[1].get();
+    const struct {
+        bool fed, watered, locked;
+        HerdState state;
+        bool sent;
+    } cases[] = {
+        {true, true, false, HerdState::free, true},     {true, false, false, HerdState::free, true},
+        {false, true, false, HerdState::free, false},   {true, true, true, HerdState::free, false},
+        {true, true, false, HerdState::feeding, false},
+    };
+    nests->autoHerds[0]->isLocked = true;  // only the second bird counts here
+    for (const auto& c : cases) {
+        bird->isFed = c.fed;
+        bird->isWatered = c.watered;
+        bird->isLocked = c.locked;
+        bird->currentState = c.state;
+        EXPECT_EQ(nests->getReadyHerd() == bird, c.sent) << c.fed << c.watered << c.locked;
+    }
+    nests->autoHerds[1].reset();  // a destroyed bird in the list is skipped
+    EXPECT_EQ(nests->getReadyHerd(), nullptr);
 }
 
 TEST_F(LayingBirdsFarmTest, TheCoopMakesATrayOfEveryFourEggs) {
