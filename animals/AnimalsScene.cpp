@@ -1,5 +1,6 @@
 #include "animals/AnimalsScene.h"
 
+#include <memory>
 #include <string>
 
 #include "core/AnimalDetailsManager.h"
@@ -14,12 +15,20 @@
 #include "animals/MilkingScene.h"
 #include "animals/ProcessAreaController.h"
 #include "animals/SheepAreaController.h"
+#include "animals/AutoHerdBehavior.h"
 #include "animals/door.h"
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ParticleEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "farm/StackHandler.h"
+#include "farm/stackPicker.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -36,7 +45,7 @@ T* MakeAt(engine::World& world, const FarmLayout& layout, const char* point) {
     return t;
 }
 
-engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const char* name,
+engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const std::string& name,
                           engine::Vector3 at) {
     engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
     go->transform().set_localPosition(at);
@@ -61,7 +70,188 @@ FeedingArea* MakeTrough(engine::World& world, const FarmLayout& layout, const ch
     return t;
 }
 
+// A bird trough, unlocked with its area; feed troughs take their feed at a drop zone.
+FeedingArea* BirdTrough(engine::World& world, const FarmLayout& layout, GameManager& hub, const char* point,
+                        AnimalType kind, int slots, ItemType feed) {
+    FeedingArea* t = MakeTrough(world, layout, point, slots, 3);
+    t->animalType = kind;
+    if (slots == 0) {
+        hub.feedingManager->wateringAres.push_back(t);
+        return t;
+    }
+    t->feedType = feed;
+    t->cropIconMax = Child(world, t->gameObject(), "cropIconMax", {0, 2, 0});
+    t->cropIconNumbers = Child(world, t->gameObject(), "cropIconNumbers", {0, 2, 0});
+    t->cornIcon = Child(world, t->gameObject(), "cornIcon", {0, 2, 0});
+    t->counter = Child(world, *t->cropIconNumbers, "counter", {})->AddComponent<engine::Text>();
+    t->listIndex = static_cast<int>(hub.feedingManager->feedingAreas.size());
+    hub.feedingManager->feedingAreas.push_back(t);
+    engine::GameObject* drop = Child(world, t->gameObject(), "DropZone", {0, 0, 1.5f});
+    auto* zone = drop->AddComponent<engine::BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = {4, 2, 2};
+    auto* picker = drop->AddComponent<CropPicker>();
+    picker->pickType = {feed};
+    picker->feedArea = t;
+    picker->animaltype = kind;
+    picker->audioSource = drop->AddComponent<engine::AudioSource>();
+    return t;
+}
+
+// The output table of a laying area, with the zone where a carrier beside it takes its items.
+StackHandler* Table(engine::World& world, GameManager& hub, engine::GameObject& parent, const char* name,
+                    StackType kind, ItemType product, engine::Vector3 at) {
+    engine::GameObject* go = Child(world, parent, name, at);
+    go->SetActive(false);  // fields first, then it wakes
+    auto* table = go->AddComponent<StackHandler>();
+    table->stackType = kind;
+    table->storingType = product;
+    for (int c = 0; c < 2; ++c) {
+        engine::GameObject* column =
+            Child(world, *go, "Column" + std::to_string(c), {static_cast<float>(c) * 0.4f - 0.2f, 0.8f, 0});
+        table->stackList.push_back({&column->transform(), {}});
+    }
+    go->SetActive(true);
+    engine::GameObject* zone = Child(world, *go, "TablePicker", {});
+    auto* box = zone->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {3, 2, 3};
+    box->center = {0, 1, 0};
+    auto* picker = zone->AddComponent<stackPicker>();
+    picker->stackType = product;
+    picker->pickerStack = table;
+    hub.stackstoSave.emplace_back(table);
+    return table;
+}
+
+// Slots along x, the exit behind them; per slot its sign, pop-up with timer text and particles.
+void Slots(engine::World& world, ProcessAreaController& area) {
+    engine::GameObject& root = area.gameObject();
+    for (int i = 0; i < ProcessAreaController::kSlots; ++i) {
+        const float x = -2.0f + 2.0f * static_cast<float>(i);
+        engine::GameObject* slot = Child(world, root, "Slot" + std::to_string(i), {x, 0, 0});
+        area.processPoint[i] = &slot->transform();
+        area.HelpersForShaving[i] = Child(world, *slot, "EggStart", {0, 0.4f, 0.6f});
+        engine::GameObject* sign = Child(world, *slot, "tapToUpgrade", {0, 2.2f, 0});
+        sign->SetActive(false);
+        area.tapToUpgrade[i] = sign;
+        engine::GameObject* plus = Child(world, *slot, "Plus", {0, 1, 0});
+        plus->SetActive(i > 0);
+        area.Plus[i] = plus;
+        engine::GameObject* popup = Child(world, *slot, "ProcessPopup", {0, 2.6f, 0});
+        popup->SetActive(false);
+        area.processPopup[i] = popup;
+        area.processTimerTxtForSheep[i] = Child(world, *popup, "Timer", {})->AddComponent<engine::Text>();
+        engine::GameObject* fx = Child(world, *slot, "BoostParticles", {0, 0.5f, 0});
+        fx->AddComponent<engine::ParticleEffect>()->playOnAwake = false;
+        fx->SetActive(false);
+        area.boostParticles[i] = fx;
+    }
+    area.exitPoint = &Child(world, root, "Exit", {0, 0, -3})->transform();
+}
+
+// The pen box of an area's placed birds, beside its buy zone (world x and z).
+struct Box {
+    float xNeg, xPos, zNeg, zPos;
+};
+Box PenBox(const FarmLayout& layout, const char* area) {
+    const engine::Vector3 c = layout.Get(area).position + engine::Vector3{0, 0, 5};
+    return {c.x - 3, c.x + 3, c.z - 2, c.z + 2};
+}
+
+void BuildLayingAreas(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    // Save indices are list positions: bird troughs come after the camels'.
+    BirdTrough(world, layout, hub, "ChickenCornTrough", AnimalType::chicken, 16, ItemType::corn);
+    BirdTrough(world, layout, hub, "ChickenWaterTrough", AnimalType::chicken, 0, ItemType::corn);
+    BirdTrough(world, layout, hub, "OstrichCabageTrough", AnimalType::ostrich, 8, ItemType::cabage);
+    BirdTrough(world, layout, hub, "OstrichWaterTrough", AnimalType::ostrich, 0, ItemType::corn);
+
+    // The yard lies in the first chicken area's pen; its eggs keep clear of the troughs.
+    auto* yard = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
+    hub.newChickenController = yard;
+    const Box pen = PenBox(layout, "Area_chickenArea1");
+    yard->areaXNegative = pen.xNeg;
+    yard->areaXpositive = pen.xPos;
+    yard->areaZNegative = pen.zNeg;
+    yard->areaZpositve = pen.zPos;
+    yard->chickenMaterial = std::make_shared<engine::Material>();
+    engine::GameObject* marker = world.CreateGameObject("randomPoints", &yard->transform());
+    yard->randomPoints = &marker->transform();
+
+    // The chicken coop serves the second chicken area and runs from the start; the nests are
+    // started once an ostrich area is owned. The wool shed comes with the shearing area.
+    const std::pair<AnimalType, const char*> processes[] = {{AnimalType::chicken, "ChickenEggProcessArea"},
+                                                            {AnimalType::sheep, "WoolProcessArea"},
+                                                            {AnimalType::ostrich, "OstrichEggProcessArea"}};
+    for (const auto& [kind, point] : processes) {
+        auto* area = MakeAt<ProcessAreaController>(world, layout, point);
+        area->animalType = kind;
+        hub.AreaProcessors.push_back(area);
+        if (kind == AnimalType::chicken) {
+            area->productType = ItemType::egg;
+            area->isUnlocked = {true, true, true};
+            Slots(world, *area);
+            area->EggTrayPoint = &Child(world, area->gameObject(), "EggTrayPoint", {0, 0.5f, 2})->transform();
+            for (int k = 0; k < 3; ++k) {
+                engine::GameObject* egg =
+                    Child(world, area->gameObject(), "LooseEgg" + std::to_string(k), {-0.3f + 0.3f * static_cast<float>(k), 0.5f, 2});
+                egg->SetActive(false);
+                area->eggs.push_back(egg);
+            }
+            area->productStack = Table(world, hub, area->gameObject(), "chickenEggs", StackType::chickenEggs, ItemType::egg, {3, 0, 2});
+        } else if (kind == AnimalType::ostrich) {
+            hub.ostrichAreaController = area;
+            area->productType = ItemType::ostrichegg;
+            area->ostrichMaterial = std::make_shared<engine::Material>();
+            Slots(world, *area);
+            area->productStack = Table(world, hub, area->gameObject(), "OstrichEggs", StackType::OstrichEggs,
+                                      ItemType::ostrichegg, {3, 0, 2});
+            area->gameObject().SetActive(false);
+        } else {
+            area->gameObject().SetActive(false);
+        }
+    }
+    for (const char* obstacle : {"ChickenCornTrough", "ChickenWaterTrough", "ChickenEggProcessArea"})
+        if (engine::GameObject* go = world.FindPath(obstacle)) yard->existingTransforms.push_back(go);
+}
+
 }  // namespace
+
+AutoHerdBehavior* AddLayingBird(engine::World& world, engine::GameObject& go, AnimalType type, GameManager& hub) {
+    auto* agent = go.AddComponent<engine::NavMeshAgent>();
+    agent->stoppingDistance = 0.1f;
+    auto* volume = go.AddComponent<engine::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {0.6f, 0.8f, 0.8f};
+    volume->center = {0, 0.4f, 0};
+    std::shared_ptr<engine::Material> look;
+    if (type == AnimalType::ostrich) {
+        if (ProcessAreaController* nests = hub.ostrichAreaController.get()) look = nests->ostrichMaterial;
+    } else if (ChickenAreaController* yard = hub.newChickenController.get()) {
+        look = yard->chickenMaterial;
+    }
+    engine::GameObject* body = Child(world, go, "Body", {});
+    body->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(look);
+    engine::GameObject* icons = Child(world, go, "UnFedIcon", {0, 1.6f, 0});
+    icons->SetActive(false);
+    auto* icon = icons->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* popup = Child(world, go, "TimerPopUp", {0, 1.8f, 0});
+    popup->SetActive(false);
+    auto* fill = Child(world, *popup, "Fill", {})->AddComponent<engine::MeshRenderer>();
+    fill->set_sharedMaterial(std::make_shared<engine::Material>());
+    engine::GameObject* boost = Child(world, go, "BoostParticle", {0, 0.5f, 0});
+    boost->SetActive(false);
+    auto* bird = go.AddComponent<AutoHerdBehavior>();
+    bird->animalType = type;
+    bird->agent = agent;
+    bird->unFedIcon = icons;
+    bird->iconImage = icon;
+    icon->spriteId = bird->foodSprite;
+    bird->timerPopUp = popup;
+    bird->fill = fill;
+    bird->boostParticle = boost;
+    return bird;
+}
 
 void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     // The tuning record first: every animal reads it when it starts.
@@ -112,7 +302,6 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     }
     BuildCamelsScene(world, layout, hub);
 
-    hub.newChickenController = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
     hub.milkingAreaController = MakeAt<MilkingAreaController>(world, layout, "MilkingArea");
     engine::GameObject* entry =
         world.CreateGameObject("MilkAreaEntry", &hub.milkingAreaController->transform());
@@ -123,15 +312,5 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
         world.CreateGameObject("DropPoint", &hub.SheeringAreaController->transform());
     hub.SheeringAreaController->dropPoint = &sheepDrop->transform();
 
-    // Egg and wool process areas stay hidden until play start finds their kind's area unlocked.
-    const std::pair<AnimalType, const char*> processes[] = {{AnimalType::chicken, "ChickenEggProcessArea"},
-                                                            {AnimalType::sheep, "WoolProcessArea"},
-                                                            {AnimalType::ostrich, "OstrichEggProcessArea"}};
-    for (const auto& [kind, point] : processes) {
-        auto* area = MakeAt<ProcessAreaController>(world, layout, point);
-        area->animalType = kind;
-        area->gameObject().SetActive(false);
-        hub.AreaProcessors.push_back(area);
-        if (kind == AnimalType::ostrich) hub.ostrichAreaController = area;
-    }
+    BuildLayingAreas(world, layout, hub);
 }

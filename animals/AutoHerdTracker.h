@@ -1,9 +1,9 @@
 #pragma once
 // The registry of every laying bird (GameManager.autoHerdManager). The scene lists its birds;
-// the area buyer appends the birds it spawns. Counts and force-feeding come with the birds' work.
+// the area buyer appends the birds it spawns.
 #include <vector>
 
-#include "core/NotBuiltYet.h"
+#include "core/AnimalType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -13,6 +13,8 @@ class AutoHerdTracker : public engine::Component {
   public:
     std::vector<engine::Ref<AutoHerdBehavior>> allHerds;
 
-    // Feeds and waters every unlocked bird at once.
-    void AutofedAll() { NotBuiltYet("AutoHerdTracker.AutofedAll"); }
+    // Unlocked birds of the kind.
+    int GetUnlockedAnimalCount(AnimalType animalType) const;
+    // Feeds and waters every unlocked bird that still has a need.
+    void AutofedAll();
 };

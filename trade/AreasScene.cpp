@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "animals/AnimalsScene.h"
 #include "animals/AutoHerdBehavior.h"
+#include "animals/ChickenAreaController.h"
+#include "animals/FeedingArea.h"
+#include "animals/ProcessAreaController.h"
 #include "animals/AutoHerdTracker.h"
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdBehavior.h"
@@ -122,8 +126,13 @@ void RegisterTemplates(engine::World& world, BuyManager& manager) {
         world.RegisterPrefab(name, [type, name](engine::World& w) {
             engine::GameObject* go = w.CreateGameObject(name);
             go->SetActive(false);  // shown once placed and registered
-            if (type == AnimalType::chicken || type == AnimalType::ostrich)
-                go->AddComponent<AutoHerdBehavior>()->animalType = type;
+            if (type == AnimalType::chicken || type == AnimalType::ostrich) {
+                GameManager* hub = GameManager::instance.get();
+                if (hub)
+                    AddLayingBird(w, *go, type, *hub);
+                else
+                    go->AddComponent<AutoHerdBehavior>()->animalType = type;
+            }
             else
                 AddHerdAnimal(w, *go, type);
             return go;
@@ -212,20 +221,36 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
         }
         handler.hungryOnUnlock = true;
     } else if (IsBirdArea(a)) {
+        // The pen beside the buy zone is the birds' roaming box; the first two chicken areas lay in
+        // the yard and the coop, the first ostrich area on the nests.
+        const engine::Vector3 c = pen->transform().position();
+        std::vector<engine::Ref<AutoHerdBehavior>>* layers = nullptr;
+        if (a == mapArea::chickenArea1 && hub.newChickenController) layers = &hub.newChickenController->autoHerds;
+        if (a == mapArea::ostrichArea1 && hub.ostrichAreaController) layers = &hub.ostrichAreaController->autoHerds;
+        if (a == mapArea::chickenArea2)
+            for (const auto& process : hub.AreaProcessors)
+                if (process && process->animalType == AnimalType::chicken) layers = &process->autoHerds;
         for (int k = 0; k < kPlacedAnimalsPerPen; ++k) {
             engine::GameObject* go =
                 Child(world, area, "Bird" + std::to_string(k), {-1.0f + 2.0f * static_cast<float>(k), 0, 5});
-            auto* bird = go->AddComponent<AutoHerdBehavior>();
-            bird->animalType = type;
+            AutoHerdBehavior* bird = AddLayingBird(world, *go, type, hub);
             bird->animalID = nextBirdId++;  // below the spawned range (2000 up)
-            const engine::Vector3 p = go->transform().position();
-            bird->areaXNegative = p.x - 3;
-            bird->areaXpositive = p.x + 3;
-            bird->areaZNegative = p.z - 2;
-            bird->areaZpositve = p.z + 2;
+            bird->areaXNegative = c.x - 3;
+            bird->areaXpositive = c.x + 3;
+            bird->areaZNegative = c.z - 2;
+            bird->areaZpositve = c.z + 2;
             if (AutoHerdTracker* registry = hub.autoHerdManager.get()) registry->allHerds.push_back(bird);
             handler.autoHerds.push_back(bird);
+            if (layers) layers->push_back(bird);
             go->SetActive(false);
+        }
+        // The kind's troughs open with its first area.
+        const bool chickens = a == mapArea::chickenArea1, ostriches = a == mapArea::ostrichArea1;
+        for (const char* trough : {"ChickenCornTrough", "ChickenWaterTrough", "OstrichCabageTrough", "OstrichWaterTrough"}) {
+            const bool forChickens = std::string(trough).starts_with("Chicken");
+            if (!(chickens && forChickens) && !(ostriches && !forChickens)) continue;
+            engine::GameObject* go = world.FindPath(trough);
+            if (FeedingArea* f = go ? go->GetComponent<FeedingArea>() : nullptr) handler.feedingList.push_back(f);
         }
         handler.hungryOnUnlock = true;
     }

@@ -298,7 +298,15 @@ void BuyHandler::SpawnOne(engine::World& world, const std::string& prefab) {
         bird->isLocked = false;
         bird->animalID = std::max(last + 1, 2000);
         if (registry) registry->allHerds.push_back(bird);
-        if (InRange(areaID, mapArea::chickenArea1, mapArea::chickenArea4)) {
+        // Spawned birds roam the pen of the birds placed in the area; an area without placed
+        // birds keeps the kind's fixed box.
+        const AutoHerdBehavior* placedBird = autoHerds.empty() ? nullptr : autoHerds.front().get();
+        if (placedBird) {
+            bird->areaXpositive = placedBird->areaXpositive;
+            bird->areaZpositve = placedBird->areaZpositve;
+            bird->areaXNegative = placedBird->areaXNegative;
+            bird->areaZNegative = placedBird->areaZNegative;
+        } else if (InRange(areaID, mapArea::chickenArea1, mapArea::chickenArea4)) {
             bird->areaXpositive = -21;
             bird->areaZpositve = -12;
             bird->areaXNegative = -28;

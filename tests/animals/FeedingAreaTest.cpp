@@ -213,8 +213,13 @@ TEST_F(FarmTroughTest, TheCamelTroughsAreListedAndPlayStartRestoresTheSavedFill)
     Seconds(1);
     ASSERT_TRUE(hub->inGame);
     FeedingManager* fm = hub->feedingManager.get();
-    ASSERT_EQ(fm->feedingAreas.size(), 1u);
-    ASSERT_EQ(fm->wateringAres.size(), 1u);
+    // The camels' troughs first (save indices are list positions), then the birds'.
+    ASSERT_EQ(fm->feedingAreas.size(), 3u);
+    ASSERT_EQ(fm->wateringAres.size(), 3u);
+    EXPECT_EQ(fm->feedingAreas[1]->animalType, AnimalType::chicken);
+    EXPECT_EQ(fm->feedingAreas[1]->crops.size(), 16u);
+    EXPECT_EQ(fm->feedingAreas[2]->feedType, ItemType::cabage);
+    EXPECT_EQ(fm->feedingAreas[2]->crops.size(), 8u);
     FeedingArea* corn = fm->feedingAreas[0].get();
     EXPECT_EQ(corn->crops.size(), 16u);
     EXPECT_EQ(corn->FeedCount(), 5);

@@ -25,7 +25,9 @@ TEST_F(ProcessAreaTest, PlayStartShowsTheProcessAreasWhoseKindIsUnlocked) {
     LoadFarm();
     Frames(1);
     ASSERT_EQ(hub->AreaProcessors.size(), 3u);
-    for (const auto& area : hub->AreaProcessors) EXPECT_FALSE(area->gameObject().activeSelf());
+    // The chicken coop runs from the start; the nests and the wool shed wait for play start.
+    for (const auto& area : hub->AreaProcessors)
+        EXPECT_EQ(area->gameObject().activeSelf(), area->animalType == AnimalType::chicken);
     Seconds(1);
     ASSERT_TRUE(hub->inGame);
     std::map<AnimalType, bool> shown;
@@ -46,6 +48,30 @@ TEST_F(ProcessAreaTest, OnlyEggAndWoolKindsCanOperate) {
     }
     area->animalType = AnimalType::sheep;
     EXPECT_TRUE(area->isOperatable());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProcessAreaTest, AKindOperatesWithItsOldAreaOrItsCurrentFirstArea) {
+    const struct {
+        AnimalType kind;
+        mapArea owned;
+        bool operates;
+    } cases[] = {
+        {AnimalType::ostrich, mapArea::OstrichArea, true},   {AnimalType::ostrich, mapArea::ostrichArea1, true},
+        {AnimalType::ostrich, mapArea::ostrichArea2, false}, {AnimalType::chicken, mapArea::chickenArea1, true},
+        {AnimalType::sheep, mapArea::sheepArea1, true},      {AnimalType::sheep, mapArea::ostrichArea1, false},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        save->setAreaUnlockStatue(c.owned);
+        auto* area = w().CreateGameObject("Area")->AddComponent<ProcessAreaController>();
+        area->animalType = c.kind;
+        EXPECT_EQ(area->isOperatable(), c.operates) << static_cast<int>(c.kind) << " " << static_cast<int>(c.owned);
+    }
 }
 
 }  // namespace

@@ -336,8 +336,9 @@ TEST_F(AreaRecordsTest, ACountAboveThePlacedBirdsSpawnsTheRestHalfASecondLater) 
         EXPECT_FALSE(b->isLocked);
         EXPECT_TRUE(b->gameObject().activeSelf());
         EXPECT_EQ(b->animalType, AnimalType::chicken);
-        EXPECT_FLOAT_EQ(b->areaXpositive, -21);
-        EXPECT_FLOAT_EQ(b->areaZNegative, -22.18f);
+        // They roam the pen of the birds placed there, beside the area's zone.
+        EXPECT_FLOAT_EQ(b->areaXpositive, h.autoHerds.front()->areaXpositive);
+        EXPECT_FLOAT_EQ(b->areaZNegative, h.autoHerds.front()->areaZNegative);
     }
     EXPECT_EQ(h.areaBuyDetails->animalCount, 0) << "spawns once per scene load";
 }
