@@ -9,7 +9,7 @@
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
 #include "animals/GridAnimalConnector.h"
-#include "animals/HuntingAreaController.h"
+#include "animals/HuntingScene.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingScene.h"
 #include "animals/ProcessAreaController.h"
@@ -66,7 +66,6 @@ FeedingArea* MakeTrough(engine::World& world, const FarmLayout& layout, const ch
 void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     // The tuning record first: every animal reads it when it starts.
     if (!world.FindObjectOfType<AnimalDetailsManager>(true)) Make<AnimalDetailsManager>(world, "AnimalDetailsManager");
-    hub.huntingAreaController = MakeAt<HuntingAreaController>(world, layout, "HuntingArea");
     hub.feedingManager = Make<FeedingManager>(world, "FeedingManager");
     // Save indices are list positions: append new troughs at the end only.
     FeedingArea* corn = MakeTrough(world, layout, "CamelCornTrough", 16, 3);
@@ -111,6 +110,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
         gate->doorTransformsRight = {Child(world, gate->gameObject(), "leafRight", {0.75f, 0, 0})};
     }
     BuildCamelsScene(world, layout, hub);
+    BuildHuntingGround(world, layout, hub);  // after the camels: its floor joins the farm's ground
 
     hub.newChickenController = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
     hub.milkingAreaController = MakeAt<MilkingAreaController>(world, layout, "MilkingArea");
