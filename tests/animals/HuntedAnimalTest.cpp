@@ -87,6 +87,35 @@ TEST_F(HuntedAnimalTest, AnAnimalOffTheMeshStaysPutUntilItIsEnteredAgainNearIt) 
     EXPECT_LT(hare->transform().position().z, ground->areaZpositve + 2);
 }
 
+TEST_F(HuntedAnimalTest, AStandingAnimalChangesItsIdlePoseAtMostOnceEveryFiveToFourteenSeconds) {
+    const float midX = (ground->areaXNegative + ground->areaXpositive) / 2;
+    HuntBehaviour* hare = Make("Hunt/Hare", {midX, 0, ground->areaZpositve + 20});  // cannot walk
+    ground->presentAnimals.emplace_back(hare);
+    Seconds(1);  // past the game's start-up sequence
+    hub->inGame = false;
+    const float before = hare->IdleTimer;
+    Seconds(15);
+    EXPECT_EQ(hare->IdleTimer, before) << "not animated while the game is not running";
+
+    hub->inGame = true;
+    std::vector<double> changes;
+    float timer = hare->IdleTimer;
+    for (int f = 0; f < 60 * 60; ++f) {
+        Frames(1);
+        if (hare->IdleTimer != timer) {
+            changes.push_back(w().timeSinceLevelLoad());
+            timer = hare->IdleTimer;
+        }
+        ASSERT_EQ(hare->herdAnimator->GetFloat("speed"), 0.0f);
+    }
+    ASSERT_GE(changes.size(), 4u);
+    for (size_t i = 1; i < changes.size(); ++i) {
+        const double gap = changes[i] - changes[i - 1];
+        EXPECT_GE(gap, 5 - 1e-3);
+        EXPECT_LE(gap, 14 + 0.05);
+    }
+}
+
 TEST_F(HuntedAnimalTest, AGroundWithOneTemplateSpawnsOnlyThatOne) {
     ground->animals = {"Hunt/Hare"};
     const size_t before = ground->presentAnimals.size();
