@@ -10,7 +10,7 @@
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
 #include "animals/GridAnimalConnector.h"
-#include "animals/HuntingAreaController.h"
+#include "animals/HuntingScene.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingScene.h"
 #include "animals/ProcessAreaController.h"
@@ -256,7 +256,6 @@ AutoHerdBehavior* AddLayingBird(engine::World& world, engine::GameObject& go, An
 void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     // The tuning record first: every animal reads it when it starts.
     if (!world.FindObjectOfType<AnimalDetailsManager>(true)) Make<AnimalDetailsManager>(world, "AnimalDetailsManager");
-    hub.huntingAreaController = MakeAt<HuntingAreaController>(world, layout, "HuntingArea");
     hub.feedingManager = Make<FeedingManager>(world, "FeedingManager");
     // Save indices are list positions: append new troughs at the end only.
     FeedingArea* corn = MakeTrough(world, layout, "CamelCornTrough", 16, 3);
@@ -301,6 +300,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
         gate->doorTransformsRight = {Child(world, gate->gameObject(), "leafRight", {0.75f, 0, 0})};
     }
     BuildCamelsScene(world, layout, hub);
+    BuildHuntingGround(world, layout, hub);  // after the camels: its floor joins the farm's ground
 
     hub.milkingAreaController = MakeAt<MilkingAreaController>(world, layout, "MilkingArea");
     engine::GameObject* entry =

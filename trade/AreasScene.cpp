@@ -331,6 +331,9 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
         handler->areaID = a;
         handler->buyAreaObject = MakeZone(world, *area, static_cast<int>(i));
         MakeFence(world, *area, *handler);
+        // What another builder closed until the area is owned goes with the area's fence.
+        if (engine::GameObject* closure = world.FindPath("AreaClosure_" + Name(a)))
+            closure->transform().SetParent(&handler->openFence.back()->transform(), true);
         engine::GameObject* gate = Child(world, *area, "Gate", {0, 0, 2});
         gate->SetActive(false);
         handler->gates.push_back(gate);

@@ -3,6 +3,7 @@
 #include "animals/AnimalsScene.h"
 #include "animals/HerdBehavior.h"
 #include "animals/HuntBehaviour.h"
+#include "animals/HuntingAreaController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "farm/AnimalDamageInteractor.h"
@@ -60,9 +61,13 @@ TEST_F(FarmHerdAndSwordTest, SwordKillsARealHuntedAnimalAndStartsTheRespawnWait)
     EXPECT_TRUE(deer->inProcess);
     Seconds(3.6);
     EXPECT_FALSE(deer->gameObject().activeSelf());
-    EXPECT_FALSE(Logged("HuntingAreaController.waitForAnimal"));
-    Seconds(30);
-    EXPECT_TRUE(Logged("HuntingAreaController.waitForAnimal"));
+    HuntingAreaController* ground = hub->huntingAreaController.get();
+    ASSERT_NE(ground, nullptr);
+    const size_t before = ground->presentAnimals.size();
+    Seconds(29.5);
+    EXPECT_EQ(ground->presentAnimals.size(), before);
+    Seconds(0.6);
+    EXPECT_EQ(ground->presentAnimals.size(), before + 1) << "the ground brings an animal back 30 s on";
 }
 
 }  // namespace

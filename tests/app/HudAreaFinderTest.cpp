@@ -5,6 +5,8 @@
 #include <string>
 
 #include "animals/HerdBehavior.h"
+#include "animals/HuntBehaviour.h"
+#include "animals/HuntingAreaController.h"
 #include "animals/herdTracker.h"
 #include "engine/Transform.h"
 #include "engine/ui/Ui.h"
@@ -88,6 +90,7 @@ TEST_F(HudAreaFinderTest, PicksTheTaskTargetKeepsThePreviousOneAndSkipsWhatItCan
         ASSERT_NE(h->animalType, AnimalType::ostrich) << "no ostrich herds in the farm";
     ASSERT_NE(ZoneOf(mapArea::shCamelArea2), nullptr);
     ASSERT_EQ(ZoneOf(mapArea::storage), nullptr);
+    ASSERT_TRUE(hub->huntingAreaController && !hub->huntingAreaController->presentAnimals.empty());
     HelperManager* helpers = hub->helperManager.get();
     ASSERT_TRUE(helpers && helpers->sellingHelper1 && helpers->milkingHelper && helpers->cornCropHelperTab);
 
@@ -107,7 +110,8 @@ TEST_F(HudAreaFinderTest, PicksTheTaskTargetKeepsThePreviousOneAndSkipsWhatItCan
         {"area without a zone", area(mapArea::storage), false, nullptr},
         {"the first camel", herd(AnimalType::camel), false, &camel->transform(), 1.5f},
         {"no herd animal of the kind", herd(AnimalType::ostrich), false, nullptr},
-        {"no hunted animal present", Of(TaskType::pickItemTask), false, nullptr},
+        {"the first hunted animal", Of(TaskType::pickItemTask), false,
+         &hub->huntingAreaController->presentAnimals.front()->transform(), 4.0f},  // it runs faster
         {"sale helper", helper(UpgradeID::saleHelper), false, &helpers->sellingHelper1->transform()},
         {"milker2 at the milking helper", helper(UpgradeID::milker2), false,
          &helpers->milkingHelper->transform()},

@@ -39,7 +39,7 @@ TEST_F(ToolZonesTest, SwordKillsOneAnimalAtATimeAndHidesTheJoystickForThreeSecon
     const double contact = w().time();
     EXPECT_EQ(reach->Hunt.get(), first);
     EXPECT_TRUE(first->inProcess);
-    EXPECT_TRUE(Logged("HuntBehaviour.TakeDamageAndGiveSteak")) << "the steak throw starts";
+    EXPECT_EQ(hub->huntingAreaController->spawnItemsPosition.size(), 1u) << "the steak throw starts";
     EXPECT_FALSE(hub->joyStick->activeSelf());
     EXPECT_TRUE(player->sword->activeSelf());
 
@@ -61,11 +61,12 @@ TEST_F(ToolZonesTest, SwordKillsOneAnimalAtATimeAndHidesTheJoystickForThreeSecon
     TouchSword(second);
     EXPECT_TRUE(second->inProcess);
     EXPECT_EQ(reach->Hunt.get(), second);
-    // The first kill's end (3.5 s) started the hunting ground's 30 s wait for a new animal.
+    // The first kill's end (3.5 s) started the hunting ground's 30 s wait for a new animal; this
+    // ground has no templates to make one from, and says so.
     Seconds(33.3 - (w().time() - contact));
-    EXPECT_FALSE(Logged("HuntingAreaController.waitForAnimal"));
+    EXPECT_FALSE(Logged("no hunted-animal templates"));
     Seconds(0.4);
-    EXPECT_TRUE(Logged("HuntingAreaController.waitForAnimal"));
+    EXPECT_TRUE(Logged("no hunted-animal templates"));
 }
 
 TEST_F(ToolZonesTest, HammerSwingsAtMostOnceASecondAndNotWhileCarryingAHerdOrTools) {
