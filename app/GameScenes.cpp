@@ -30,6 +30,7 @@ void BuildFarm(engine::World& world) {
     if (shell.canvas)
         if (auto* scaler = shell.canvas->GetComponent<engine::CanvasScaler>()) hub->canvasScaler.push_back(scaler);
     BuildBackendScene(world, layout, *hub);
+    BuildHubOffers(world, *hub);
     BuildFarmScene(world, layout, *hub);
     BuildAnimalsScene(world, layout, *hub);
     BuildTradeScene(world, layout, *hub);

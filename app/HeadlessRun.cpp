@@ -20,6 +20,7 @@
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/LaunchSettings.h"
+#include "core/LocalizationSettings.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -82,6 +83,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     auto wall_start = std::chrono::steady_clock::now();
     RunPlatform services;
     engine::World world;
+    // The device's language is only reported; the game's own language follows the saved setting.
+    world.System<LocalizationSettings>().systemLanguage = LocalizationSettings::SystemLanguageFromEnvironment();
     RegisterGameScenes(world);
     const bool farm = options.scene == "farm";
     if (farm) {

@@ -20,7 +20,10 @@ void GameLocalization::Awake() {
     instance = this;
     engine::DontDestroyOnLoad(&gameObject());
     Invoke("LogLanguage", 1.0f);
-    StartRoutine(SwitchLocale(PrefManager::selectedLanguage() == 1 ? 1 : 0));
+    // The saved setting alone picks the game's language: a fresh save starts in English whatever
+    // the device speaks.
+    const bool arabic = PrefManager::selectedLanguageSaved() && PrefManager::selectedLanguage() == 1;
+    StartRoutine(SwitchLocale(arabic ? 1 : 0));
 }
 
 engine::Routine GameLocalization::SwitchLocale(int index) {

@@ -11,6 +11,9 @@
 #include "core/DiamondsVfx.h"
 #include "core/FarmLayout.h"
 #include "core/FirstWindowAtPlay.h"
+#include "core/FreeRVWindow.h"
+#include "core/GameManager.h"
+#include "core/MissingReference.h"
 #include "core/FireworksVfx.h"
 #include "core/GameLocalization.h"
 #include "core/GameWindow.h"
@@ -297,7 +300,77 @@ void BuildHud(World& w, GameObject* popup, GameWindow* hud) {
     hud->tomatoCropTransform = point("TomatoField");
 }
 
+// The first child of a window: the popup its contents go in.
+GameObject* PopupOf(engine::Component* window) {
+    if (!window) return nullptr;
+    engine::Transform& t = window->gameObject().transform();
+    return t.childCount() > 0 ? &t.GetChild(0)->gameObject() : nullptr;
+}
+
+engine::Button* AddHubButton(World& w, const std::string& name, GameObject* parent, GameManager& hub,
+                             void (GameManager::*action)()) {
+    GameObject* go = UiObject(w, name, parent);
+    go->AddComponent<engine::Image>()->spriteId = name;
+    auto* button = go->AddComponent<engine::Button>();
+    if (action) button->onClick.AddListener(&hub, [&hub, action] { (hub.*action)(); });
+    return button;
+}
+
+// One daily claim of the store: the countdown holder, the free label and the two claim buttons
+// (the grey one only shows that the claim is not due).
+void AddDailyClaim(World& w, GameObject* popup, GameManager& hub, const std::string& what,
+                   engine::Ref<GameObject>& time, engine::Ref<engine::Text>& timer, engine::Ref<GameObject>& free,
+                   engine::Ref<GameObject>& grey, engine::Ref<GameObject>& green, void (GameManager::*claim)()) {
+    GameObject* offer = UiObject(w, "Daily" + what, popup);
+    time = UiObject(w, "Time" + what, offer);
+    timer = AddText(w, what + "Timer", time.get());
+    free = &AddLocalizedText(w, "Free" + what, offer)->gameObject();
+    engine::Button* greyButton = AddHubButton(w, "ClaimGrey" + what, offer, hub, nullptr);
+    greyButton->interactable = false;
+    grey = &greyButton->gameObject();
+    green = &AddHubButton(w, "ClaimGreen" + what, offer, hub, claim)->gameObject();
+    // Until the first frame in the store decides, the claim shows as due.
+    time->SetActive(false);
+    grey->SetActive(false);
+}
+
 }  // namespace
+
+void BuildHubOffers(World& w, GameManager& hub) {
+    // Beside the HUD window rather than in it: the HUD window's own buttons keep their order.
+    auto* hudWindow = w.FindObjectOfType<GameWindow>(true);
+    engine::Transform* hudRoot = hudWindow ? hudWindow->transform().parent() : nullptr;
+    if (hudRoot) {
+        GameObject* offers = UiObject(w, "HudOffers", &hudRoot->gameObject());
+        GameObject* gift = &AddHubButton(w, "FreeGiftBtn", offers, hub, &GameManager::openFreeRVPopUP)->gameObject();
+        hub.freeRvTimer = AddText(w, "FreeRvTimer", gift);
+        GameObject* spin = &AddImage(w, "SpinBtn", offers, "spin_wheel")->gameObject();
+        hub.spinTimer = AddText(w, "SpinTimer", spin);
+    } else {
+        MissingReference("GameManager.freeRvTimer (the HUD)");
+    }
+
+    auto* store = w.FindObjectOfType<StoreWindow>(true);
+    if (GameObject* popup = PopupOf(store)) {
+        hub.store = &store->gameObject();
+        hub.specialEndsInTimer = AddText(w, "SpecialEndsInTimer", popup);
+        AddDailyClaim(w, popup, hub, "Coins", hub.timeCoins, hub.CoinsTimer, hub.freeCoins, hub.claimGreyCoins,
+                      hub.claimGreenCoins, &GameManager::ClaimDailyCoins);
+        AddDailyClaim(w, popup, hub, "Gems", hub.timeGems, hub.gemsTimer, hub.freeGems, hub.claimGreyGems,
+                      hub.claimGreenGems, &GameManager::ClaimDailyGems);
+    } else {
+        MissingReference("GameManager.store");
+    }
+
+    auto* gifts = w.FindObjectOfType<FreeRVWindow>(true);
+    if (GameObject* popup = PopupOf(gifts)) {
+        hub.freeRvPopUp = &gifts->gameObject();
+        hub.freeRVPopupTimer = AddText(w, "FreeRVPopupTimer", popup);
+        AddHubButton(w, "WatchAdBtn", popup, hub, &GameManager::WatchADToClaimFreeRV);
+    } else {
+        MissingReference("GameManager.freeRvPopUp");
+    }
+}
 
 InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) {
     InterfaceShell shell;

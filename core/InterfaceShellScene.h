@@ -20,6 +20,7 @@ class UIManager;
 class CameraFollow;
 class SoundManager;
 class GameLocalization;
+class GameManager;
 
 struct InterfaceShell {
     Assets::Brimvale::Scripts::UI::UIManager* uiManager = nullptr;
@@ -31,6 +32,12 @@ struct InterfaceShell {
 
 // cameraRigPosition: where the rig stands for a new player (world units).
 InterfaceShell BuildInterfaceShell(engine::World& world, engine::Vector3 cameraRigPosition);
+
+// The game manager's timed offers on the interface: beside the HUD window the free-gift button
+// with its countdown and the spin countdown; in the store panel the daily-specials countdown and
+// the daily coin and gem claims (countdown, free label, grey and green claim buttons); in the
+// free-gift window its countdown and watch button. Needs the shell and the free-gift window built.
+void BuildHubOffers(engine::World& world, GameManager& hub);
 
 // The launch scene's localization object (kept for the whole run).
 GameLocalization* BuildLaunchLocalization(engine::World& world);

@@ -2,7 +2,9 @@
 
 #include "engine/AppPaths.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <utility>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,32 @@ std::filesystem::path& folderOverride() {
 }  // namespace
 
 LocalizationSettings::LocalizationSettings(engine::World& world) : world_(world) {}
+
+std::string LocalizationSettings::LanguageNameOfLocale(const std::string& locale) {
+    std::string code = locale.substr(0, locale.find_first_of("_.@-"));
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The C locale speaks English.
+    if (code == "c" || code == "posix") return "English";
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"en", "English"},    {"ar", "Arabic"},  {"fr", "French"},   {"de", "German"},
+        {"es", "Spanish"},    {"it", "Italian"}, {"pt", "Portuguese"}, {"nl", "Dutch"},
+        {"ru", "Russian"},    {"tr", "Turkish"}, {"fa", "Persian"},  {"ur", "Urdu"},
+        {"hi", "Hindi"},      {"bn", "Bengali"}, {"id", "Indonesian"}, {"ms", "Malay"},
+        {"zh", "Chinese"},    {"ja", "Japanese"}, {"ko", "Korean"},  {"pl", "Polish"},
+        {"sv", "Swedish"},    {"he", "Hebrew"},  {"el", "Greek"},    {"uk", "Ukrainian"},
+    };
+    for (const auto& [c, name] : kNames)
+        if (code == c) return name;
+    return "Unknown";
+}
+
+std::string LocalizationSettings::SystemLanguageFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return LanguageNameOfLocale(value);
+    }
+    return "Unknown";
+}
 
 LocalizationSettings& LocalizationSettings::Get() {
     return engine::World::current()->System<LocalizationSettings>();

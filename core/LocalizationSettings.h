@@ -53,6 +53,12 @@ public:
 
     // The device's system language name (a device fact; "English" unless a front end says).
     std::string systemLanguage = "English";
+    // The language name of the device's locale settings: the first of LC_ALL, LC_MESSAGES and
+    // LANG that is set and not empty ("ar_SA.UTF-8" gives "Arabic"); "Unknown" when none is set
+    // or its language is not one we name.
+    static std::string SystemLanguageFromEnvironment();
+    // The same for one locale value ("en_GB.UTF-8", "C").
+    static std::string LanguageNameOfLocale(const std::string& locale);
 
     // Texts that want their string delivered (LocalizeStringEvent registers while enabled).
     void Register(LocalizeStringEvent* text);

@@ -57,6 +57,8 @@ public:
     // (LocalizationSettings::systemLanguage) is English, else 1.
     static int selectedLanguage();
     static void set_selectedLanguage(int value);
+    // Whether a language was saved (the device's language only fills in the default).
+    static bool selectedLanguageSaved();
 
     // --- daily missions and counters ---
     static std::string MissionsData();
@@ -94,6 +96,111 @@ public:
     static std::string milkingAnimalStateData();
     static void set_milkingAnimalStateData(const std::string& json);
 
+    // --- older keys: no game operation reads them any more; kept with their keys and defaults ---
+    // Rolls into "puzzleCount": adds while below 6, else adds 1 to puzzleCount and stores 0.
+    static int DailyReward();
+    static void set_DailyReward(int add);
+    // Adds while below 4, else does nothing.
+    static int puzzleCount();
+    static void set_puzzleCount(int add);
+    static void resetPuzzleReward();
+    static int freeRewardRVIndex();
+    static void set_freeRewardRVIndex(int add);  // adds
+    static std::string DailyDay();               // default "0"
+    static void set_DailyDay(const std::string& text);
+    static std::string freeRewardTimer();  // default "0"
+    static void set_freeRewardTimer(const std::string& text);
+    static int xp();
+    static void set_xp(int add);  // adds
+    static void resetXP();
+    static int level();            // default 1
+    static void set_level(int add);  // adds
+    static int currentBottleCounter();
+    static void set_currentBottleCounter(int add);  // adds
+    static int bottleCounterIndex();
+    static void set_bottleCounterIndex(int add);  // adds
+    static int buyPrice();  // default -1
+    static void set_buyPrice(int value);
+    static int selectedFence();
+    static void set_selectedFence(int value);
+    static int selectedTrain();
+    static void set_selectedTrain(int value);
+    static int selectedTree();
+    static void set_selectedTree(int value);
+    static int milkTable();
+    static void set_milkTable(int value);
+    static int coinTable();
+    static void set_coinTable(int value);
+    static int TrainTable();
+    static void set_TrainTable(int value);
+    static int trainOrder();  // default 2
+    static void set_trainOrder(int value);
+    static int wheatSeed();  // default 6
+    static void set_wheatSeed(int add);  // adds
+    static int cornSeed();
+    static void set_cornSeed(int add);  // adds
+    static int milkStored();
+    static void set_milkStored(int add);  // adds
+    static int speedSHelperUpgradeLevel();
+    static void set_speedSHelperUpgradeLevel(int add);  // adds
+    static int capacitySHelperUpgradeLevel();
+    static void set_capacitySHelperUpgradeLevel(int add);  // adds
+    static int speedCHelperUpgradeLevel();
+    static void set_speedCHelperUpgradeLevel(int add);  // adds
+    static int capacityCHelperUpgradeLevel();
+    static void set_capacityCHelperUpgradeLevel(int add);  // adds
+    static int speedHHelperUpgradeLevel();
+    static void set_speedHHelperUpgradeLevel(int add);  // adds
+    static int herdingHHelperUpgradeLevel();
+    static void set_herdingHHelperUpgradeLevel(int add);  // adds
+    static int tutorialCompleted();
+    static void set_tutorialCompleted(int value);
+    static int dustbinTutorial();
+    static void set_dustbinTutorial(int value);
+    static int speedUpgradeLevel();
+    static void set_speedUpgradeLevel(int add);  // adds
+    static int capacityUpgradeLevel();
+    static void set_capacityUpgradeLevel(int add);  // adds
+    static int herdingUpgradeLevel();
+    static void set_herdingUpgradeLevel(int add);  // adds
+    static std::string playerName();
+    static void set_playerName(const std::string& text);
+    static int locationContinent();  // default -1
+    static void set_locationContinent(int value);
+    static std::string dailySpecialTimer();  // default "0"
+    static void set_dailySpecialTimer(const std::string& text);
+    static int dailyCoinIndex();  // default -1
+    static void set_dailyCoinIndex(int value);
+    static int dailyUpgradeIndex();  // default -1
+    static void set_dailyUpgradeIndex(int value);
+    static int dailyGemIndex();  // default -1
+    static void set_dailyGemIndex(int value);
+    static int dailyCoinclaim();
+    static void set_dailyCoinclaim(int value);
+    static int dailyUpgradeclaim();
+    static void set_dailyUpgradeclaim(int value);
+    static int SetOldUser();  // key "Olduser"
+    static void set_SetOldUser(int value);
+    static int firstOpen();
+    static void set_firstOpen(int ignored);  // always stores 1
+    static int coin();  // read-only
+    static int gem();   // read-only
+    static std::string saleHelper1HireTime();
+    static void set_saleHelper1HireTime(const std::string& text);
+    static std::string saleHelper2HireTime();
+    static void set_saleHelper2HireTime(const std::string& text);
+    static int AdsPlayedPrice();
+    static void set_AdsPlayedPrice(int add);  // adds
+    static std::string TasksData();
+    static void set_TasksData(const std::string& text);
+    // Key families: a prefix and decimal indices ("cropState3", "GrowTimer2G1").
+    static int getCropState(int crop);                       // "cropState<crop>", default 0
+    static int getCropHarvestAmount(int crop);               // "cropHarvest<crop>", default 6
+    static int getCropGrowTimer(int crop, int group);        // "GrowTimer<crop>G<group>", default 6
+    static int getCamelState(int index);                     // "camelState<index>", default 1
+    static int getfeedingAreaState(int area);                // "feedArea<area>", default 0
+    static void setfeedingAreaState(int area, int value);    // sets
+
     // Empties the sixteen record keys and "MissionsData" (an account switch); settings stay.
     static void ResetData();
     // Wipes every preference, the secure store's sign-in secrets included.
@@ -101,6 +208,10 @@ public:
 
 private:
     static int GetInt(const char* key, int fallback);
+    // An older key's integer: a key holding text where a number is kept reads the default, logged.
+    static int OldInt(const std::string& key, int fallback);
+    static void OldAdd(const std::string& key, int add, int fallback = 0);
+    static std::string OldText(const char* key, const char* fallback);
     static void SetInt(const char* key, int value);
     static void AddInt(const char* key, int add, int fallback = 0);
     static std::string GetString(const char* key);

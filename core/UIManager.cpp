@@ -55,8 +55,9 @@ void UIManager::Init() {
     InitializeWindows();
 
     if (auto* settings = GetWindow<SettingWindow>()) {
-        bool english = PrefManager::selectedLanguage() == 0;
-        bool arabic = PrefManager::selectedLanguage() == 1;
+        // The language the game runs in: the saved setting alone (a fresh save is English).
+        const bool arabic = PrefManager::selectedLanguageSaved() && PrefManager::selectedLanguage() == 1;
+        const bool english = !arabic;
         for (auto* o : {settings->engBtn.get(), settings->engBtnFarmName.get()})
             if (o) o->SetActive(english);
         for (auto* o : {settings->arabBtn.get(), settings->arabBtnFarmname.get()})

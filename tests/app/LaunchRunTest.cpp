@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,8 +16,11 @@
 #include "app/LaunchWatch.h"
 #include "app/RunPlatform.h"
 #include "app/SplashScene.h"
+#include "backend/SettingWindow.h"
+#include "core/UIManager.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/LocalizationSettings.h"
 #include "core/SplashSceneLoader.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/AppPaths.h"
@@ -235,6 +240,58 @@ TEST_F(LaunchRunTest, TheFarmKeepsTheLaunchsGameClockOnTheGameServersTime) {
     }
     engine::PlayerPrefs::Use(nullptr, nullptr);
     engine::Debug::SetEnabled(true);
+}
+
+TEST_F(LaunchRunTest, TheDevicesLanguageIsReportedWhileAFreshSaveStartsInEnglish) {
+    // The device's locale variables, put back afterwards.
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* was = std::getenv(v);
+        kept.emplace_back(v, was ? std::optional<std::string>(was) : std::nullopt);
+        ::unsetenv(v);
+    }
+    ::setenv("LANG", "ar_SA.UTF-8", 1);
+    std::string locale, deviceLanguage;
+    bool englishMarked = false;
+    app::FrameHooks hooks;
+    hooks.beforeFrame = [&](engine::World& world) {
+        if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) {
+            locale = world.System<LocalizationSettings>().SelectedLocale().code;
+            deviceLanguage = world.System<LocalizationSettings>().systemLanguage;
+            if (auto* settings = hub->uiManager->GetWindow<Assets::Brimvale::Scripts::UI::SettingWindow>())
+                englishMarked = settings->engBtn && settings->engBtn->activeSelf() && settings->arabBtn &&
+                                !settings->arabBtn->activeSelf();
+        }
+        return true;
+    };
+    app::RunOptions opts;
+    opts.seconds = 30;
+    opts.dataDir = dir.string();
+    std::ostringstream out;
+    const int rc = app::RunHeadless(opts, out, &hooks);
+    for (const auto& [v, value] : kept)
+        if (value)
+            ::setenv(v, value->c_str(), 1);
+        else
+            ::unsetenv(v);
+    ASSERT_EQ(rc, 0) << out.str();
+    ASSERT_NE(out.str().find("farm: play started"), std::string::npos) << out.str();
+    EXPECT_EQ(locale, "en") << "the saved setting alone picks the game's language";
+    EXPECT_EQ(deviceLanguage, "Arabic");
+    EXPECT_TRUE(englishMarked) << "the settings window marks the language the game runs in";
+    std::ifstream analytics(dir / "state" / "analytics-journal.jsonl");
+    std::stringstream events;
+    events << analytics.rdbuf();
+    EXPECT_NE(events.str().find("User Language Arabic"), std::string::npos) << events.str();
+}
+
+TEST(DeviceLanguage, LocaleValuesNameTheirLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ar_SA.UTF-8", "Arabic"}, {"en_GB.UTF-8", "English"}, {"fr", "French"}, {"EN_us", "English"},
+        {"de_DE@euro", "German"},  {"C.UTF-8", "English"},     {"POSIX", "English"}, {"xx_YY", "Unknown"},
+        {"", "Unknown"},
+    };
+    for (const auto& [value, name] : cases) EXPECT_EQ(LocalizationSettings::LanguageNameOfLocale(value), name) << value;
 }
 
 }  // namespace
