@@ -93,11 +93,12 @@ void ProductDeliveryHelper::HandleDrop() {
 
 bool ProductDeliveryHelper::TimedHireOver() {
     const TimedHire* hire = TimedHireOf(helperId);
-    if (!hire || hire->flag() != 1) return false;
+    // Without the window the end cannot be asked: the helper works on (asked again, the window
+    // manager would log its absence every second).
+    if (!hire || hire->flag() != 1 || loggedNoWindow_) return false;
     UIManager* ui = UIManager::UI.get();
     HelpersHiringInAppWindow* window = ui ? ui->GetWindow<HelpersHiringInAppWindow>() : nullptr;
     if (!window) {
-        // Without the window the end cannot be asked: the helper works on.
         LogOnce(loggedNoWindow_, "cannot ask the sales hiring window whether its hire still runs");
         return false;
     }
