@@ -42,7 +42,8 @@ void HunterHelper::Start() {
 void HunterHelper::Update() {
     if (!huntingAreaController) {
         if (!loggedNoGround_)
-            engine::Debug::LogErrorf("HunterHelper \"{}\" has no hunting ground; it rests", gameObject().name);
+            engine::Debug::LogErrorf("HunterHelper \"{}\" has no hunting ground; it rests",
+                                     gameObject().name);
         loggedNoGround_ = true;
         currTask = HuntHelperTask::free;
         if (restPoint) GoTo(restPoint->position());
@@ -140,7 +141,8 @@ bool HunterHelper::CheckSteak() {
     HuntingAreaController* ground = huntingAreaController.get();
     if (ground) {
         auto& lying = ground->spawnItemsPosition;
-        lying.erase(std::remove_if(lying.begin(), lying.end(), [](const auto& s) { return !s; }), lying.end());
+        lying.erase(std::remove_if(lying.begin(), lying.end(), [](const auto& s) { return !s; }),
+                    lying.end());
     }
     const StackHandler* stack = stackHandler.get();
     const int room = stack ? stack->maxPickAmount : 0;

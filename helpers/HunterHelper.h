@@ -24,19 +24,19 @@ class HunterHelper : public engine::Component {
   public:
     enum class HuntHelperTask { pickItem = 0, dropItem = 1, free = 2, seeding = 3, Hunting = 4 };
 
-    static constexpr float kSwordReach = 2;        // the sword shows this close to the target
-    static constexpr float kFirstSwing = 1;        // seconds
-    static constexpr float kSecondSwing = 2;       // seconds
-    static constexpr float kPinSeconds = 0.5f;     // the caught animal's move onto the attach point
+    static constexpr float kSwordReach = 2;     // the sword shows this close to the target
+    static constexpr float kFirstSwing = 1;     // seconds
+    static constexpr float kSecondSwing = 2;    // seconds
+    static constexpr float kPinSeconds = 0.5f;  // the caught animal's move onto the attach point
 
-    engine::Ref<engine::Transform> dropPoint, restPoint;  // optional: that walk is skipped
-    engine::Ref<engine::Transform> animalAttachPoint;     // optional
-    engine::Ref<engine::GameObject> sword;                // optional
-    engine::Ref<HuntBehaviour> Hunt;                      // the target animal, or none
-    engine::Ref<engine::NavMeshAgent> nvAgent;            // from the object when created
+    engine::Ref<engine::Transform> dropPoint, restPoint;       // optional: that walk is skipped
+    engine::Ref<engine::Transform> animalAttachPoint;          // optional
+    engine::Ref<engine::GameObject> sword;                     // optional
+    engine::Ref<HuntBehaviour> Hunt;                           // the target animal, or none
+    engine::Ref<engine::NavMeshAgent> nvAgent;                 // from the object when created
     engine::Ref<HuntingAreaController> huntingAreaController;  // from the game manager at start
-    engine::Ref<StackHandler> stackHandler;               // the steaks carried; from the object
-    engine::Ref<engine::Animator> helperAnim;             // from the object when created
+    engine::Ref<StackHandler> stackHandler;                    // the steaks carried; from the object
+    engine::Ref<engine::Animator> helperAnim;                  // from the object when created
     HuntHelperTask currTask = HuntHelperTask::free;
     engine::RoutineHandle animalcoroutine;  // the running kill sequence, or empty
 

@@ -94,7 +94,8 @@ ProductDeliveryHelper* MakeSalesHelper(engine::World& world, const FarmLayout& l
     }
     helper->pickStacks = CounterTables(world, *handler);
     if (engine::GameObject* zone = world.FindPath(std::string(s.counter) + "/RemoverZone"))
-        helper->dropPoint = MakeHelperPoint(world, std::string(s.name) + "Drop", zone->transform().position());
+        helper->dropPoint =
+            MakeHelperPoint(world, std::string(s.name) + "Drop", zone->transform().position());
     else
         engine::Debug::LogErrorf("Helpers: sale counter {} has no drop zone for {}", s.counter, s.name);
     return helper;
@@ -117,7 +118,8 @@ void MakeHunter(engine::World& world, const FarmLayout& layout) {
     engine::GameObject* tableObj = world.FindPath("SteakTable");
     StackHandler* table = tableObj ? tableObj->GetComponent<StackHandler>() : nullptr;
     if (!table) {
-        engine::Debug::LogError("Helpers: the hunting ground has no steak table; the hunter has no drop point");
+        engine::Debug::LogError(
+            "Helpers: the hunting ground has no steak table; the hunter has no drop point");
         return;
     }
     engine::Transform* drop = Point(world, layout, "HuntingHelperDrop");
@@ -134,8 +136,8 @@ void MakeHunter(engine::World& world, const FarmLayout& layout) {
 }  // namespace
 
 void BuildNewerHelpers(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    auto* first = static_cast<ProductDeliveyHelperCheeseSupplier*>(MakeSalesHelper(
-        world, layout, {"SalesHelper1", "SaleCounter1", UpgradeID::saleHelper}, true));
+    auto* first = static_cast<ProductDeliveyHelperCheeseSupplier*>(
+        MakeSalesHelper(world, layout, {"SalesHelper1", "SaleCounter1", UpgradeID::saleHelper}, true));
     first->CustomerHandler = hub.customerHandler1;
     if (engine::GameObject* sale = world.FindPath("SaleCounter1/SaleStacks/Sale_milkBottle"))
         first->milkSellStack = sale->GetComponent<StackHandler>();

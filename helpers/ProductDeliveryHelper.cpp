@@ -27,8 +27,7 @@ const TimedHire* TimedHireOf(UpgradeID id) {
                                &HelpersHiringInAppWindow::IsSaleHelper1Hired};
     static const TimedHire two{&PrefManager::SalesHelper2TempHired, &PrefManager::set_SalesHelper2TempHired,
                                &HelpersHiringInAppWindow::IsSaleHelper2Hired};
-    static const TimedHire three{&PrefManager::SalesHelper3TempHired,
-                                 &PrefManager::set_SalesHelper3TempHired,
+    static const TimedHire three{&PrefManager::SalesHelper3TempHired, &PrefManager::set_SalesHelper3TempHired,
                                  &HelpersHiringInAppWindow::IsSaleHelper3Hired};
     switch (id) {
         case UpgradeID::saleHelper:

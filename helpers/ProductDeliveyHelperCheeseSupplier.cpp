@@ -27,7 +27,8 @@ bool ProductDeliveyHelperCheeseSupplier::MilkGoesToCheese() {
     const ::CustomerHandler* counter = CustomerHandler.get();
     const StackHandler* sale = milkSellStack.get();
     if (!counter || !sale || !cheeseRawMatDropPoint) {
-        LogOnce(loggedNoCounter_, "has no counter, milk sale stack or cheese intake; milk goes to the counter");
+        LogOnce(loggedNoCounter_,
+                "has no counter, milk sale stack or cheese intake; milk goes to the counter");
         return false;
     }
     if (sale->stackCount > kPlentyOfMilk) return true;

@@ -38,7 +38,8 @@ class SalesHelperFreshStart : public ::testing::Test {
         engine::PlayerPrefs::OpenDeviceStores();
         {
             engine::World setup;
-            auto* saves = setup.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+            auto* saves =
+                setup.CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
             setup.StepFrames(1, 1.0 / 60);
             saves->LoadDeviceRecords();
             saves->setAreaUnlockStatue(mapArea::sellingArea1);

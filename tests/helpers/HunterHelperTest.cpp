@@ -11,8 +11,8 @@
 #include "core/PoolManager.h"
 #include "core/PrefManager.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/EggRemover.h"
 #include "farm/gameItem.h"
@@ -118,8 +118,8 @@ TEST_F(HunterHelperTest, SteaksComeBeforeHunting) {
     const int lying = PrefManager::StakesInHuntingArea();
     Start();
     EXPECT_EQ(hunter->currTask, Task::pickItem);
-    ASSERT_TRUE(StepUntil([&] { return Carried() == 1; }, 10,
-                          [&] { ASSERT_NE(hunter->currTask, Task::Hunting); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return Carried() == 1; }, 10, [&] { ASSERT_NE(hunter->currTask, Task::Hunting); }));
     EXPECT_FALSE(Listed(first));
     EXPECT_EQ(PrefManager::StakesInHuntingArea(), lying - 1);
     EXPECT_FALSE(first->GetComponent<engine::BoxCollider>()->enabled());

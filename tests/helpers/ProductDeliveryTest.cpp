@@ -64,7 +64,8 @@ class ProductDeliveryTest : public helpers_test::HiringTestWorld {
     float Now() const { return static_cast<float>(world->timeSinceLevelLoad()); }
     static void SetEnd(const char* key, double secondsFromNow) {
         engine::PlayerPrefs::SetString(
-            key, (TimeDifferenceManager::UtcNow() + engine::TimeSpan::FromSeconds(secondsFromNow)).ToCultureText());
+            key, (TimeDifferenceManager::UtcNow() + engine::TimeSpan::FromSeconds(secondsFromNow))
+                     .ToCultureText());
     }
     static float Flat(engine::Vector3 a, engine::Vector3 b) {
         return engine::Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
@@ -92,9 +93,9 @@ TEST_F(ProductDeliveryTest, SceneGivesEachSalesHelperItsCounterTablesAndPoints) 
         const char* counter;
         UpgradeID id;
     };
-    for (const Case& c : {Case{1, "SaleCounter1", UpgradeID::saleHelper},
-                          Case{2, "SaleCounter2", UpgradeID::saleHelper2},
-                          Case{3, "SaleCounter3", UpgradeID::seller3}}) {
+    for (const Case& c :
+         {Case{1, "SaleCounter1", UpgradeID::saleHelper}, Case{2, "SaleCounter2", UpgradeID::saleHelper2},
+          Case{3, "SaleCounter3", UpgradeID::seller3}}) {
         SCOPED_TRACE(c.n);
         ProductDeliveryHelper* h = Sales(c.n);
         ASSERT_NE(h, nullptr);
@@ -164,7 +165,9 @@ TEST_F(ProductDeliveryTest, HiredSalesHelperCarriesCamelMilkToTheFirstCounter) {
     ASSERT_TRUE(StepUntil([&] { return table->stackCount == 0 && own->stackCount == 0; }, 120));
     EXPECT_EQ(FarmSaves::TableCount(StackType::milk).value_or(-1), 0);
     // Nothing left to carry: it rests.
-    ASSERT_TRUE(StepUntil([&] { return !h->PickStack && Flat(h->transform().position(), h->restPoint->position()) < 0.5f; }, 30));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !h->PickStack && Flat(h->transform().position(), h->restPoint->position()) < 0.5f; },
+        30));
 }
 
 TEST_F(ProductDeliveryTest, DecidesOnceASecondForTheFullestTableAndKeepsAStartedOne) {
@@ -178,6 +181,9 @@ TEST_F(ProductDeliveryTest, DecidesOnceASecondForTheFullestTableAndKeepsAStarted
     Frames(1);
     EXPECT_EQ(h->PickStack.get(), a);  // a tie: the first listed
     EXPECT_EQ(h->GetComponent<StackHandler>()->storingType, ItemType::chickenEgg);
+    Frames(1);
+    EXPECT_FLOAT_EQ(h->Anim->GetFloat("speed"), 1);  // walking
+    EXPECT_FLOAT_EQ(h->Anim->GetFloat("actionIndex"), 0);
 
     // One decision a second of level time.
     float stamp = h->PerformanceOptimizer;
@@ -213,6 +219,10 @@ TEST_F(ProductDeliveryTest, DecidesOnceASecondForTheFullestTableAndKeepsAStarted
     EXPECT_FALSE(h->PickStack);
     ASSERT_TRUE(StepUntil([&] { return h->PickStack.get() == c; }, 0.5));
     EXPECT_NEAR(Now() - rested, 5, 0.05f);
+    // Standing at a table nobody loads it from, its animator says it stands.
+    ASSERT_TRUE(StepUntil([&] { return !h->GetComponent<engine::NavMeshAgent>()->hasPath(); }, 15));
+    Frames(1);
+    EXPECT_FLOAT_EQ(h->Anim->GetFloat("speed"), 0);
 }
 
 TEST_F(ProductDeliveryTest, TimedHireEndsAfterTheLoadIsDeliveredAndAtTheRestPoint) {
@@ -269,10 +279,8 @@ TEST_F(ProductDeliveryTest, TheStoredEndDecidesWhetherATemporaryHelperStays) {
         bool stays;
     };
     const Case cases[] = {
-        {"running", 1, nullptr, 300, true},
-        {"ended", 1, nullptr, -5, false},
-        {"unreadable", 1, "not a time", 0, false},
-        {"missing", 1, "", 0, false},
+        {"running", 1, nullptr, 300, true},        {"ended", 1, nullptr, -5, false},
+        {"unreadable", 1, "not a time", 0, false}, {"missing", 1, "", 0, false},
         {"permanent hire", 0, nullptr, -5, true},
     };
     ProductDeliveryHelper* h = Sales(3);
@@ -334,7 +342,8 @@ TEST_F(ProductDeliveryTest, CheeseSupplierTakesCamelMilkToTheCheeseMakerByTheCou
         ASSERT_EQ(counter->GetCurrentOrderType(0), c.order);
         agent->ResetPath();
         h->HandleDrop();
-        const engine::Vector3 goal = c.toCheese ? h->cheeseRawMatDropPoint->position() : h->dropPoint->position();
+        const engine::Vector3 goal =
+            c.toCheese ? h->cheeseRawMatDropPoint->position() : h->dropPoint->position();
         ASSERT_TRUE(agent->hasPath());
         EXPECT_LT(Flat(agent->destination(), goal), 0.2f);
         EXPECT_FLOAT_EQ(h->Anim->GetFloat("actionIndex"), 0.25f);
