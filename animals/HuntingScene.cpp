@@ -21,7 +21,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "farm/FarmSaves.h"
+#include "farm/StackHandler.h"
 #include "farm/SwordZoneActivator.h"
+#include "farm/stackPicker.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr int kHuntedLayer = 22, kSwordZoneLayer = 23;
 constexpr float kGateWidth = 3;
 constexpr float kFenceThickness = 0.2f;
 constexpr int kAnimalsAlwaysPresent = 4;
+constexpr int kSteakTableCapacity = 200;
 
 struct Template {
     const char* prefab;
@@ -110,6 +113,33 @@ void RegisterTemplates(engine::World& world, const Box& box, int layer) {
     }
 }
 
+// The steak table inside the ground by its gate: a hunter's drop zone fills it, and carriers
+// standing at it take its steaks to the counter. Its count is a preference of its own.
+void SteakTable(engine::World& world, const FarmLayout& layout) {
+    engine::GameObject* go = world.CreateGameObject("SteakTable");
+    layout.Place(*go, "SteakTable");
+    go->SetActive(false);  // fields first: it restores its count when it wakes
+    auto* table = go->AddComponent<StackHandler>();
+    table->storingType = ItemType::steak;
+    table->maxPickAmount = kSteakTableCapacity;
+    table->localSave = true;
+    table->localSavePath = "SteakTable";
+    for (int c = 0; c < 2; ++c) {
+        engine::GameObject* column = world.CreateGameObject("Column" + std::to_string(c), &go->transform());
+        column->transform().set_localPosition({static_cast<float>(c) * 0.4f - 0.2f, 0.8f, 0});
+        table->stackList.push_back({&column->transform(), {}});
+    }
+    go->SetActive(true);
+    engine::GameObject* zone = world.CreateGameObject("TablePicker", &go->transform());
+    auto* volume = zone->AddComponent<engine::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {3, 2, 3};
+    volume->center = {0, 1, 0};
+    auto* picker = zone->AddComponent<stackPicker>();
+    picker->stackType = ItemType::steak;
+    picker->pickerStack = table;
+}
+
 }  // namespace
 
 void BuildHuntingGround(engine::World& world, const FarmLayout& layout, GameManager& hub) {
@@ -165,6 +195,7 @@ void BuildHuntingGround(engine::World& world, const FarmLayout& layout, GameMana
     engine::GameObject* spawn = world.CreateGameObject("HuntingSpawnPoint", &ground->transform());
     layout.Place(*spawn, "HuntingSpawnPoint");
     ground->spawnPoints = &spawn->transform();
+    SteakTable(world, layout);
     RegisterTemplates(world, box, huntedLayer);
     for (const Template& t : kTemplates) ground->animals.emplace_back(t.prefab);
     ground->animalCountAlwaysPresent = kAnimalsAlwaysPresent;

@@ -42,14 +42,6 @@ engine::GameObject* Child(engine::World& world, engine::GameObject& parent, cons
     return go;
 }
 
-StackHandler* CarriedStack(engine::World& world, engine::GameObject& host, ItemType kind) {
-    auto* stack = host.AddComponent<StackHandler>();
-    stack->storingType = kind;
-    engine::GameObject* column = Child(world, host, "StackColumn", {0, 1.0f, -0.4f});
-    stack->stackList.push_back({&column->transform(), {}});
-    return stack;
-}
-
 void AddHerd(engine::World& world, engine::GameObject& host) {
     auto* herd = host.AddComponent<playerHerdControl>();
     herd->isherder = true;
@@ -109,7 +101,15 @@ engine::Transform* MakeHelperPoint(engine::World& world, const std::string& name
     return &go->transform();
 }
 
-Helper* MakeHelperHost(engine::World& world, const std::string& name, HelperType type, engine::Vector3 at) {
+StackHandler* MakeHelperStack(engine::World& world, engine::GameObject& host, ItemType kind) {
+    auto* stack = host.AddComponent<StackHandler>();
+    stack->storingType = kind;
+    engine::GameObject* column = Child(world, host, "StackColumn", {0, 1.0f, -0.4f});
+    stack->stackList.push_back({&column->transform(), {}});
+    return stack;
+}
+
+engine::GameObject* MakeHelperBody(engine::World& world, const std::string& name, engine::Vector3 at) {
     engine::GameObject* host = world.CreateGameObject(name);
     host->SetActive(false);
     host->transform().set_position(at);
@@ -133,10 +133,14 @@ Helper* MakeHelperHost(engine::World& world, const std::string& name, HelperType
     agent->speed = kWalkSpeed;
     agent->angularSpeed = 500;
     agent->acceleration = 40;
+    return host;
+}
 
+Helper* MakeHelperHost(engine::World& world, const std::string& name, HelperType type, engine::Vector3 at) {
+    engine::GameObject* host = MakeHelperBody(world, name, at);
     auto* helper = host->AddComponent<Helper>();
     helper->helpertype = type;
-    helper->nvAgent = agent;
+    helper->nvAgent = host->GetComponent<engine::NavMeshAgent>();
     helper->helperAnim = host->AddComponent<engine::Animator>(HelperAnimator());
     helper->vfx = Child(world, *host, "AppearVfx", {0, 1, 0}, false);
     switch (type) {
@@ -144,11 +148,11 @@ Helper* MakeHelperHost(engine::World& world, const std::string& name, HelperType
             AddHerd(world, *host);
             break;
         case HelperType::ChickenEggHelper:
-            helper->stackHandler = CarriedStack(world, *host, ItemType::chickenEgg);
+            helper->stackHandler = MakeHelperStack(world, *host, ItemType::chickenEgg);
             helper->vacume = Child(world, *host, "Vacuum", {0.4f, 1, 0.3f}, false);
             break;
         case HelperType::farmer:
-            helper->stackHandler = CarriedStack(world, *host, helper->cropHelperType);
+            helper->stackHandler = MakeHelperStack(world, *host, helper->cropHelperType);
             helper->harvestingTool = Child(world, *host, "HarvestingTool", {0.4f, 1, 0.3f}, false);
             helper->seedsTool = Child(world, *host, "SeedsTool", {0.4f, 1, 0.3f}, false);
             helper->waterTool = Child(world, *host, "WaterTool", {0.4f, 1, 0.3f}, false);

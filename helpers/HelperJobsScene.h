@@ -5,13 +5,21 @@
 #include <string>
 
 #include "core/FarmLayout.h"
+#include "core/ItemType.h"
 #include "engine/Math.h"
 #include "engine/World.h"
 #include "helpers/HelperType.h"
 
 class GameManager;
 class Helper;
+class StackHandler;
 
+// The body every hired helper walks with, at a world position, built inactive: an agent
+// (stopping distance 0.1), a kinematic body with a solid and a trigger collider, the tag "Helper"
+// on the physics layer "helper".
+engine::GameObject* MakeHelperBody(engine::World& world, const std::string& name, engine::Vector3 at);
+// A carried stack of one column on a helper's object, taking items of kind (none: any).
+StackHandler* MakeHelperStack(engine::World& world, engine::GameObject& host, ItemType kind);
 // One host of the kind at a world position (world units), built inactive, with what its kind
 // uses: an agent (stopping distance 0.1), a kinematic body with a solid and a trigger collider,
 // the tag "Helper" on the physics layer "helper", the animator, an appearance effect; herders a
