@@ -231,7 +231,8 @@ void StoreManager::setupSpecials() {
     const bool bothClaimed = save->dailyCoinclaim() == 1 && save->dailyUpgradeclaim() == 1;
     if (engine::Image* bg = dailySpecialsBG.get()) {
         bg->spriteId = bothClaimed ? dailySpecialsBGRefresh : dailySpecialsBGDefault;
-        bg->SetNativeSize();
+        engine::Vector2 size;
+        if (engine::Image::SpriteSize(bg->spriteId, size)) bg->SetNativeSize();  // sized once its sprite is loaded
     }
     Show(refreshSpecials, bothClaimed);
 }
