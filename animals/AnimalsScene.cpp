@@ -70,6 +70,16 @@ FeedingArea* MakeTrough(engine::World& world, const FarmLayout& layout, const ch
     return t;
 }
 
+// The fill display over a feed trough: full, the count, or empty. One popup holds the three, so a
+// feed offer can hide the display without touching which of them shows.
+void FillDisplay(engine::World& world, FeedingArea& t) {
+    engine::GameObject* popup = Child(world, t.gameObject(), "FeedPopup", {0, 2, 0});
+    t.cropIconMax = Child(world, *popup, "cropIconMax", {});
+    t.cropIconNumbers = Child(world, *popup, "cropIconNumbers", {});
+    t.cornIcon = Child(world, *popup, "cornIcon", {});
+    t.counter = Child(world, *t.cropIconNumbers, "counter", {})->AddComponent<engine::Text>();
+}
+
 // A bird trough, unlocked with its area; feed troughs take their feed at a drop zone.
 FeedingArea* BirdTrough(engine::World& world, const FarmLayout& layout, GameManager& hub, const char* point,
                         AnimalType kind, int slots, ItemType feed) {
@@ -80,10 +90,7 @@ FeedingArea* BirdTrough(engine::World& world, const FarmLayout& layout, GameMana
         return t;
     }
     t->feedType = feed;
-    t->cropIconMax = Child(world, t->gameObject(), "cropIconMax", {0, 2, 0});
-    t->cropIconNumbers = Child(world, t->gameObject(), "cropIconNumbers", {0, 2, 0});
-    t->cornIcon = Child(world, t->gameObject(), "cornIcon", {0, 2, 0});
-    t->counter = Child(world, *t->cropIconNumbers, "counter", {})->AddComponent<engine::Text>();
+    FillDisplay(world, *t);
     t->listIndex = static_cast<int>(hub.feedingManager->feedingAreas.size());
     hub.feedingManager->feedingAreas.push_back(t);
     engine::GameObject* drop = Child(world, t->gameObject(), "DropZone", {0, 0, 1.5f});
@@ -262,10 +269,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     corn->animalType = AnimalType::camel;
     corn->feedType = ItemType::corn;
     corn->isLocked = false;
-    corn->cropIconMax = Child(world, corn->gameObject(), "cropIconMax", {0, 2, 0});
-    corn->cropIconNumbers = Child(world, corn->gameObject(), "cropIconNumbers", {0, 2, 0});
-    corn->cornIcon = Child(world, corn->gameObject(), "cornIcon", {0, 2, 0});
-    corn->counter = Child(world, *corn->cropIconNumbers, "counter", {})->AddComponent<engine::Text>();
+    FillDisplay(world, *corn);
     corn->listIndex = static_cast<int>(hub.feedingManager->feedingAreas.size());
     hub.feedingManager->feedingAreas.push_back(corn);
     engine::GameObject* drop = Child(world, corn->gameObject(), "CornDropZone", {0, 0, 1.5f});

@@ -21,12 +21,15 @@ RunPlatform::RunPlatform() {
     backend_ = std::make_unique<platform::EmbeddedBackend>(s.backend);
     BackendFacilities::Use({backend_.get()});
     UseGameServer(s.gameServerBaseUrl, s.gameServer);
+    platform::LocalNotifications::Configure(s.notifications,
+                                            engine::AppPaths::stateDir() / "notifications-journal.jsonl");
     GameAnalytics::SetJournalFile((engine::AppPaths::stateDir() / "analytics-journal.jsonl").string());
 }
 
 RunPlatform::~RunPlatform() {
     BackendFacilities::Clear();
     GameAnalytics::SetJournalFile("");
+    platform::LocalNotifications::Configure({});
     platform::Reachability::SetOffline(false);
 }
 

@@ -13,7 +13,6 @@
 #include "core/GameWindow.h"
 #include "core/GemAnimation.h"
 #include "core/Logger.h"
-#include "core/NotBuiltYet.h"
 #include "core/SoundManager.h"
 #include "core/TimeDifferenceManager.h"
 #include "core/UIAnimationWindow.h"
@@ -21,6 +20,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "trade/StoreWindow.h"
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
 using Assets::Brimvale::Scripts::UI::FreeRVWindow;
@@ -87,6 +87,13 @@ engine::DateTime Now() {
             "GameManager: the game clock is not synchronised yet; the timers use device time");
     }
     return engine::DateTime::UtcNow();
+}
+
+// The store's buttons are usable again once a free reward is asked for.
+void StoreButtonsOn() {
+    UIManager* ui = UIManager::UI.get();
+    if (auto* store = ui ? ui->GetWindow<Assets::Brimvale::Scripts::UI::StoreWindow>() : nullptr)
+        store->TurnButtonInteractableOn();
 }
 
 }  // namespace
@@ -251,8 +258,7 @@ void GameManager::ClaimDailyGems() {
 }
 
 void GameManager::WatchAdForCoin() {
-    // The store window lives above the core and is not reachable from here yet.
-    NotBuiltYet("GameManager: StoreWindow.TurnButtonInteractableOn");
+    StoreButtonsOn();
     if (SoundManager* sound = Sound(soundManager)) sound->btnSound();
     GameAnalytics::NewDesignEvent("MainMenu:NotEnoughCoin:WatchAd:rAd:Tap");
     AdsManager* ads = Need(AdsManager::instance, "AdsManager.ShowRewarded");
@@ -264,7 +270,7 @@ void GameManager::WatchAdForCoin() {
 }
 
 void GameManager::WatchAdForGem() {
-    NotBuiltYet("GameManager: StoreWindow.TurnButtonInteractableOn");
+    StoreButtonsOn();
     if (SoundManager* sound = Sound(soundManager)) sound->btnSound();
     GameAnalytics::NewDesignEvent("MainMenu:NotEnoughGem:WatchAd:rAd:Tap");
     AdsManager* ads = Need(AdsManager::instance, "AdsManager.ShowRewarded");

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "core/GameManager.h"
 #include "core/ItemType.h"
 #include "core/Logger.h"
 #include "core/MissingReference.h"
+#include "core/PoolManager.h"
+#include "engine/Debug.h"
 #include "farm/Carrier.h"
 #include "farm/FarmSaves.h"
 #include "farm/StackHandler.h"
+#include "farm/gameItem.h"
 #include "trade/BoosterPadSteps.h"
 
 bool ResourcesBooster::AreaToTrigger() const {
@@ -60,6 +64,29 @@ void ResourcesBooster::Grant() {
         MissingReference("ResourcesBooster.stackToPush");
         return;
     }
-    for (int i = 0; i < amount; ++i) stack->pushObj(nullptr, 0, true, false, false);
+    if (!stack->FakeItems.empty()) {
+        // A table of placeholders keeps a count only: count-only pushes, shown at once.
+        for (int i = 0; i < amount; ++i) stack->pushObj(nullptr, 0, true, false, false);
+    } else {
+        // A table that holds real items gets pooled items of its own kind, placed at once, the
+        // way a saved count is restored.
+        GameManager* hub = GameManager::instance.get();
+        PoolManager* pool = hub ? hub->poolManager.get() : nullptr;
+        if (!pool) {
+            MissingReference("GameManager.poolManager");
+            return;
+        }
+        if (stack->storingType == ItemType::none) {
+            engine::Debug::LogError("ResourcesBooster: " + stack->gameObject().name +
+                                    " takes any kind; nothing to grant");
+            return;
+        }
+        for (int i = 0; i < amount; ++i) {
+            gameItem* item = pool->getItem(stack->storingType);
+            if (!item) return;  // the pool said why
+            item->transform().set_position(stack->transform().position());
+            stack->pushObj(item, 0, true, false, false);
+        }
+    }
     Logger::LogDesignEvent("Rv:" + KindName());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An item offer pad tied to a table stack: while the stack runs low the pad shows, and gems or a
-// rewarded advertisement add a fixed number of items to the stack at once.
+// rewarded advertisement add a fixed number of items to the stack at once (counted placeholders on
+// a placeholder table, pooled items of the table's kind on one that holds real items).
 #include "core/mapArea.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

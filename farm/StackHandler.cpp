@@ -460,6 +460,7 @@ void StackHandler::SetTable(int count, ItemType itemType) {
         }
         pushObj(item, 0, true, false, false);
     }
+    CheckForResoourceBooster();  // an empty table pushes nothing, yet its pad must show
 }
 
 // ---------------------------------------------------------------------------------------------

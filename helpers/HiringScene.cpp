@@ -26,7 +26,6 @@
 #include "helpers/HireMeHelper.h"
 #include "helpers/HiringWithZones.h"
 #include "helpers/UpgradeTab.h"
-#include "trade/NotEnoughCoinWindow.h"
 #include "trade/UpgradeHelperBooster.h"
 #include "trade/UpgradeManager.h"
 
@@ -202,7 +201,6 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
     AddWindow<HelpersHiringWindow>(world, "HelpersHiringWindow");
     AddWindow<HelpersHiringInAppWindow>(world, "HelpersHiringInAppWindow");
     AddWindow<HelperUpgradeWindow>(world, "HelperUpgradeWindow");
-    AddWindow<NotEnoughCoinWindow>(world, "NotEnoughCoinWindow");
 
     engine::GameObject* root = world.CreateGameObject("Hiring");
 

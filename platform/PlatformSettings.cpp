@@ -85,6 +85,7 @@ PlatformSettings PlatformSettings::FromJson(const nlohmann::json& j) {
     Take(g, "nextLatestVozeriEnabledIos", s.gameServer.nextLatestVozeriEnabledIos);
     Take(g, "clockAheadSeconds", s.gameServer.clockAheadSeconds);
     s.ads = AdNetworkSettings::FromJson(Member(j, "ads"));
+    s.notifications = LocalNotificationSettings::FromJson(Member(j, "notifications"));
     return s;
 }
 

@@ -8,7 +8,7 @@
 //    "social": {"latencySeconds": 0.1, "answers": [{"answer": "user", "user": "fb-1"}]},
 //    "gamesService": {"latencySeconds": 0.1, "answers": [...]}, "apple": {"answers": [...]},
 //    "gameServer": {"bundleId": "...", "latestVersion": "...", "clockAheadSeconds": 0, ...},
-//    "ads": {...} (see AdNetworkSettings)}
+//    "ads": {...} (see AdNetworkSettings), "notifications": {...} (see LocalNotificationSettings)}
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,6 +19,7 @@
 #include "platform/identity/GamesService.h"
 #include "platform/identity/SocialSdk.h"
 #include "platform/net/GameServer.h"
+#include "platform/notify/LocalNotifications.h"
 
 namespace platform {
 
@@ -32,6 +33,7 @@ struct PlatformSettings {
     AppleSignInSettings apple;
     GameServerSettings gameServer;
     AdNetworkSettings ads;  // applied with AdNetwork::Configure
+    LocalNotificationSettings notifications;  // applied with LocalNotifications::Configure
 
     static PlatformSettings FromJson(const nlohmann::json& j);
     // A missing file gives the defaults; an unreadable one the defaults with a log line.

@@ -27,11 +27,9 @@
 #include "trade/BuyHandler.h"
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
-#include "trade/NotEnoughCoinWindow.h"
 
 namespace {
 
-using Assets::Brimvale::Scripts::UI::NotEnoughCoinWindow;
 
 constexpr const char* kSmokePrefab = "AreaSmokePuff";
 constexpr int kPlacedAnimalsPerPen = 2;  // the record's animalCount of every pen matches this
@@ -63,19 +61,6 @@ engine::GameObject* Child(engine::World& world, engine::GameObject& parent, cons
     engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
     go->transform().set_localPosition(at);
     return go;
-}
-
-template <class T>
-T* AddWindow(engine::World& world, const std::string& name) {
-    engine::GameObject* canvas = world.FindPath("Canvas");
-    engine::GameObject* go = world.CreateGameObject(name, canvas ? &canvas->transform() : nullptr);
-    go->AddComponent<engine::RectTransform>();
-    T* window = go->AddComponent<T>();
-    engine::GameObject* popup = world.CreateGameObject("Popup", &go->transform());
-    popup->AddComponent<engine::RectTransform>();
-    popup->AddComponent<engine::Image>()->spriteId = "panel";
-    go->SetActive(false);
-    return window;
 }
 
 // What a herd animal needs to walk its pen, be herded and show its hunger.
@@ -309,7 +294,6 @@ const std::vector<mapArea>& BuyableAreaOrder() {
 }
 
 void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
-    AddWindow<NotEnoughCoinWindow>(world, "NotEnoughCoinWindow");
     if (!hub.autoHerdManager)
         hub.autoHerdManager = world.CreateGameObject("AutoHerdTracker")->AddComponent<AutoHerdTracker>();
 

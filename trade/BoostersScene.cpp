@@ -12,6 +12,8 @@
 #include "core/FreeCoinsBooster.h"
 #include "core/FreeGems.h"
 #include "core/GameManager.h"
+#include "core/StackType.h"
+#include "core/mapArea.h"
 #include "core/WorldSpacePopUpAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "farm/PlayerController.h"
+#include "farm/ResourcesBooster.h"
 #include "farm/StackHandler.h"
 #include "trade/AnimalFedBooster.h"
 #include "trade/AutoFeedBooster.h"
@@ -37,7 +40,10 @@ namespace {
 
 // Gem prices, payable from a new player's early gems.
 constexpr int kMilkGems = 5, kWoolGems = 8, kOstrichGems = 10, kCheeseGems = 8, kDateGems = 8,
-              kHelperGems = 12, kPlayerGems = 10, kGoldenEggGems = 15, kAnimalFedGems = 10, kTroughGems = 5;
+              kHelperGems = 12, kPlayerGems = 10, kGoldenEggGems = 15, kAnimalFedGems = 10, kTroughGems = 5,
+              kResourceGems = 5;
+// A resource pad shows while its crop table is all but empty and grants about two fields' harvest.
+constexpr int kResourceTrigger = 2, kResourceAmount = 10;
 
 engine::GameObject* Child(engine::World& world, engine::GameObject& parent, const std::string& name,
                           engine::Vector3 local = {}, bool active = true) {
@@ -222,6 +228,8 @@ void BuildTroughFeedPads(engine::World& world, GameManager& hub) {
         Zone(*go, {3, 2, 3});
         auto* pad = go->AddComponent<AutoFeedBooster>();
         pad->feedingArea = trough;
+        // The trough's fill display gives way to the offer while it shows.
+        if (engine::Transform* fill = trough->transform().Find("FeedPopup")) pad->feedingPopup = &fill->gameObject();
         pad->GemCost = kTroughGems;
         const Offer offer = MakeOffer(world, *go);
         pad->BoosterPopup = offer.popup;
@@ -233,6 +241,51 @@ void BuildTroughFeedPads(engine::World& world, GameManager& hub) {
         AddButton(world, *offer.panel, "AdButton", [self] {
             if (AutoFeedBooster* p = self.get()) p->BuyFeedWithAd();
         });
+    }
+}
+
+// One resource pad beside every crop table; the table shows or hides it by its count.
+void BuildResourcePads(engine::World& world, const FarmLayout& layout) {
+    struct CropTable {
+        StackType table;
+        const char* point;
+        mapArea area;
+    };
+    constexpr CropTable kCropTables[] = {{StackType::CornCrop, "CornResourcesPad", mapArea::cornArea1},
+                                         {StackType::WheatCrop, "WheatResourcesPad", mapArea::wheatArea1},
+                                         {StackType::CabageCrop, "CabbageResourcesPad", mapArea::cabbageArea1}};
+    for (StackHandler* table : world.FindObjectsOfType<StackHandler>(true)) {
+        const CropTable* spec = nullptr;
+        for (const CropTable& c : kCropTables)
+            if (table->stackType == c.table) spec = &c;
+        if (!spec || table->resourceBooster) continue;
+        engine::GameObject* go = world.CreateGameObject(spec->point);
+        if (layout.Has(spec->point))
+            layout.Place(*go, spec->point);
+        else
+            go->transform().set_position(table->transform().position() + engine::Vector3{0, 0, 3});
+        Zone(*go, {2, 2, 2});  // small: the table's own zone and the field lie close by
+        auto* pad = go->AddComponent<ResourcesBooster>();
+        pad->amountTotriggerPopup = kResourceTrigger;
+        pad->amount = kResourceAmount;
+        pad->GemCost = kResourceGems;
+        pad->CheckAreaUnlock = spec->area;
+        pad->stackToPush = table;
+        pad->amountText = Label(world, *go, "Amount");
+        const Offer offer = MakeOffer(world, *go);
+        pad->popUp = offer.popup;
+        pad->GemCostText = offer.price;
+        pad->amountTextOnPopUp = Label(world, *offer.panel, "Amount");
+        engine::Ref<ResourcesBooster> self(pad);
+        AddButton(world, *offer.panel, "GemButton", [self] {
+            if (ResourcesBooster* p = self.get()) p->WithGems();
+        });
+        AddButton(world, *offer.panel, "AdButton", [self] {
+            if (ResourcesBooster* p = self.get()) p->WithAds();
+        });
+        go->SetActive(false);  // until the table finds itself all but empty
+        table->isRewardedResource = true;
+        table->resourceBooster = pad;
     }
 }
 
@@ -317,5 +370,6 @@ void BuildBoostersScene(engine::World& world, const FarmLayout& layout, GameMana
     BuildGoldenEggPads(world, layout, hub);
     BuildAnimalFedPad(world, layout, hub);
     BuildTroughFeedPads(world, hub);
+    BuildResourcePads(world, layout);
     BuildFreePoints(world, layout, hub);
 }

@@ -1,17 +1,10 @@
 #pragma once
-// The chicken-yard upgrade popup. Only the window itself is in place (the level-up routine waits
-// while it is open); its offers come with the shortage and market windows.
-#include "core/NotBuiltYet.h"
+// The chicken-yard upgrade popup. Its content is laid out in the scene; the nest panel and the
+// ostrich area show it, and the level-up celebration waits while it is open.
 #include "core/Window.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
-class ChickenUpgradeWindow : public Window {
-public:
-    void Show() override {
-        NotBuiltYet("ChickenUpgradeWindow: chicken upgrade offers");
-        Window::Show();
-    }
-};
+class ChickenUpgradeWindow : public Window {};
 
 }  // namespace Assets::Brimvale::Scripts::UI

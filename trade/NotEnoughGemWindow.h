@@ -1,13 +1,18 @@
 #pragma once
-// The gem-shortage popup, opened wherever a gem price cannot be paid. Its gem offer (gems for a
-// rewarded advertisement) and its way to the store are not built yet.
+// The gem-shortage popup, opened wherever a gem price cannot be paid: it offers the free gems for
+// a rewarded advertisement and a way into the store's gem section.
 #include "core/Window.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
 class NotEnoughGemWindow : public Window {
   public:
-    void Show() override;
+    engine::Ref<engine::Text> gemText;
+
+    void OnEnable() override;
+    void CloseNotEnoughGemsWindow();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

@@ -10,15 +10,14 @@
 #include "trade/BuyManager.h"
 #include "trade/CountersScene.h"
 #include "trade/BoostersScene.h"
-#include "trade/NotEnoughGemWindow.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
+#include "trade/StoreScene.h"
 #include "trade/TradeXpScene.h"
 #include "trade/UpgradeManager.h"
 
 namespace {
 
-using Assets::Brimvale::Scripts::UI::NotEnoughGemWindow;
 using Assets::Brimvale::Scripts::UI::SeedsWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
@@ -56,7 +55,6 @@ void BuildPanCamera(engine::World& world, UpgradeManager& upgrades) {
 
 void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     AddWindow<SeedsWindow>(world, "SeedsWindow");
-    AddWindow<NotEnoughGemWindow>(world, "NotEnoughGemWindow");
     BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     BuildPanCamera(world, *hub.upgradeManager);
@@ -65,4 +63,5 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildTradeXpScene(world, hub);
     BuildCountersScene(world, layout, hub);
     BuildBoostersScene(world, layout, hub);
+    BuildStoreScene(world, hub);  // after the free points: the coin popup reads their rewards
 }

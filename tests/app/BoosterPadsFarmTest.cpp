@@ -8,12 +8,17 @@
 #include "animals/MilkingAreaController.h"
 #include "backend/AdsManager.h"
 #include "core/FreeCoinsBooster.h"
+#include "core/PoolManager.h"
+#include "core/StackType.h"
 #include "engine/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "farm/FarmSaves.h"
 #include "farm/PlayerController.h"
+#include "farm/ResourcesBooster.h"
 #include "farm/StackHandler.h"
+#include "farm/gameItem.h"
 #include "goals/TaskSystemManager.h"
 #include "tests/app/HudFarmWorld.h"
 #include "trade/AutoFeedBooster.h"
@@ -216,13 +221,89 @@ TEST_F(BoosterPadsFarmTest, TroughFeedPaidWithExactlyItsPriceFillsTheTrough) {
     for (AutoFeedBooster* p : w().FindObjectsOfType<AutoFeedBooster>())
         if (p->feedingArea && p->feedingArea->HasSpace()) pad = p;
     ASSERT_NE(pad, nullptr) << "an active trough with room";
+    ASSERT_TRUE(pad->feedingPopup) << "the trough's fill display";
+    EXPECT_EQ(pad->feedingPopup->transform().parent(), &pad->feedingArea->transform());
+    EXPECT_TRUE(Shown(pad->feedingPopup));
     StepOn(*pad);
     ASSERT_TRUE(Shown(pad->BoosterPopup)) << "standing still at a trough with room offers feed";
+    EXPECT_FALSE(Shown(pad->feedingPopup)) << "the offer takes the fill display's place";
     SetGems(pad->GemCost);
     Press(Button(*pad->BoosterPopup.get(), "GemButton"));
     EXPECT_FALSE(pad->feedingArea->HasSpace());
     EXPECT_EQ(save->gem(), 0);
     EXPECT_FALSE(Shown(pad->BoosterPopup));
+    EXPECT_TRUE(Shown(pad->feedingPopup));
+    EXPECT_TRUE(Shown(pad->feedingArea->cropIconMax)) << "and it shows the trough full";
+}
+
+StackHandler* CropTable(engine::World& world, StackType kind) {
+    for (StackHandler* s : world.FindObjectsOfType<StackHandler>(true))
+        if (s->stackType == kind) return s;
+    return nullptr;
+}
+
+TEST_F(BoosterPadsFarmTest, AResourcePadShowsBesideAnAllButEmptyCropTableAndFillsItWithItsCrop) {
+    Start(1, 2);
+    StackHandler* wheat = CropTable(w(), StackType::WheatCrop);
+    ASSERT_TRUE(wheat && wheat->resourceBooster) << "every crop table has its pad";
+    EXPECT_FALSE(wheat->resourceBooster->gameObject().activeSelf()) << "the wheat field is not owned";
+
+    StackHandler* table = CropTable(w(), StackType::CornCrop);
+    ASSERT_TRUE(table && table->resourceBooster);
+    ResourcesBooster& pad = *table->resourceBooster.get();
+    EXPECT_EQ(pad.stackToPush.get(), table);
+    ASSERT_GT(pad.amount, pad.amountTotriggerPopup);
+    ASSERT_EQ(table->stackCount, 0);
+    EXPECT_TRUE(pad.gameObject().activeSelf()) << "an empty table shows its pad";
+
+    auto harvest = [&] {  // one patch's crop lands on the table
+        gameItem* item = hub->poolManager->getItem(ItemType::corn);
+        ASSERT_NE(item, nullptr);
+        table->pushObj(item, 0, false, false, false);
+        Frames(1);
+    };
+    while (table->stackCount < pad.amountTotriggerPopup) harvest();
+    EXPECT_TRUE(pad.gameObject().activeSelf()) << "exactly the trigger amount";
+    harvest();
+    EXPECT_FALSE(pad.gameObject().activeSelf()) << "one more";
+    if (gameItem* item = table->popObj()) item->gameObject().SetActive(false);
+    ASSERT_TRUE(pad.gameObject().activeSelf()) << "taken back down to the trigger amount";
+
+    StepOn(pad);
+    ASSERT_TRUE(Shown(pad.popUp)) << "standing on the pad offers the crop";
+    EXPECT_EQ(pad.GemCostText->text, std::to_string(pad.GemCost));
+    EXPECT_EQ(pad.amountTextOnPopUp->text, "+" + std::to_string(pad.amount));
+    SetGems(pad.GemCost - 1);
+    Press(Button(*pad.popUp.get(), "GemButton"));
+    EXPECT_TRUE(hub->uiManager->CheckScreenActiveState<NotEnoughGemWindow>());
+    EXPECT_EQ(table->stackCount, pad.amountTotriggerPopup) << "a shortage grants nothing";
+    hub->uiManager->OpenWindow<GameWindow>();
+
+    SetGems(pad.GemCost);
+    Press(Button(*pad.popUp.get(), "GemButton"));
+    EXPECT_EQ(save->gem(), 0);
+    const int filled = pad.amountTotriggerPopup + pad.amount;
+    EXPECT_EQ(table->stackCount, filled);
+    EXPECT_EQ(FarmSaves::TableCount(StackType::CornCrop).value_or(-1), filled) << "saved at once";
+    size_t corn = 0;
+    for (const auto& column : table->stackList)
+        for (const auto& item : column.objStack)
+            if (item && item->itemtype == ItemType::corn && item->gameObject().activeSelf()) ++corn;
+    EXPECT_EQ(corn, static_cast<size_t>(filled)) << "real corn stands on the table";
+    EXPECT_FALSE(pad.gameObject().activeSelf()) << "the pad goes once the table is past its trigger";
+
+    // Taken back down, the pad returns, and a watched advertisement fills the table the same way.
+    StepOff();
+    while (table->stackCount > pad.amountTotriggerPopup)
+        if (gameItem* item = table->popObj()) item->gameObject().SetActive(false);
+    ASSERT_TRUE(pad.gameObject().activeSelf());
+    StepOn(pad);
+    ASSERT_TRUE(Shown(pad.popUp));
+    Press(Button(*pad.popUp.get(), "AdButton"));
+    for (int i = 0; i < 60 * 20 && table->stackCount == pad.amountTotriggerPopup; ++i) Frames(1);
+    EXPECT_EQ(table->stackCount, filled);
+    Seconds(5);
+    EXPECT_EQ(table->stackCount, filled) << "one grant per advertisement";
 }
 
 TEST_F(BoosterPadsFarmTest, FreeCoinsPayTheRewardOfTheAnimalLevelOnceUntilTheNextReset) {

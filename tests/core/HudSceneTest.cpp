@@ -79,6 +79,7 @@ TEST_F(HudSceneTest, TheShopTutorialBlocksTheHudButtonsAndHidesTheJoystickUntilI
     EXPECT_FALSE(engine::ui::press("GameWindow/Popup/MissionBtn"));
     EXPECT_TRUE(engine::ui::press("GameWindow/Popup/StoreBtn"));  // the button it points at
     ui().OpenWindow<GameWindow>();
+    Seconds(0.5);  // the store hides the HUD until its close animation ends
     hud->TutorialForShopClickExit();
     EXPECT_FALSE(Shown("GameWindow/Popup/OverLayObject"));
     EXPECT_FALSE(Shown("GameWindow/Popup/HandPointer"));
