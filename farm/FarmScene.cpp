@@ -22,6 +22,7 @@
 #include "farm/CropFieldsScene.h"
 #include "farm/CropSaver.h"
 #include "farm/DatePalmsScene.h"
+#include "farm/OliveTreesScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/TransferZonesScene.h"
@@ -221,5 +222,6 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     ShowStackOnHud(world, hub);
     BuildCropFields(world, layout, hub);
     BuildDatePalms(world, layout, hub);
+    BuildOliveTrees(world, layout);
     BuildTransferZones(world, layout, hub);
 }

@@ -31,7 +31,7 @@ using Assets::Brimvale::Scripts::UI::UIManager;
 
 // The harvest label's fixed scale: five dates a branch, five branches.
 constexpr int kLabelPerBranch = 5, kLabelBranches = 5, kLabelFull = 25;
-constexpr float kFruitBarSpan = 1.8f, kTimerBarSpan = 2;
+constexpr float kFruitBarSpan = 1.8f;
 
 engine::DateTime Now() {
     return TimeDifferenceManager::UtcNow();
@@ -220,43 +220,21 @@ void TreeController::SetEndTime(engine::DateTime end) {
 }
 
 engine::Routine TreeController::Countdown() {
-    double remaining = (_endTime - Now()).TotalSeconds();
-    const float startIntensity = !dateRenderers.empty() && dateRenderers[0]
-                                     ? dateRenderers[0]->material().GetFloat(Intensity)
-                                     : _dryIntensity;
-    const float endIntensity = 1;
-    engine::PlayerPrefs::SetInt(_branchID, 0);
-    for (const auto& r : dateRenderers) {
-        if (!r) continue;
-        r->gameObject().SetActive(true);
-        r->transform().set_localScale(engine::Vector3::zero());
-    }
-    SetBar(fillerFruit, -kFruitBarSpan);
-
-    while (remaining > 0) {
-        const engine::TimeSpan left = _endTime - Now();
-        remaining = left.TotalSeconds();
-        SetLabel(TreeFruit::CountdownText(left));
-        SetIcon(clockSprite);
-        // Measured against the full duration, also when the regrow was halved.
-        const float p = duration > 0 ? static_cast<float>((duration - remaining) / duration) : 1;
-        const float c = std::clamp(p, 0.0f, 1.0f);
-        SetBar(fillerTimer, kTimerBarSpan * c - kTimerBarSpan);
-        for (const auto& r : dateRenderers) {
-            if (!r) continue;
-            SetIntensity(*r, startIntensity + (endIntensity - startIntensity) * c);
-            r->transform().set_localScale(p >= 0 && p <= 1 ? engine::Vector3{p, p, p} : engine::Vector3::one());
-        }
-        co_await engine::WaitSecondsRealtime(1);
-    }
-
-    for (const auto& r : dateRenderers)
-        if (r) SetIntensity(*r, endIntensity);
-    SetLabel("0/25");
-    SetIcon(dateSprite);
-    SetBar(fillerTimer, -kTimerBarSpan);
-    engine::PlayerPrefs::SetInt(_branchID, static_cast<int>(dateRenderers.size()));
-    if (auto* panel = timeObject.get()) panel->SetActive(false);
+    TreeFruit::Regrow parts;
+    parts.branches = &dateRenderers;
+    parts.endTime = &_endTime;
+    parts.duration = &duration;
+    parts.dryIntensity = _dryIntensity;
+    parts.branchKey = _branchID;
+    parts.ripeLabel = "0/25";
+    parts.ripeSprite = dateSprite;
+    parts.clockSprite = clockSprite;
+    parts.label = timerText;
+    parts.icon = datePopupImage;
+    parts.fruitBar = fillerFruit;
+    parts.timerBar = fillerTimer;
+    parts.timeObject = timeObject;
+    return TreeFruit::Countdown(std::move(parts));
 }
 
 void TreeController::ActiveBoosterDuringTime() {
