@@ -204,8 +204,9 @@ void BuildLayingAreas(engine::World& world, const FarmLayout& layout, GameManage
             area->productType = ItemType::ostrichegg;
             area->ostrichMaterial = std::make_shared<engine::Material>();
             Slots(world, *area);
+            // The nests stand in the first ostrich pen: the table at its side, clear of the troughs.
             area->productStack = Table(world, hub, area->gameObject(), "OstrichEggs", StackType::OstrichEggs,
-                                      ItemType::ostrichegg, {3, 0, 2});
+                                      ItemType::ostrichegg, {-3.5f, 0, 0});
             area->gameObject().SetActive(false);
         } else {
             area->gameObject().SetActive(false);
