@@ -206,7 +206,7 @@ bool AdoptPen(engine::World& world, const char* penName, BuyHandler& handler) {
 }
 
 // The bird areas met so far and the area records: a laying area's birds are all placed (a bird
-// spawned at purchase joins no laying area), as many as its record holds.
+// spawned at purchase would join no laying area), as many as its record holds.
 struct BirdPlacing {
     int areas = 0;
     std::vector<BuyDetails> records;
@@ -261,7 +261,8 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
         if (a == mapArea::chickenArea2)
             for (const auto& process : hub.AreaProcessors)
                 if (process && process->animalType == AnimalType::chicken) layers = &process->autoHerds;
-        const int count = birds.Count(a);
+        // A laying area places all its record's birds; another keeps two and spawns the rest.
+        const int count = layers ? birds.Count(a) : kPlacedAnimalsPerPen;
         for (int k = 0; k < count; ++k) {
             engine::GameObject* go = Child(world, area, "Bird" + std::to_string(k), BirdPlacing::Spot(k));
             AutoHerdBehavior* bird = AddLayingBird(world, *go, type, hub);
