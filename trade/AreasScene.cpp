@@ -10,6 +10,7 @@
 #include "animals/ChickenAreaController.h"
 #include "animals/FeedingArea.h"
 #include "animals/ProcessAreaController.h"
+#include "animals/ShearingScene.h"
 #include "animals/AutoHerdTracker.h"
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdBehavior.h"
@@ -109,6 +110,7 @@ HerdBehavior* AddHerdAnimal(engine::World& world, engine::GameObject& go, Animal
     herd->unFedIcons = icons;
     herd->iconImage = icon;
     icon->spriteId = herd->foodSprite;
+    if (type == AnimalType::sheep) DressSheep(world, *herd);
     return herd;
 }
 
@@ -250,6 +252,11 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
             if (herdTracker* registry = hub.herdManager.get()) registry->allHerds.push_back(herd);
             handler.herds.push_back(herd);
         }
+        // The sheep's troughs open with their first area.
+        if (a == mapArea::sheepArea1)
+            for (const char* trough : {"SheepWheatTrough", "SheepWaterTrough"})
+                if (engine::GameObject* go = world.FindPath(trough))
+                    if (FeedingArea* f = go->GetComponent<FeedingArea>()) handler.feedingList.push_back(f);
         handler.hungryOnUnlock = true;
     } else if (IsBirdArea(a)) {
         // The pen beside the buy zone is the birds' roaming box; the first two chicken areas lay in
