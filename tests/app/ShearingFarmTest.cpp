@@ -143,6 +143,11 @@ TEST_F(ShearingFarmTest, APenSheepHandedOverIsShornAndItsWoolSewnOntoTheTable) {
     ASSERT_TRUE(Until([&] { return sheep->isFed && sheep->isWatered; }, 90));
     ASSERT_TRUE(Until([&] { return sheep->m_SkinnedMeshRenderer->activeSelf(); }, 10));
     EXPECT_EQ(Trough(true)->FeedCount(), 15);
+
+    // The table keeps its wool across a restart.
+    const int sewn = table->stackCount;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(hub->SheeringAreaController->productStack->stackCount, sewn);
 }
 
 }  // namespace
