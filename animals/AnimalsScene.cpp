@@ -14,7 +14,7 @@
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingScene.h"
 #include "animals/ProcessAreaController.h"
-#include "animals/SheepAreaController.h"
+#include "animals/ShearingScene.h"
 #include "animals/AutoHerdBehavior.h"
 #include "animals/door.h"
 #include "animals/herdTracker.h"
@@ -80,8 +80,8 @@ void FillDisplay(engine::World& world, FeedingArea& t) {
     t.counter = Child(world, *t.cropIconNumbers, "counter", {})->AddComponent<engine::Text>();
 }
 
-// A bird trough, unlocked with its area; feed troughs take their feed at a drop zone.
-FeedingArea* BirdTrough(engine::World& world, const FarmLayout& layout, GameManager& hub, const char* point,
+// A trough of one kind, unlocked with its area; feed troughs take their feed at a drop zone.
+FeedingArea* AreaTrough(engine::World& world, const FarmLayout& layout, GameManager& hub, const char* point,
                         AnimalType kind, int slots, ItemType feed) {
     FeedingArea* t = MakeTrough(world, layout, point, slots, 3);
     t->animalType = kind;
@@ -168,10 +168,10 @@ Box PenBox(const FarmLayout& layout, const char* area) {
 
 void BuildLayingAreas(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     // Save indices are list positions: bird troughs come after the camels'.
-    BirdTrough(world, layout, hub, "ChickenCornTrough", AnimalType::chicken, 16, ItemType::corn);
-    BirdTrough(world, layout, hub, "ChickenWaterTrough", AnimalType::chicken, 0, ItemType::corn);
-    BirdTrough(world, layout, hub, "OstrichCabageTrough", AnimalType::ostrich, 8, ItemType::cabage);
-    BirdTrough(world, layout, hub, "OstrichWaterTrough", AnimalType::ostrich, 0, ItemType::corn);
+    AreaTrough(world, layout, hub, "ChickenCornTrough", AnimalType::chicken, 16, ItemType::corn);
+    AreaTrough(world, layout, hub, "ChickenWaterTrough", AnimalType::chicken, 0, ItemType::corn);
+    AreaTrough(world, layout, hub, "OstrichCabageTrough", AnimalType::ostrich, 8, ItemType::cabage);
+    AreaTrough(world, layout, hub, "OstrichWaterTrough", AnimalType::ostrich, 0, ItemType::corn);
 
     // The yard lies in the first chicken area's pen; its eggs keep clear of the troughs.
     auto* yard = MakeAt<ChickenAreaController>(world, layout, "ChickenArea");
@@ -211,8 +211,9 @@ void BuildLayingAreas(engine::World& world, const FarmLayout& layout, GameManage
             area->productType = ItemType::ostrichegg;
             area->ostrichMaterial = std::make_shared<engine::Material>();
             Slots(world, *area);
+            // The nests stand in the first ostrich pen: the table at its side, clear of the troughs.
             area->productStack = Table(world, hub, area->gameObject(), "OstrichEggs", StackType::OstrichEggs,
-                                      ItemType::ostrichegg, {3, 0, 2});
+                                      ItemType::ostrichegg, {-3.5f, 0, 0});
             area->gameObject().SetActive(false);
         } else {
             area->gameObject().SetActive(false);
@@ -311,10 +312,10 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
         world.CreateGameObject("MilkAreaEntry", &hub.milkingAreaController->transform());
     hub.milkingAreaController->milkAreaEntry = &entry->transform();
     BuildMilkingScene(world, layout, hub, *hub.milkingAreaController);
-    hub.SheeringAreaController = MakeAt<SheepAreaController>(world, layout, "SheepArea");
-    engine::GameObject* sheepDrop =
-        world.CreateGameObject("DropPoint", &hub.SheeringAreaController->transform());
-    hub.SheeringAreaController->dropPoint = &sheepDrop->transform();
+    BuildShearingScene(world, layout, hub);
 
     BuildLayingAreas(world, layout, hub);
+    // Save indices are list positions: the sheep's troughs come after the birds'.
+    AreaTrough(world, layout, hub, "SheepWheatTrough", AnimalType::sheep, 16, ItemType::wheat);
+    AreaTrough(world, layout, hub, "SheepWaterTrough", AnimalType::sheep, 0, ItemType::wheat);
 }

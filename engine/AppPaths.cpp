@@ -30,6 +30,24 @@ void EnsureConfigured() {
     if (!paths().configured) AppPaths::Configure();
 }
 
+// One folder is the other or lies inside it (compared once both are made absolute and clean).
+bool Nested(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    const std::filesystem::path x = std::filesystem::weakly_canonical(a, ec);
+    const std::filesystem::path y = std::filesystem::weakly_canonical(b, ec);
+    auto i = x.begin(), j = y.begin();
+    for (; i != x.end() && j != y.end(); ++i, ++j)
+        if (*i != *j) return false;
+    return true;
+}
+
+// The player's own folders live in (or are) dir: a run whose --data-dir is ./data.
+bool HoldsPlayerFolders(const std::filesystem::path& dir) {
+    EnsureConfigured();
+    const Paths& p = paths();
+    return Nested(dir, p.data) || Nested(dir, p.state) || Nested(dir, p.cache);
+}
+
 }  // namespace
 
 void AppPaths::Configure(const std::string& root) {
@@ -64,7 +82,8 @@ bool AppPaths::EnsureExist() {
 std::filesystem::path AppPaths::gameDataDir() {
     if (const char* src = std::getenv("BRIMVALE_SOURCE_DIR"); src && *src) return std::filesystem::path(src) / "data";
     std::error_code ec;
-    if (std::filesystem::is_directory("data", ec)) return "data";
+    // Not the player's folders: those hold saves, not the game's tables and layout.
+    if (std::filesystem::is_directory("data", ec) && !HoldsPlayerFolders("data")) return "data";
 #ifdef BRIMVALE_DEFAULT_DATA_DIR
     if (std::filesystem::is_directory(BRIMVALE_DEFAULT_DATA_DIR, ec)) return BRIMVALE_DEFAULT_DATA_DIR;
 #endif

@@ -19,8 +19,8 @@ public:
     static const std::filesystem::path& stateDir();
     static const std::filesystem::path& cacheDir();
     // The game's own read-only data (balance tables, strings, scene layout, content pack):
-    // $BRIMVALE_SOURCE_DIR/data when set, else ./data when present, else the checkout it was
-    // built from.
+    // $BRIMVALE_SOURCE_DIR/data when set, else ./data when present and not where the player's
+    // own folders are (a --data-dir of ./data), else the checkout it was built from.
     static std::filesystem::path gameDataDir();
 };
 

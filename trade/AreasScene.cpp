@@ -1,6 +1,8 @@
 #include "trade/AreasScene.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animals/AnimalsScene.h"
@@ -8,6 +10,7 @@
 #include "animals/ChickenAreaController.h"
 #include "animals/FeedingArea.h"
 #include "animals/ProcessAreaController.h"
+#include "animals/ShearingScene.h"
 #include "animals/AutoHerdTracker.h"
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdBehavior.h"
@@ -16,23 +19,29 @@
 #include "core/UnlockFenceAnimation.h"
 #include "core/mapArea.h"
 #include "engine/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ParticleEffect.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "trade/BuyHandler.h"
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
+#include "trade/doubleJson.h"
 
 namespace {
 
 
 constexpr const char* kSmokePrefab = "AreaSmokePuff";
 constexpr int kPlacedAnimalsPerPen = 2;  // the record's animalCount of every pen matches this
+// Save ids of placed birds: the first two of each bird area from 1500 (two per area, in area
+// order), the rest from 1600 in blocks per area, so that a changed count never moves an id.
+constexpr int kFirstBirdId = 1500, kFirstExtraBirdId = 1600, kExtraBirdsPerArea = 50;
 
 // Step thresholds of the buy zones; the last is at or above the largest authored price.
 const std::vector<int> kCoinCheck = {100, 500, 1000, 5000, 10000, 50000, 100000, 500000, 1000000};
@@ -86,6 +95,7 @@ HerdBehavior* AddHerdAnimal(engine::World& world, engine::GameObject& go, Animal
     herd->unFedIcons = icons;
     herd->iconImage = icon;
     icon->spriteId = herd->foodSprite;
+    if (type == AnimalType::sheep) DressSheep(world, *herd);
     return herd;
 }
 
@@ -182,8 +192,31 @@ bool AdoptPen(engine::World& world, const char* penName, BuyHandler& handler) {
     return true;
 }
 
+// The bird areas met so far and the area records: a laying area's birds are all placed (a bird
+// spawned at purchase would join no laying area), as many as its record holds.
+struct BirdPlacing {
+    int areas = 0;
+    std::vector<BuyDetails> records;
+
+    int Count(mapArea a) const {
+        for (const BuyDetails& r : records)
+            if (r.id == a && r.animalCount > 0) return std::min(r.animalCount, kPlacedAnimalsPerPen + kExtraBirdsPerArea);
+        return kPlacedAnimalsPerPen;
+    }
+    int Id(int k) const {
+        return k < kPlacedAnimalsPerPen ? kFirstBirdId + kPlacedAnimalsPerPen * areas + k
+                                        : kFirstExtraBirdId + kExtraBirdsPerArea * areas + k - kPlacedAnimalsPerPen;
+    }
+    // Where bird k stands in its pen (6 x 4 around the area's local (0, 0, 5)).
+    static engine::Vector3 Spot(int k) {
+        if (k < kPlacedAnimalsPerPen) return {-1.0f + 2.0f * static_cast<float>(k), 0, 5};
+        const int e = k - kPlacedAnimalsPerPen;
+        return {-2.5f + static_cast<float>(e % 6), 0, 3.5f + 0.75f * static_cast<float>((e / 6) % 5)};
+    }
+};
+
 void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& handler, GameManager& hub,
-                 int index, int& nextBirdId) {
+                 int index, BirdPlacing& birds) {
     const mapArea a = handler.areaID;
     if (a == mapArea::shCamelArea1 && AdoptPen(world, "CamelArea1Grid", handler)) return;
     const AnimalType type = BuyManager::GetAnimalType(a);
@@ -204,6 +237,11 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
             if (herdTracker* registry = hub.herdManager.get()) registry->allHerds.push_back(herd);
             handler.herds.push_back(herd);
         }
+        // The sheep's troughs open with their first area.
+        if (a == mapArea::sheepArea1)
+            for (const char* trough : {"SheepWheatTrough", "SheepWaterTrough"})
+                if (engine::GameObject* go = world.FindPath(trough))
+                    if (FeedingArea* f = go->GetComponent<FeedingArea>()) handler.feedingList.push_back(f);
         handler.hungryOnUnlock = true;
     } else if (IsBirdArea(a)) {
         // The pen beside the buy zone is the birds' roaming box; the first two chicken areas lay in
@@ -215,11 +253,12 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
         if (a == mapArea::chickenArea2)
             for (const auto& process : hub.AreaProcessors)
                 if (process && process->animalType == AnimalType::chicken) layers = &process->autoHerds;
-        for (int k = 0; k < kPlacedAnimalsPerPen; ++k) {
-            engine::GameObject* go =
-                Child(world, area, "Bird" + std::to_string(k), {-1.0f + 2.0f * static_cast<float>(k), 0, 5});
+        // A laying area places all its record's birds; another keeps two and spawns the rest.
+        const int count = layers ? birds.Count(a) : kPlacedAnimalsPerPen;
+        for (int k = 0; k < count; ++k) {
+            engine::GameObject* go = Child(world, area, "Bird" + std::to_string(k), BirdPlacing::Spot(k));
             AutoHerdBehavior* bird = AddLayingBird(world, *go, type, hub);
-            bird->animalID = nextBirdId++;  // below the spawned range (2000 up)
+            bird->animalID = birds.Id(k);  // below the spawned range (2000 up)
             bird->areaXNegative = c.x - 3;
             bird->areaXpositive = c.x + 3;
             bird->areaZNegative = c.z - 2;
@@ -229,6 +268,7 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
             if (layers) layers->push_back(bird);
             go->SetActive(false);
         }
+        ++birds.areas;
         // The kind's troughs open with its first area.
         const bool chickens = a == mapArea::chickenArea1, ostriches = a == mapArea::ostrichArea1;
         for (const char* trough : {"ChickenCornTrough", "ChickenWaterTrough", "OstrichCabageTrough", "OstrichWaterTrough"}) {
@@ -304,7 +344,12 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
     hub.buyManager = manager;
     RegisterTemplates(world, *manager);
 
-    int nextBirdId = 1500;
+    BirdPlacing birds;
+    // The same record text the area manager reads when it wakes; without it each pen keeps two.
+    const std::string recordText = engine::PlayerPrefs::GetString(BuyManager::AREA_DATA_JSON, "");
+    doubleJson records;
+    if (!recordText.empty() && engine::Json::Read(recordText, records, BuyManager::AREA_DATA_JSON))
+        birds.records = std::move(records.ListB);
     const std::vector<mapArea>& order = BuyableAreaOrder();
     for (size_t i = 0; i < order.size(); ++i) {
         const mapArea a = order[i];
@@ -326,7 +371,7 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
         handler->crops.push_back(contents);
         // What another builder made for the area (the palms of a dates area, say).
         if (engine::GameObject* made = world.FindPath("AreaContent_" + Name(a))) handler->crops.push_back(made);
-        MakeAnimals(world, *area, *handler, hub, static_cast<int>(i), nextBirdId);
+        MakeAnimals(world, *area, *handler, hub, static_cast<int>(i), birds);
         manager->buyHandlers.push_back(handler);
     }
     managerObject->SetActive(true);

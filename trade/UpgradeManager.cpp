@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "animals/MilkingAreaController.h"
+#include "animals/SheepAreaController.h"
 #include "backend/CommercialAd.h"
 #include "core/BalanceJson.h"
 #include "core/ClaimRewardWindow.h"
@@ -202,6 +203,18 @@ void UpgradeManager::setUpHelper() {
             area->setCamelsandMillkers(gm->gameValues->milkingAreaBaseCamels, count + 1);
     } else {
         LogMissingOnce("UpgradeManager.milkHelperTab");
+    }
+    // Shearing helpers: b hired open b + 1 stations. Their hire tab is not placed yet, so b counts
+    // the owned helpers themselves.
+    GameManager* gm = GameManager::instance.get();
+    if (SheepAreaController* shearing = gm ? gm->SheeringAreaController.get() : nullptr) {
+        int hired = 0;
+        if (auto* save = GameSavedDataManager::Get())
+            for (UpgradeID id : {UpgradeID::SheeingHelper1, UpgradeID::SheeingHelper2, UpgradeID::SheeingHelper3})
+                hired += save->getUpgradeUnlockStatue(id) == 1 ? 1 : 0;
+        shearing->setSheepsandShaverss(hired + gm->gameValues->milkingAreaBaseCamels, hired + 1);
+    } else {
+        LogMissingOnce("GameManager.SheeringAreaController");
     }
     NotBuiltYet("UpgradeManager.setUpHelper: milking-area and shearing tabs");
 }

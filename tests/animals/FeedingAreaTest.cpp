@@ -213,13 +213,17 @@ TEST_F(FarmTroughTest, TheCamelTroughsAreListedAndPlayStartRestoresTheSavedFill)
     Seconds(1);
     ASSERT_TRUE(hub->inGame);
     FeedingManager* fm = hub->feedingManager.get();
-    // The camels' troughs first (save indices are list positions), then the birds'.
-    ASSERT_EQ(fm->feedingAreas.size(), 3u);
-    ASSERT_EQ(fm->wateringAres.size(), 3u);
+    // The camels' troughs first (save indices are list positions), then the birds', then the sheep's.
+    ASSERT_EQ(fm->feedingAreas.size(), 4u);
+    ASSERT_EQ(fm->wateringAres.size(), 4u);
     EXPECT_EQ(fm->feedingAreas[1]->animalType, AnimalType::chicken);
     EXPECT_EQ(fm->feedingAreas[1]->crops.size(), 16u);
     EXPECT_EQ(fm->feedingAreas[2]->feedType, ItemType::cabage);
     EXPECT_EQ(fm->feedingAreas[2]->crops.size(), 8u);
+    EXPECT_EQ(fm->feedingAreas[3]->animalType, AnimalType::sheep);
+    EXPECT_EQ(fm->feedingAreas[3]->feedType, ItemType::wheat);
+    EXPECT_EQ(fm->feedingAreas[3]->crops.size(), 16u);
+    EXPECT_EQ(fm->wateringAres[3]->animalType, AnimalType::sheep);
     FeedingArea* corn = fm->feedingAreas[0].get();
     EXPECT_EQ(corn->crops.size(), 16u);
     EXPECT_EQ(corn->FeedCount(), 5);

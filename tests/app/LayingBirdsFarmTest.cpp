@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "animals/AutoHerdBehavior.h"
 #include "animals/AutoHerdTracker.h"
@@ -69,6 +74,14 @@ class LayingBirdsFarmTest : public testing_support::TestWorld {
         for (const auto& p : hub->AreaProcessors)
             if (p && p->animalType == AnimalType::chicken) return p.get();
         return nullptr;
+    }
+    // The area records as the launch cached them, with these areas' animal counts changed.
+    static void SetAnimalCounts(const std::vector<std::pair<std::string, int>>& counts) {
+        nlohmann::json doc = nlohmann::json::parse(engine::PlayerPrefs::GetString(BuyManager::AREA_DATA_JSON));
+        for (auto& record : doc["ListB"])
+            for (const auto& [area, n] : counts)
+                if (record["id"] == area) record["animalCount"] = n;
+        engine::PlayerPrefs::SetString(BuyManager::AREA_DATA_JSON, doc.dump());
     }
     // Steps frames until pred holds or the limit passes; the seconds it took.
     template <class Pred>
@@ -332,6 +345,67 @@ TEST_F(LayingBirdsFarmTest, LockedBirdsAreNotSentCountedOrFed) {
     Seconds(3);
     EXPECT_EQ(birds->GetUnlockedAnimalCount(AnimalType::chicken), 2);
     EXPECT_EQ(birds->GetUnlockedAnimalCount(AnimalType::ostrich), 0);
+}
+
+TEST_F(LayingBirdsFarmTest, EachLayingAreaHoldsAsManyBirdsAsItsRecordAndAllOfThemLay) {
+    SetAnimalCounts({{"chickenArea1", 5}, {"chickenArea2", 3}, {"ostrichArea1", 4}});
+    for (mapArea a : {mapArea::chickenArea1, mapArea::chickenArea2, mapArea::ostrichArea1})
+        save->setAreaUnlockStatue(a);
+    ASSERT_TRUE(Load());
+    ChickenAreaController* yard = hub->newChickenController.get();
+    ProcessAreaController* nests = hub->ostrichAreaController.get();
+    ASSERT_EQ(yard->autoHerds.size(), 5u);
+    ASSERT_EQ(Coop()->autoHerds.size(), 3u);
+    ASSERT_EQ(nests->autoHerds.size(), 4u);
+    // Every one is placed (a spawned bird would join no laying area): none spawned besides them.
+    Seconds(1);
+    AutoHerdTracker* birds = hub->autoHerdManager.get();
+    EXPECT_EQ(birds->GetUnlockedAnimalCount(AnimalType::chicken), 8);
+    EXPECT_EQ(birds->GetUnlockedAnimalCount(AnimalType::ostrich), 4);
+    std::set<int> ids;
+    for (const auto& bird : birds->allHerds) {
+        ASSERT_TRUE(bird);
+        EXPECT_LT(bird->animalID, 2000);
+        EXPECT_TRUE(ids.insert(bird->animalID).second) << "id " << bird->animalID << " twice";
+    }
+    // The first two of an area keep their ids whatever the count.
+    EXPECT_EQ(yard->autoHerds[0]->animalID, 1500);
+    EXPECT_EQ(nests->autoHerds[0]->animalID, 1508);
+    for (const auto& hen : yard->autoHerds) {
+        EXPECT_TRUE(hen->gameObject().activeSelf());
+        EXPECT_FALSE(hen->isLocked);
+        const engine::Vector3 p = hen->transform().position();
+        EXPECT_GE(p.x, hen->areaXNegative);
+        EXPECT_LE(p.x, hen->areaXpositive);
+        EXPECT_GE(p.z, hen->areaZNegative);
+        EXPECT_LE(p.z, hen->areaZpositve);
+    }
+    // The yard sends each fed hen: five eggs, one each.
+    EXPECT_LT(Until([&] { return save->ChickenEggsInArea() == 5; }, yard->processTime + 6), yard->processTime + 6);
+    EXPECT_EQ(yard->eggsPosition.size(), 5u);
+}
+
+TEST_F(LayingBirdsFarmTest, TheNestsStandInTheFirstOstrichPenAndTheirTableBesideIt) {
+    save->setAreaUnlockStatue(mapArea::ostrichArea1);
+    ASSERT_TRUE(Load());
+    ProcessAreaController* nests = hub->ostrichAreaController.get();
+    const AutoHerdBehavior* ostrich = nests->autoHerds[0].get();
+    // Every slot inside the box the ostriches roam, so an owner finds them with the birds.
+    for (const auto& slot : nests->processPoint) {
+        const engine::Vector3 p = slot->position();
+        EXPECT_GE(p.x, ostrich->areaXNegative);
+        EXPECT_LE(p.x, ostrich->areaXpositive);
+        EXPECT_GE(p.z, ostrich->areaZNegative);
+        EXPECT_LE(p.z, ostrich->areaZpositve);
+    }
+    const engine::Vector3 zone = Handler(mapArea::ostrichArea1)->transform().position();
+    EXPECT_LT(engine::Vector3::Distance(nests->productStack->transform().position(), zone), 8);
+    // The table's pick-up zone is clear of the troughs' drop zones.
+    for (const char* trough : {"OstrichCabageTrough", "ChickenCornTrough"}) {
+        const engine::GameObject* drop = w().FindPath(std::string(trough) + "/DropZone");
+        ASSERT_NE(drop, nullptr);
+        EXPECT_GT(engine::Vector3::Distance(drop->transform().position(), nests->productStack->transform().position()), 3.5f);
+    }
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ class AreaRecordsTest : public trade_test::AreaTestWorld {
                      {"id": "shCamelArea1", "preReq": ["goatsArea1"], "cost": 500, "XP": 10, "XpLevelRequired": 4},
                      {"id": "shCamelArea2", "preReq": [], "cost": 100, "XP": 10, "animalCount": 1},
                      {"id": "shCamelArea2", "preReq": [], "cost": 200, "XP": 20, "animalCount": 4},
-                     {"id": 46, "preReq": [], "cost": 100, "XP": 5, "animalCount": 5},
+                     {"id": 47, "preReq": [], "cost": 100, "XP": 5, "animalCount": 5},
                      {"id": "goatsArea1", "preReq": [], "cost": 100, "XP": 5},
                      {"id": "goatsArea2", "preReq": ["shCamelArea1", "goatsArea1"], "cost": 300, "XP": 5,
                       "XpLevelRequired": 9}
@@ -318,12 +318,12 @@ TEST_F(AreaRecordsTest, TheFirstCamelAreaIsOfferedAtTheSeventhTutorialStep) {
 }
 
 TEST_F(AreaRecordsTest, ACountAboveThePlacedBirdsSpawnsTheRestHalfASecondLater) {
-    // chickenArea2: 2 birds placed, 5 asked for.
-    BuyHandler& h = Handler(mapArea::chickenArea2);
+    // chickenArea3 (no laying area of its own): 2 birds placed, 5 asked for.
+    BuyHandler& h = Handler(mapArea::chickenArea3);
     AutoHerdTracker* birds = hub->autoHerdManager.get();
     ASSERT_NE(birds, nullptr);
     const size_t before = birds->allHerds.size();
-    manager->Buy(Zone(mapArea::chickenArea2).id);
+    manager->Buy(Zone(mapArea::chickenArea3).id);
     Seconds(2.5);  // the cinematic ends and switches the contents on
     for (const auto& b : h.autoHerds) EXPECT_TRUE(b->gameObject().activeSelf());
     Seconds(0.6);
