@@ -117,6 +117,15 @@ TEST_F(CropFieldsFarmTest, BuyingAnAreaShowsItsCropFieldAtOnce) {
         ASSERT_NE(interaction, nullptr);
         EXPECT_EQ(interaction->patches.size(), 6u) << "gathered its patches when it appeared";
     }
+
+    // The bought cabbage field hands out the seed sack at once.
+    player->transform().set_position(
+        w().FindPath("AreaContent_cabbageArea1/CabageField1")->transform().position() +
+        engine::Vector3{0, 0, 4});
+    Seconds(1);
+    EXPECT_EQ(crops->currentCrop, PlayerCropInteractor::PlayerCropState::Cabage);
+    EXPECT_TRUE(crops->seedSack->activeSelf());
+    EXPECT_TRUE(player->inCrop);
 }
 
 TEST_F(CropFieldsFarmTest, TheCropTriggerShapesItsBoxAndTheHudFromTheSavedCropState) {

@@ -9,8 +9,8 @@
 
 #include "core/PrefManager.h"
 #include "engine/Random.h"
-#include "engine/input/Input.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -146,7 +146,8 @@ TEST_F(FruitFieldsTest, SprinklerPlaysItsOpeningSprayAndClosingFromItsAnimationO
     Seconds(0.5);
     EXPECT_EQ(clips(), (std::vector<std::string>{"sprinklerOpenClose", "sprinklerSpray"}));
     Seconds(6);
-    EXPECT_EQ(clips(), (std::vector<std::string>{"sprinklerOpenClose", "sprinklerSpray", "sprinklerOpenClose"}));
+    EXPECT_EQ(clips(),
+              (std::vector<std::string>{"sprinklerOpenClose", "sprinklerSpray", "sprinklerOpenClose"}));
     EXPECT_TRUE(field->waterAnimtor->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
