@@ -1,7 +1,6 @@
 // The harvests of the five patch kinds.
 #include "core/MissingReference.h"
 #include "core/MissionManager.h"
-#include "core/NotBuiltYet.h"
 #include "farm/CabageCropPatch.h"
 #include "farm/CornCropPatch.h"
 #include "farm/StackHandler.h"
@@ -81,14 +80,4 @@ void WaterMelonCropPatch::LoadState(CropStages stage) {
     engine::Animator* a = cropAnimator.get();
     if (watermelonEvent* relay = a ? a->GetComponent<watermelonEvent>() : nullptr)
         if (WaterMelonDestroy* melon = relay->waterMelon.get()) melon->StartCuttingWatermelon();
-}
-
-void tomatoAnimEvent::SpawnTomato1() {
-    NotBuiltYet("tomatoAnimEvent.SpawnTomato1");
-}
-void tomatoAnimEvent::SpawnTomato2() {
-    NotBuiltYet("tomatoAnimEvent.SpawnTomato2");
-}
-void tomatoAnimEvent::SpawnTomato3() {
-    NotBuiltYet("tomatoAnimEvent.SpawnTomato3");
 }

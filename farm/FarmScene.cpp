@@ -201,6 +201,13 @@ void RegisterItemTemplates(engine::World& world) {
                 box->isTrigger = true;
                 box->size = engine::Vector3::one() * 0.3f;
             }
+            if (type == ItemType::tomato) {
+                // Collectable from the ground; off until a thrown tomato has landed.
+                auto* sphere = root->AddComponent<engine::SphereCollider>();
+                sphere->isTrigger = true;
+                sphere->radius = 0.2f;
+                sphere->set_enabled(false);
+            }
             engine::GameObject* visual = w.CreateGameObject("Visual", &root->transform());
             visual->AddComponent<engine::MeshRenderer>()->meshId = kItemNames[i];
             return root;

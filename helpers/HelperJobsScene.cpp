@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "farm/CropFieldsScene.h"
+#include "farm/CropsDetectionHelper.h"
 #include "farm/EggRemover.h"
 #include "farm/StackHandler.h"
 #include "farm/TransferZonesScene.h"
@@ -40,6 +41,20 @@ engine::GameObject* Child(engine::World& world, engine::GameObject& parent, cons
     go->transform().set_localPosition(local);
     if (!active) go->SetActive(false);
     return go;
+}
+
+// The farmer's crop trigger, on a child with its own body so its tag changes stay off the host.
+void AddCropTrigger(engine::World& world, engine::GameObject& host, Helper& helper) {
+    engine::GameObject* child = Child(world, host, "CropsDetection", {0, 0, 0});
+    child->layer = CropDetectionLayer();
+    auto* box = child->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    auto* body = child->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* trigger = child->AddComponent<CropsDetectionHelper>();
+    trigger->cropDetectionCollider = box;
+    trigger->cropHelper = &helper;
 }
 
 void AddHerd(engine::World& world, engine::GameObject& host) {
@@ -156,6 +171,7 @@ Helper* MakeHelperHost(engine::World& world, const std::string& name, HelperType
             helper->harvestingTool = Child(world, *host, "HarvestingTool", {0.4f, 1, 0.3f}, false);
             helper->seedsTool = Child(world, *host, "SeedsTool", {0.4f, 1, 0.3f}, false);
             helper->waterTool = Child(world, *host, "WaterTool", {0.4f, 1, 0.3f}, false);
+            AddCropTrigger(world, *host, *helper);
             break;
         default:
             break;

@@ -136,7 +136,11 @@ TEST_F(VacuumToolTest, TheToolSwitchesOnForWhatItMayCollectAndTheBackHasRoomFor)
             thing = &item->gameObject();
             thing->transform().SetParent(nullptr);
             thing->transform().set_position(at);
-            if (!thing->GetComponent<engine::Collider>()) thing->AddComponent<engine::SphereCollider>()->radius = 0.2f;
+            // As it lies once landed: a tomato's own sphere is off while it flies.
+            if (auto* own = thing->GetComponent<engine::Collider>())
+                own->set_enabled(true);
+            else
+                thing->AddComponent<engine::SphereCollider>()->radius = 0.2f;
         }
         Seconds(0.25);
         EXPECT_EQ(ToolShown(), c.on);
