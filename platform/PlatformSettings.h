@@ -8,8 +8,13 @@
 //    "social": {"latencySeconds": 0.1, "answers": [{"answer": "user", "user": "fb-1"}]},
 //    "gamesService": {"latencySeconds": 0.1, "answers": [...]}, "apple": {"answers": [...]},
 //    "gameServer": {"bundleId": "...", "latestVersion": "...", "clockAheadSeconds": 0, ...},
-//    "ads": {...} (see AdNetworkSettings)}
+//    "ads": {...} (see AdNetworkSettings),
+//    "analytics": {"remoteValues": {"PlayerUpgrades": "1"}},
+//    "messaging": {"available": true, "token": "...", "latencySeconds": 0.2},
+//    "notifications": {"alreadyGranted": false, "answer": "granted" | "denied" | "deniedDontAskAgain"},
+//    "review": {"requestError": "", "launchError": "", "latencySeconds": 0.2}}
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -19,6 +24,9 @@
 #include "platform/identity/GamesService.h"
 #include "platform/identity/SocialSdk.h"
 #include "platform/net/GameServer.h"
+#include "platform/services/CloudMessaging.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/ReviewService.h"
 
 namespace platform {
 
@@ -32,6 +40,11 @@ struct PlatformSettings {
     AppleSignInSettings apple;
     GameServerSettings gameServer;
     AdNetworkSettings ads;  // applied with AdNetwork::Configure
+    // The analytics service's remote configuration values, by key.
+    std::map<std::string, std::string> remoteValues = {{"PlayerUpgrades", "1"}};
+    CloudMessagingSettings messaging;
+    LocalNotificationSettings notifications;
+    ReviewSettings review;
 
     static PlatformSettings FromJson(const nlohmann::json& j);
     // A missing file gives the defaults; an unreadable one the defaults with a log line.
