@@ -8,6 +8,8 @@
 #include "platform/PlatformSettings.h"
 #include "platform/Reachability.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/services/AttributionService.h"
+#include "platform/services/CloudAnalytics.h"
 
 namespace app {
 
@@ -22,11 +24,18 @@ RunPlatform::RunPlatform() {
     BackendFacilities::Use({backend_.get()});
     UseGameServer(s.gameServerBaseUrl, s.gameServer);
     GameAnalytics::SetJournalFile((engine::AppPaths::stateDir() / "analytics-journal.jsonl").string());
+    GameAnalytics::SetRemoteValues(s.remoteValues);
+    platform::CloudMessaging::Configure(s.messaging);
+    platform::LocalNotifications::Configure(s.notifications);
+    platform::ReviewService::Configure(s.review);
+    platform::AttributionService::Reset();
+    platform::CloudAnalytics::Reset();
 }
 
 RunPlatform::~RunPlatform() {
     BackendFacilities::Clear();
     GameAnalytics::SetJournalFile("");
+    GameAnalytics::SetRemoteValues({});
     platform::Reachability::SetOffline(false);
 }
 
