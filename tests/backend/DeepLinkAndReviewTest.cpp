@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/AddTestUser.h"
 #include "backend/AnalyticsIntializer.h"
 #include "backend/AttributionManager.h"
 #include "backend/DeepLinkManager.h"
@@ -205,6 +206,23 @@ TEST_F(DeepLinkAndReviewTest, ASecondCopyOfEachProcessWideComponentDestroysItsOw
     RemoteConfigHandler::instance.reset();
     AttributionManager::instance.reset();
     PlayerAnalyticsStats::instance.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeepLinkAndReviewTest, TheTestUserToolSendsNothingUntilConfiguredAndNeverLogsItsToken) {
+    auto* tool = w().CreateGameObject("AddTestUser")->AddComponent<AddTestUser>();
+    EXPECT_FALSE(tool->AddUser());
+    EXPECT_TRUE(Logged("the test-user tool is not configured; nothing sent"));
+
+    tool->applicationId = "1234567";
+    tool->applicationAccessToken = engine::Secret("AB|1234567|abcdefghijklmnopqrstuvwxyza");
+    engine::Debug::StartCapture();
+    EXPECT_FALSE(tool->AddUser());
+    EXPECT_TRUE(Logged("the social client is not initialised"));
+    EXPECT_FALSE(Logged("abcdefghijklmnopqrstuvwxyza"));
 }
 
 }  // namespace
