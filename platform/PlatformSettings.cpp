@@ -89,14 +89,15 @@ PlatformSettings PlatformSettings::FromJson(const nlohmann::json& j) {
     const auto& analytics = Member(j, "analytics");
     if (analytics.contains("remoteValues")) {
         const auto& values = analytics["remoteValues"];
-        if (!values.is_object())
+        if (!values.is_object()) {
             engine::Debug::LogWarning("Platform settings: \"remoteValues\" is not an object; ignored");
-        else
-        for (auto& [key, value] : values.items()) {
-            if (value.is_string())
-                s.remoteValues[key] = value.get<std::string>();
-            else
-                engine::Debug::LogWarning("Platform settings: remote value " + key + " is not a text; ignored");
+        } else {
+            for (auto& [key, value] : values.items()) {
+                if (value.is_string())
+                    s.remoteValues[key] = value.get<std::string>();
+                else
+                    engine::Debug::LogWarning("Platform settings: remote value " + key + " is not a text; ignored");
+            }
         }
     }
     const auto& m = Member(j, "messaging");
