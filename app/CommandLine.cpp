@@ -27,9 +27,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
         ->check(CLI::IsMember({"splash", "farm"}))
         ->capture_default_str();
     runCmd->add_option("--script", run.script,
-                       "Play by script: wait, stick, walkto, press and snapshot, one a line; the run lasts until it "
+                       "Play by script: wait, stick, walkto, press, deeplink and snapshot, one a line; the run lasts until it "
                        "ends, and a bad line stops it with exit code 2")
         ->check(CLI::ExistingFile);
+    runCmd->add_option("--deep-link", run.deepLink, "Open the game with this link, as a link tapped on the device");
 
     RunOptions play;
     auto* playCmd = cli.add_subcommand(
@@ -42,6 +43,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
         ->capture_default_str();
     playCmd->add_option("--script", play.script, "Play by script instead of the keyboard (see run --script)")
         ->check(CLI::ExistingFile);
+    playCmd->add_option("--deep-link", play.deepLink, "Open the game with this link (see run --deep-link)");
     playCmd->add_option("--seconds", play.seconds, "Without a terminal: seconds of game time to run")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();

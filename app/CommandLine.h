@@ -15,6 +15,7 @@ struct RunOptions {
     unsigned long seed = 12345;
     std::string scene = "splash";  // "splash" (the launch) or "farm" (the farm scene directly)
     std::string script;            // scripted play (PlayScript.h); the run lasts until it ends
+    std::string deepLink;          // the URL the game is opened with ("" when none)
 };
 
 struct ParsedCommand {

@@ -14,6 +14,7 @@
 #include "app/PlayScript.h"
 #include "app/ProgressRollback.h"
 #include "app/RunPlatform.h"
+#include "platform/services/DeepLinks.h"
 #include "app/SplashScene.h"
 #include "app/HudLine.h"
 #include "core/FarmLayout.h"
@@ -82,6 +83,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     {
     auto wall_start = std::chrono::steady_clock::now();
     RunPlatform services;
+    platform::DeepLinks::SetLaunchUrl(options.deepLink);
     engine::World world;
     // The device's language is only reported; the game's own language follows the saved setting.
     world.System<LocalizationSettings>().systemLanguage = LocalizationSettings::SystemLanguageFromEnvironment();

@@ -14,6 +14,7 @@
 #include "engine/ui/Ui.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
+#include "platform/services/DeepLinks.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,7 @@ constexpr Shape kShapes[] = {
     {"stick", ScriptCommand::Kind::Stick, 3, "stick X Y SECONDS"},
     {"walkto", ScriptCommand::Kind::WalkTo, 1, "walkto NAME"},
     {"press", ScriptCommand::Kind::Press, 1, "press PATH"},
+    {"deeplink", ScriptCommand::Kind::DeepLink, 1, "deeplink URL"},
     {"snapshot", ScriptCommand::Kind::Snapshot, 0, "snapshot"},
 };
 
@@ -77,7 +79,7 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
             if (w[0] == s.word) shape = &s;
         if (!shape) {
             error = ScriptError{line,
-                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press or snapshot)"};
+                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press, deeplink or snapshot)"};
             return {};
         }
         if (static_cast<int>(w.size()) - 1 != shape->args) {
@@ -103,6 +105,7 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
                 break;
             case ScriptCommand::Kind::WalkTo:
             case ScriptCommand::Kind::Press:
+            case ScriptCommand::Kind::DeepLink:
                 c.name = w[1];
                 break;
             case ScriptCommand::Kind::Snapshot:
@@ -172,6 +175,9 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::World& world) {
                 engine::ui::queuePress(c.name);
                 break;
             }
+            case ScriptCommand::Kind::DeepLink:
+                platform::DeepLinks::Shared().Activate(c.name);
+                break;
             case ScriptCommand::Kind::Snapshot:
                 out_ << SnapshotJson(world) << "\n";
                 break;

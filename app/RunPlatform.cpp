@@ -8,6 +8,8 @@
 #include "platform/PlatformSettings.h"
 #include "platform/Reachability.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/services/AttributionService.h"
+#include "platform/services/CloudAnalytics.h"
 
 namespace app {
 
@@ -24,12 +26,18 @@ RunPlatform::RunPlatform() {
     platform::LocalNotifications::Configure(s.notifications,
                                             engine::AppPaths::stateDir() / "notifications-journal.jsonl");
     GameAnalytics::SetJournalFile((engine::AppPaths::stateDir() / "analytics-journal.jsonl").string());
+    GameAnalytics::SetRemoteValues(s.remoteValues);
+    platform::CloudMessaging::Configure(s.messaging);
+    platform::ReviewService::Configure(s.review);
+    platform::AttributionService::Reset();
+    platform::CloudAnalytics::Reset();
 }
 
 RunPlatform::~RunPlatform() {
     BackendFacilities::Clear();
     GameAnalytics::SetJournalFile("");
     platform::LocalNotifications::Configure({});
+    GameAnalytics::SetRemoteValues({});
     platform::Reachability::SetOffline(false);
 }
 

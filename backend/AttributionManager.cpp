@@ -2,19 +2,42 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/NotBuiltYet.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/services/AttributionService.h"
 
 engine::Ref<AttributionManager> AttributionManager::instance;
 
 namespace {
 
 void Send(const std::string& json) {
-    (void)json;
-    NotBuiltYet("AttributionManager: the attribution service's impression call");
+    platform::AttributionService::Shared().TrackAdImpression(json);
 }
 
 }  // namespace
+
+void AttributionManager::Awake() {
+    key = androidKey;
+    if (instance && instance.get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+}
+
+void AttributionManager::Start() {
+    if (instance.get() == this) AttributionConnect();
+}
+
+void AttributionManager::OnApplicationPause(bool paused) {
+    if (!paused && instance.get() == this) AttributionConnect();
+}
+
+void AttributionManager::AttributionConnect() {
+    platform::AttributionService::Shared().Connect(key, kStoreType);
+}
 
 std::string AttributionManager::ImpressionJson(const platform::SimulatedAd* ad, const std::string& unitId,
                                                const platform::AdValue& value) {
@@ -49,6 +72,6 @@ void AttributionManager::SendCustomPaidEventForBanner(const platform::SimulatedA
     Send(ImpressionJson(ad, unitId, value));
 }
 void AttributionManager::SubscribeToRewardedIntersetialPaidEvent(const platform::SimulatedAd*,
-                                                                 const std::string&) {
-    NotBuiltYet("AttributionManager: the attribution service's impression subscription");
+                                                                 const std::string& unitId) {
+    platform::AttributionService::Shared().SubscribeImpressions("RewardedInterstitial", unitId);
 }

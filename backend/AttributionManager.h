@@ -1,7 +1,7 @@
 #pragma once
-// The attribution service's link: paid advertisement impressions go to it as JSON impression
-// records. Only the paid-event operations are here; the attribution service itself is not in
-// this build, so each record is logged once as not sent.
+// The attribution service's link: connected at start and on every return to the foreground, and
+// paid advertisement impressions sent to it as JSON impression records. One instance for the
+// whole process; a later copy destroys its own object.
 #include <string>
 
 #include "engine/Component.h"
@@ -14,7 +14,15 @@ struct AdValue;
 
 class AttributionManager : public engine::Component {
   public:
+    static constexpr const char* kStoreType = "GooglePlay";
     static engine::Ref<AttributionManager> instance;
+    std::string androidKey, iOSKey;  // the service's application keys (scene settings)
+    std::string key;                 // the key in use
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void AttributionConnect();
 
     // The impression record: ad_unit_id, currency_code, response_id, value_micros,
     // mediation_adapter_class_name, precision_type (in this order). ad may be null (the banner).

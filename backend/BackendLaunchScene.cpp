@@ -1,6 +1,6 @@
 #include "backend/BackendLaunchScene.h"
 
-#include "backend/AdsScene.h"
+#include "backend/BackendScene.h"
 #include "backend/TitleDataVersionHandler.h"
 #include "backend/initLoginBackend.h"
 #include "core/SplashSceneLoader.h"
@@ -18,5 +18,6 @@ void BuildBackendLaunchScene(engine::World& world) {
     // The cache first, so it is the instance when the sign-in hands over the versions.
     world.CreateGameObject("TitleDataVersionHandler")->AddComponent<TitleDataVersionHandler>();
     world.CreateGameObject("initLoginBackend")->AddComponent<initLoginBackend>()->loader = loader;
-    EnsureAdsManager(world);
+    // The process-wide services (remote values, deep links, milestones, attribution, ads).
+    EnsureBackendServices(world);
 }

@@ -4,6 +4,8 @@
 
 #include "backend/AccountScene.h"
 #include "backend/AdsScene.h"
+#include "backend/AnalyticsIntializer.h"
+#include "backend/AttributionManager.h"
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
 #include "backend/InGameReview.h"
@@ -17,9 +19,18 @@ void EnsureBackendServices(engine::World& world) {
     auto ensure = [&world]<class T>(const char* name) {
         if (!world.FindObjectOfType<T>(true)) world.CreateGameObject(name)->AddComponent<T>();
     };
+    // Analytics first: the remote values it holds are read as the handler comes up.
+    if (!world.FindObjectOfType<AnalyticsIntializer>(true))
+        world.CreateGameObject("AnalyticsIntializer")->AddComponent<AnalyticsIntializer>();
     ensure.operator()<RemoteConfigHandler>("RemoteConfigHandler");
     ensure.operator()<DeepLinkManager>("DeepLinkManager");
     ensure.operator()<RosEvents>("RosEvents");
+    if (!world.FindObjectOfType<AttributionManager>(true)) {
+        auto* attribution = world.CreateGameObject("AttributionManager")->AddComponent<AttributionManager>();
+        attribution->androidKey = "brimvale-android-attribution";
+        attribution->iOSKey = "brimvale-ios-attribution";
+        attribution->key = attribution->androidKey;
+    }
     EnsureAdsManager(world);
 }
 

@@ -1,15 +1,35 @@
 #pragma once
-// Push and local notifications. Only what the launch calls is here yet: one instance for the
-// whole process, and the notification-permission request, which asks nothing until notifications
-// are built and says so.
+// Push notifications: the cloud-messaging token registered with the backend for Android push
+// messages once the start-up sign-in has a player id, and the runtime notification permission
+// that push messages and the local reminders need. One instance for the whole process.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Secret.h"
 
 class PushNotifications : public engine::Component {
   public:
+    static constexpr const char* kPermission = "android.permission.POST_NOTIFICATIONS";
+    static constexpr double kRetrySeconds = 5.0;
     static engine::Ref<PushNotifications> instance;
-    bool PermisionDealt = false;  // the player answered the permission request
+    static inline engine::Secret messagingToken;  // never logged
+    static inline bool messagingAppRef = false;  // the messaging platform is available
+    bool PermisionDealt = false;  // answered, granted before, or no platform to ask
+    bool registered = false;      // the backend confirmed the registration
 
     void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+    void RegisterForPush();
     void notificationPermission();
+    void OnTokenReceived(const engine::Secret& token);
+    void OnMessageReceived(const std::string& message);
+    engine::Routine GetTokenAsync();
+    void InitializeMessaging();
+
+  private:
+    engine::EventToken tokenSub_ = 0, messageSub_ = 0;
+    bool requested_ = false;  // the registration was sent; its answer is final for the process
 };

@@ -1,6 +1,6 @@
 #include "backend/RemoteConfigHandler.h"
 
-#include "engine/Debug.h"
+#include "core/GameAnalytics.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -13,12 +13,21 @@ void RemoteConfigHandler::Awake() {
     }
     instance = this;
     engine::DontDestroyOnLoad(&gameObject());
-    // No remote configuration service reports values yet, so each value is its default now.
-    OnEventReceived();
+}
+
+// Listening from enabling on, not from the first frame: the service's update may come in the
+// very frame this handler starts. Values the service already holds are taken at once.
+void RemoteConfigHandler::OnEnable() {
+    if (instance.get() != this) return;
+    if (!updateSub_) updateSub_ = GameAnalytics::OnRemoteConfigsUpdated.Add(this, [this] { OnEventReceived(); });
+    if (GameAnalytics::IsInitialized() || ValuePlayerUpgrades.empty()) OnEventReceived();
+}
+
+void RemoteConfigHandler::OnDisable() {
+    if (updateSub_) GameAnalytics::OnRemoteConfigsUpdated.Remove(updateSub_);
+    updateSub_ = 0;
 }
 
 void RemoteConfigHandler::OnEventReceived() {
-    engine::Debug::LogWarning(
-        "RemoteConfigHandler: no remote configuration service yet; every value takes its default");
-    ValuePlayerUpgrades = "1";
+    ValuePlayerUpgrades = GameAnalytics::GetRemoteConfigsValueAsString("PlayerUpgrades", "1");
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Remote configuration values the game reads. One instance for the whole process; a later copy
-// destroys its own object.
+// Remote configuration values the game reads, taken from the analytics service whenever it
+// reports its values up to date. One instance for the whole process; a later copy destroys its
+// own object.
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 class RemoteConfigHandler : public engine::Component {
@@ -17,4 +19,9 @@ public:
     void OnEventReceived();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::EventToken updateSub_ = 0;
 };

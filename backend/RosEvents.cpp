@@ -1,7 +1,9 @@
 #include "backend/RosEvents.h"
 
+#include "backend/PlayerAnalyticsStats.h"
 #include "core/BalanceJson.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/services/CloudAnalytics.h"
 
 namespace {
 
@@ -21,4 +23,35 @@ void RosEvents::ManualStart() {
     data.dataListWithRevenue = balance_json::ListMember<RosEventData>(*doc, "dataListWithRevenue", ReadRow);
     data.dataListWithoutRevenue =
         balance_json::ListMember<RosEventData>(*doc, "dataListWithoutRevenue", ReadRow);
+}
+
+void RosEvents::HandleEvent(int64_t adValue, const std::string& countryCode) {
+    using engine::PlayerPrefs;
+    PlayerPrefs::SetInt("AdsShownCount", PlayerPrefs::GetInt("AdsShownCount", 0) + 1);
+    PlayerPrefs::SetFloat("AdsShownRevenue",
+                          PlayerPrefs::GetFloat("AdsShownRevenue", 0.0f) + static_cast<float>(adValue / 1'000'000.0));
+    PlayerPrefs::SetInt("CurrentEventDay", PlayerPrefs::GetInt("CurrentEventDay", -1));
+
+    const int e = PlayerPrefs::GetInt("CurrentEventDay", -1);
+    const PlayerStats stats = PlayerAnalyticsStats::instance ? PlayerAnalyticsStats::instance->currentStats : PlayerStats{};
+    const int d = stats.daysPassed;
+    const int s = stats.sessionCount;
+    const int n = PlayerPrefs::GetInt("AdsShownCount", 0);
+    const float r = PlayerPrefs::GetFloat("AdsShownRevenue", 0.0f);
+    auto due = [&](const RosEventData& row) {
+        if (!(e < d && row.dayCount == d)) return false;
+        return (s == 1 && n == row.adCount) || (row.isGreator && n >= row.adCount) || n == row.adCount;
+    };
+    auto& cloud = platform::CloudAnalytics::Shared();
+    for (const RosEventData& row : data.dataListWithRevenue) {
+        if (!due(row)) continue;
+        cloud.LogEvent(row.eventName, r, countryCode);
+        PlayerPrefs::SetInt("CurrentEventDay", d);
+        PlayerPrefs::SetFloat("AdsShownRevenue", 0.0f);
+    }
+    for (const RosEventData& row : data.dataListWithoutRevenue) {
+        if (!due(row)) continue;
+        cloud.LogEvent(row.eventName);
+        PlayerPrefs::SetInt("CurrentEventDay", d);
+    }
 }

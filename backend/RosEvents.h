@@ -1,5 +1,8 @@
 #pragma once
-// Event milestones of paid advertisement impressions. A single instance kept across scenes.
+// Event milestones of paid advertisement impressions: a milestone row whose day matches the
+// days since first play and whose advertisement count is reached sends its cloud event once that
+// day. A single instance kept across scenes. Nothing in the game reports impressions to it yet.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,4 +26,6 @@ public:
 
     // Reads the milestones from the cached data set; missing or bad text leaves them empty.
     void ManualStart();
+    // One paid impression of adValue micros.
+    void HandleEvent(int64_t adValue, const std::string& countryCode);
 };

@@ -12,6 +12,7 @@ struct AnalyticsState {
     bool initialized = false;
     std::vector<GameAnalytics::Entry> journal;
     std::string file;
+    std::map<std::string, std::string> remote;
 };
 
 AnalyticsState& state() {
@@ -19,7 +20,8 @@ AnalyticsState& state() {
     return s;
 }
 
-void Record(GameAnalytics::Entry e) {
+// memory: false for the service's own lines (initialise, remote update), kept in the file only.
+void Record(GameAnalytics::Entry e, bool memory = true) {
     AnalyticsState& s = state();
     if (engine::World* w = engine::World::current()) e.time = w->unscaledTime();
     if (!s.file.empty()) {
@@ -32,13 +34,33 @@ void Record(GameAnalytics::Entry e) {
             engine::Debug::LogError("Analytics journal cannot be written: " + s.file);
         }
     }
-    s.journal.push_back(std::move(e));
+    if (memory) s.journal.push_back(std::move(e));
 }
 
 }  // namespace
 
 void GameAnalytics::Initialize() {
-    state().initialized = true;
+    AnalyticsState& s = state();
+    if (s.initialized) return;
+    s.initialized = true;
+    Record({0, "initialise", "analytics", {}}, false);
+    engine::World* w = engine::World::current();
+    if (!w) return;
+    w->Post([] {
+        if (!state().initialized) return;
+        Record({0, "remote", "updated", {}}, false);
+        OnRemoteConfigsUpdated.Raise();
+    });
+}
+
+void GameAnalytics::SetRemoteValues(std::map<std::string, std::string> values) {
+    state().remote = std::move(values);
+}
+
+std::string GameAnalytics::GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue) {
+    const auto& remote = state().remote;
+    auto it = remote.find(key);
+    return it == remote.end() ? defaultValue : it->second;
 }
 bool GameAnalytics::IsInitialized() {
     return state().initialized;
@@ -91,4 +113,5 @@ void GameAnalytics::Reset() {
     AnalyticsState& s = state();
     s.initialized = false;
     s.journal.clear();
+    s.remote.clear();
 }

@@ -3,17 +3,20 @@
 // event is kept in a journal (memory, and one JSON line per event when a journal file is set),
 // so tests and front ends can see what the game reported.
 //
-// A fuller service (progression and advertisement events, remote configuration) is the backend
-// subsystem's; this is the part the window manager, the localization and Logger need.
+// Remote configuration values come from the platform settings; the "updated" event is raised in
+// the first frame after initialisation.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Event.h"
 
 class GameAnalytics {
 public:
     struct Entry {
         double time = 0;   // real seconds since start of the current world, 0 without one
-        std::string kind;  // "design" or "ad"
+        std::string kind;  // "design" or "ad" (the file also has "initialise" and "remote")
         std::string name;
         std::optional<float> value;
     };
@@ -32,9 +35,15 @@ public:
     static const char* AdActionName(AdAction action);
     static const char* AdTypeName(AdType type);
 
+    // Remote configuration: the values the service holds, a value by key with a default, and the
+    // event raised once they are up to date.
+    static void SetRemoteValues(std::map<std::string, std::string> values);
+    static std::string GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue);
+    static inline engine::Event<> OnRemoteConfigsUpdated;
+
     static const std::vector<Entry>& journal();
     // Appends each event as a JSON line to path; an empty path keeps the journal in memory only.
     static void SetJournalFile(const std::string& path);
-    // Back to "not initialised" with an empty journal (tests, a fresh run).
+    // Back to "not initialised" with an empty journal and no remote values (tests, a fresh run).
     static void Reset();
 };

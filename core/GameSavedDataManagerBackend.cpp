@@ -209,8 +209,9 @@ const char* GameSavedDataManager::Unsent() {
 }
 
 void GameSavedDataManager::UpdateLeaderboard(int xp) {
-    if (const char* why = Unsent()) {
-        Debug::Logf("UpdateLeaderboard: \"PlayerXp\" {} not sent: {}", xp, why);
+    // Sent offline too: the client answers with the failure, which is logged.
+    if (!BackendFacilities::installedClient()) {
+        Debug::Logf("UpdateLeaderboard: \"PlayerXp\" {} not sent: no backend client", xp);
         return;
     }
     BackendFacilities::installedClient()->UpdatePlayerStatistics(

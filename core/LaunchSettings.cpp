@@ -53,5 +53,6 @@ bool LaunchSettings::Load(const std::filesystem::path& file) {
     take("communityUrl", s.communityUrl);
     take("termsUrl", s.termsUrl);
     take("privacyUrl", s.privacyUrl);
+    take("deepLinkHost", s.deepLinkHost);
     return true;
 }

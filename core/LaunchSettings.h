@@ -13,6 +13,8 @@ struct LaunchSettings {
     std::string communityUrl;
     std::string termsUrl;
     std::string privacyUrl;
+    // The host a deep link into the game must carry.
+    std::string deepLinkHost = "links.brimvale.example";
 
     static LaunchSettings& Current();
     // Reads file into Current(); false (logged) when it cannot be read.

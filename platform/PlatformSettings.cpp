@@ -86,6 +86,31 @@ PlatformSettings PlatformSettings::FromJson(const nlohmann::json& j) {
     Take(g, "clockAheadSeconds", s.gameServer.clockAheadSeconds);
     s.ads = AdNetworkSettings::FromJson(Member(j, "ads"));
     s.notifications = LocalNotificationSettings::FromJson(Member(j, "notifications"));
+
+    const auto& analytics = Member(j, "analytics");
+    if (analytics.contains("remoteValues")) {
+        const auto& values = analytics["remoteValues"];
+        if (!values.is_object()) {
+            engine::Debug::LogWarning("Platform settings: \"remoteValues\" is not an object; ignored");
+        } else {
+            for (auto& [key, value] : values.items()) {
+                if (value.is_string())
+                    s.remoteValues[key] = value.get<std::string>();
+                else
+                    engine::Debug::LogWarning("Platform settings: remote value " + key + " is not a text; ignored");
+            }
+        }
+    }
+    const auto& m = Member(j, "messaging");
+    Take(m, "available", s.messaging.available);
+    Take(m, "latencySeconds", s.messaging.latencySeconds);
+    std::string token;
+    Take(m, "token", token);
+    if (!token.empty()) s.messaging.token = engine::Secret(token);
+    const auto& r = Member(j, "review");
+    Take(r, "requestError", s.review.requestError);
+    Take(r, "launchError", s.review.launchError);
+    Take(r, "latencySeconds", s.review.latencySeconds);
     return s;
 }
 

@@ -8,8 +8,12 @@
 //    "social": {"latencySeconds": 0.1, "answers": [{"answer": "user", "user": "fb-1"}]},
 //    "gamesService": {"latencySeconds": 0.1, "answers": [...]}, "apple": {"answers": [...]},
 //    "gameServer": {"bundleId": "...", "latestVersion": "...", "clockAheadSeconds": 0, ...},
-//    "ads": {...} (see AdNetworkSettings), "notifications": {...} (see LocalNotificationSettings)}
+//    "ads": {...} (see AdNetworkSettings), "notifications": {...} (see LocalNotificationSettings),
+//    "analytics": {"remoteValues": {"PlayerUpgrades": "1"}},
+//    "messaging": {"available": true, "token": "...", "latencySeconds": 0.2},
+//    "review": {"requestError": "", "launchError": "", "latencySeconds": 0.2}}
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,6 +24,8 @@
 #include "platform/identity/SocialSdk.h"
 #include "platform/net/GameServer.h"
 #include "platform/notify/LocalNotifications.h"
+#include "platform/services/CloudMessaging.h"
+#include "platform/services/ReviewService.h"
 
 namespace platform {
 
@@ -34,6 +40,10 @@ struct PlatformSettings {
     GameServerSettings gameServer;
     AdNetworkSettings ads;  // applied with AdNetwork::Configure
     LocalNotificationSettings notifications;  // applied with LocalNotifications::Configure
+    // The analytics service's remote configuration values, by key.
+    std::map<std::string, std::string> remoteValues = {{"PlayerUpgrades", "1"}};
+    CloudMessagingSettings messaging;
+    ReviewSettings review;
 
     static PlatformSettings FromJson(const nlohmann::json& j);
     // A missing file gives the defaults; an unreadable one the defaults with a log line.

@@ -30,6 +30,11 @@
 #include "platform/ads/AdNetwork.h"
 #include "tests/app/HudFarmWorld.h"
 #include "tests/backend/RecordingClient.h"
+#include "animals/MilkingAreaController.h"
+#include "core/PoolManager.h"
+#include "farm/StackHandler.h"
+#include "farm/gameItem.h"
+#include "goals/TaskSystemManager.h"
 
 namespace {
 
@@ -234,6 +239,47 @@ TEST_F(LeaderboardFarmTest, TheHudButtonShowsThePodiumTheRowsAndTheOwnRowAsYou) 
     EXPECT_EQ(friends().friendEntries.size(), 3u);
     EXPECT_EQ(friends().spawnParent->childCount(), 3);
     EXPECT_EQ(global().spawnParent->childCount(), 2);
+}
+
+// A new player's first experience is the first camel area, a level-up, whose carry-over posts no
+// total; the first award inside the new level does, and the boards then show the player's row.
+TEST_F(LeaderboardFarmTest, ANewPlayersOwnRowAppearsOnceExperienceIsEarnedWithinALevel) {
+    Rival("Anna", 900);
+    Rival("Bram", 800);
+    Rival("Cleo", 700);
+    Rival("Dirk", 5);
+    SignInPlayer();
+    LoadFarm();
+    ASSERT_EQ(save->level(), 0);
+    Play("walkto Area_shCamelArea1/BuyZone\nwait 40\n");
+    ASSERT_EQ(save->level(), 1) << "the area's experience finished the first level";
+    const int carried = save->xp();
+    EXPECT_GT(carried, 0);
+    EXPECT_FALSE(Logged("Leaderboard Update ")) << "a level-up posts no total";
+
+    engine::Debug::ClearCapture();
+    OpenFromHud();
+    EXPECT_TRUE(Logged(std::string(kTypes) + "LeaderboardWindow :No entry found")) << "not on the board yet";
+    ASSERT_TRUE(engine::ui::press("LeaderboardWindow/Popup/CloseBtn"));
+    Seconds(0.5);
+
+    // The first guided task: three milk bottles sold. The milking table holds the bottles, the
+    // player takes them and hands them over at the counter.
+    TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    ASSERT_TRUE(tasks && tasks->currentTask);
+    ASSERT_EQ(tasks->currentTask->taskType, TaskType::SellItemTask);
+    StackHandler* table = hub->milkingAreaController->milkStack.get();
+    for (int i = 0; i < 3; ++i) table->pushObj(hub->poolManager->getItem(ItemType::milkBottle), 0, false, false, false);
+    Play("walkto milkStack/TablePicker\nwait 2\nwalkto SaleCounter1/RemoverZone\nwait 30\n");
+    EXPECT_TRUE(Logged("Leaderboard Update ")) << "the task's experience was posted";
+    EXPECT_EQ(save->level(), 1);
+    const int total = save->xp();
+    EXPECT_GT(total, carried) << "experience earned within the level";
+
+    OpenFromHud();
+    ASSERT_TRUE(board().player);
+    const std::vector<Row> rows = {{"4", "You", std::to_string(total), true, true}, {"5", "Dirk", "5", true, false}};
+    EXPECT_EQ(Rows(global().globalEntries), rows);
 }
 
 TEST_F(LeaderboardFarmTest, APlayerAtTheListsEndShowsInTheOutOfRangeRow) {

@@ -36,3 +36,30 @@ TEST_F(PlatformSettingsTest, ReadsMembersAndKeepsDefaultsForWrongTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlatformSettingsTest, DeviceServiceAnswersAndRemoteValuesKeepTheirDefaultsWhenBad) {
+    auto s = PlatformSettings::FromJson(nlohmann::json::parse(R"({
+        "analytics": {"remoteValues": {"PlayerUpgrades": "3", "Bad": 2}},
+        "messaging": {"available": false, "token": "from-settings"},
+        "notifications": {"grantedAtStart": true, "answer": "deniedDontAskAgain"},
+        "review": {"requestError": "PlayStoreNotFound", "latencySeconds": "slow"}
+    })"));
+    EXPECT_EQ(s.remoteValues, (std::map<std::string, std::string>{{"PlayerUpgrades", "3"}}));
+    EXPECT_FALSE(s.messaging.available);
+    EXPECT_EQ(s.messaging.token.reveal(), "from-settings");
+    EXPECT_TRUE(s.notifications.grantedAtStart);
+    EXPECT_EQ(s.notifications.answer, NotificationPermission::DeniedDontAskAgain);
+    EXPECT_EQ(s.review.requestError, "PlayStoreNotFound");
+    EXPECT_DOUBLE_EQ(s.review.latencySeconds, 0.2);
+    EXPECT_TRUE(Logged("remote value Bad is not a text"));
+
+    const auto defaults = PlatformSettings::FromJson(nlohmann::json::parse(R"({"notifications": {"answer": "maybe"}})"));
+    EXPECT_EQ(defaults.remoteValues.at("PlayerUpgrades"), "1");
+    EXPECT_TRUE(defaults.messaging.available);
+    EXPECT_EQ(defaults.notifications.answer, NotificationPermission::Granted);
+    EXPECT_TRUE(Logged("\"answer\" is not known"));
+}
+
+}  // namespace
