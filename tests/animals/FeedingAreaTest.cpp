@@ -213,9 +213,16 @@ TEST_F(FarmTroughTest, TheCamelTroughsAreListedAndPlayStartRestoresTheSavedFill)
     Seconds(1);
     ASSERT_TRUE(hub->inGame);
     FeedingManager* fm = hub->feedingManager.get();
-    // The camels' troughs first (save indices are list positions), then the birds'.
-    ASSERT_EQ(fm->feedingAreas.size(), 3u);
-    ASSERT_EQ(fm->wateringAres.size(), 3u);
+    // The camels' troughs first (save indices are list positions), then the birds', then those of
+    // the herd pens bought later (western camels, goats, two-humped camels, cows).
+    ASSERT_EQ(fm->feedingAreas.size(), 7u);
+    ASSERT_EQ(fm->wateringAres.size(), 7u);
+    const AnimalType later[] = {AnimalType::camel, AnimalType::goat, AnimalType::camelDH, AnimalType::cow};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(fm->feedingAreas[3 + i]->animalType, later[i]);
+        EXPECT_TRUE(fm->feedingAreas[3 + i]->isLocked);
+        EXPECT_EQ(fm->feedingAreas[3 + i]->listIndex, static_cast<int>(3 + i));
+    }
     EXPECT_EQ(fm->feedingAreas[1]->animalType, AnimalType::chicken);
     EXPECT_EQ(fm->feedingAreas[1]->crops.size(), 16u);
     EXPECT_EQ(fm->feedingAreas[2]->feedType, ItemType::cabage);
