@@ -3,6 +3,7 @@
 // milk sells; the milking area keeps going with several pens; troughs keep their fill by index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -196,6 +197,14 @@ TEST_F(HerdPensFarmTest, EveryBoughtHerdAreaOpensItsPenWithRoamingAnimalsAndOpen
     Load();
     std::set<int> ids;
     for (const auto& h : hub->herdManager->allHerds) EXPECT_TRUE(ids.insert(h->camelID).second) << h->camelID;
+    // The herd let-go zone stands off the way from every pen's gate to the milking hand-over.
+    const engine::Vector3 letGo = Point("CamelDetachment"), handOver = Point("milkHandOverZone");
+    for (mapArea a : kHerdAreas) {
+        const engine::Vector3 gate = Point(HerdPenName(NameOf(a)) + "Gate");
+        const engine::Vector3 way = handOver - gate;
+        const float t = std::clamp(engine::Vector3::Dot(letGo - gate, way) / way.sqrMagnitude(), 0.0f, 1.0f);
+        EXPECT_GT(engine::Vector3::Distance(gate + way * t, letGo), 6.0f) << NameOf(a);
+    }
     std::set<FeedingArea*> opened;  // a kind's troughs open with its first area
     for (mapArea a : kHerdAreas) {
         SCOPED_TRACE(NameOf(a));
