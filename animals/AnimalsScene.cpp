@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/AnimalDetailsManager.h"
-#include "animals/CamelsScene.h"
 #include "animals/ChickenAreaController.h"
 #include "animals/CropPicker.h"
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
 #include "animals/GridAnimalConnector.h"
+#include "animals/HerdPensScene.h"
 #include "animals/HuntingScene.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingScene.h"
@@ -223,6 +223,16 @@ void BuildLayingAreas(engine::World& world, const FarmLayout& layout, GameManage
         if (engine::GameObject* go = world.FindPath(obstacle)) yard->existingTransforms.push_back(go);
 }
 
+// The troughs of the herd pens bought later, each hidden and locked until an area of its kind is
+// owned; appended after every earlier trough, so that the save indices of the older ones never move.
+void BuildHerdTroughs(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    // Built even when the layout lacks a point (at the origin, with the layout's error): a skipped
+    // trough would shift the save index of every later one.
+    for (const HerdTroughSpec& t : HerdTroughs()) {
+        AreaTrough(world, layout, hub, t.point, t.kind, t.slots, t.feed)->gameObject().SetActive(false);
+    }
+}
+
 }  // namespace
 
 AutoHerdBehavior* AddLayingBird(engine::World& world, engine::GameObject& go, AnimalType type, GameManager& hub) {
@@ -289,22 +299,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     hub.feedingManager->wateringAres.push_back(water);
 
     hub.herdManager = Make<herdTracker>(world, "herdTracker");
-    // The tutorial pen and the first camel pen, each with its roaming grid and a gate whose
-    // leaves swing either way.
-    for (const char* pen : {"tutorialGrid", "CamelArea1Grid"}) {
-        // Placed first: the connector builds its grid from its position and scale when added.
-        engine::GameObject* penObject = world.CreateGameObject(pen);
-        layout.Place(*penObject, pen);
-        penObject->AddComponent<GridAnimalConnector>();
-        const std::string gatePoint = std::string(pen) + "Gate";
-        auto* gate = MakeAt<door>(world, layout, gatePoint.c_str());
-        auto* zone = gate->gameObject().AddComponent<engine::BoxCollider>();
-        zone->isTrigger = true;
-        zone->size = {3, 2, 2};
-        gate->doorTransformsLeft = {Child(world, gate->gameObject(), "leafLeft", {-0.75f, 0, 0})};
-        gate->doorTransformsRight = {Child(world, gate->gameObject(), "leafRight", {0.75f, 0, 0})};
-    }
-    BuildCamelsScene(world, layout, hub);
+    BuildHerdPensScene(world, layout, hub);
     BuildHuntingGround(world, layout, hub);  // after the camels: its floor joins the farm's ground
 
     hub.milkingAreaController = MakeAt<MilkingAreaController>(world, layout, "MilkingArea");
@@ -315,7 +310,9 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     BuildShearingScene(world, layout, hub);
 
     BuildLayingAreas(world, layout, hub);
-    // Save indices are list positions: the sheep's troughs come after the birds'.
+    // Save indices are list positions: the sheep's troughs come after the birds',
+    // then those of the herd pens bought later.
     AreaTrough(world, layout, hub, "SheepWheatTrough", AnimalType::sheep, 16, ItemType::wheat);
     AreaTrough(world, layout, hub, "SheepWaterTrough", AnimalType::sheep, 0, ItemType::wheat);
+    BuildHerdTroughs(world, layout, hub);
 }

@@ -13,11 +13,13 @@
 #include "animals/ShearingScene.h"
 #include "animals/AutoHerdTracker.h"
 #include "animals/GridAnimalConnector.h"
+#include "animals/HerdPensScene.h"
 #include "animals/HerdBehavior.h"
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
 #include "core/UnlockFenceAnimation.h"
 #include "core/mapArea.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -26,6 +28,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/PlayerPrefs.h"
+#include "farm/CropFieldsScene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -70,33 +73,6 @@ engine::GameObject* Child(engine::World& world, engine::GameObject& parent, cons
     engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
     go->transform().set_localPosition(at);
     return go;
-}
-
-// What a herd animal needs to walk its pen, be herded and show its hunger.
-HerdBehavior* AddHerdAnimal(engine::World& world, engine::GameObject& go, AnimalType type) {
-    auto* agent = go.AddComponent<engine::NavMeshAgent>();
-    agent->stoppingDistance = 0.1f;
-    agent->areaMask = HerdBehavior::kHerdAreaMask;
-    auto* body = go.AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
-    auto* volume = go.AddComponent<engine::BoxCollider>();
-    volume->isTrigger = true;
-    volume->size = {1, 1.8f, 2};
-    volume->center = {0, 0.9f, 0};
-    engine::GameObject* icons = world.CreateGameObject("UnFedIcons", &go.transform());
-    icons->transform().set_localPosition({0, 2.6f, 0});
-    icons->SetActive(false);
-    auto* icon = icons->AddComponent<engine::SpriteRenderer>();
-    auto* herd = go.AddComponent<HerdBehavior>();
-    herd->animalType = type;
-    herd->agent = agent;
-    herd->feedPointOffset = 0.3f;
-    herd->unFedIcons = icons;
-    herd->iconImage = icon;
-    icon->spriteId = herd->foodSprite;
-    if (type == AnimalType::sheep) DressSheep(world, *herd);
-    return herd;
 }
 
 void RegisterTemplates(engine::World& world, BuyManager& manager) {
@@ -177,8 +153,9 @@ void MakeFence(engine::World& world, engine::GameObject& area, BuyHandler& handl
 }
 
 // A pen the animals' builder made with its animals (hidden and locked until the area is bought):
-// the area takes them over. False when the scene has no such pen.
-bool AdoptPen(engine::World& world, const char* penName, BuyHandler& handler) {
+// the area takes them over, with the pen's fence and gate and its kind's troughs. False when the
+// scene has no such pen.
+bool AdoptPen(engine::World& world, const std::string& penName, BuyHandler& handler) {
     engine::GameObject* pen = world.FindPath(penName);
     GridAnimalConnector* connector = pen ? pen->GetComponent<GridAnimalConnector>() : nullptr;
     if (!connector) return false;
@@ -188,6 +165,16 @@ bool AdoptPen(engine::World& world, const char* penName, BuyHandler& handler) {
             handler.herds.push_back(herd);
     }
     handler.spawnPoints.push_back(&pen->transform());
+    if (engine::GameObject* root = world.FindPath(penName + "Pen")) handler.crops.push_back(root);
+    const std::string area = Name(handler.areaID);
+    for (const HerdTroughSpec& spec : HerdTroughs()) {
+        if (std::find(spec.areas.begin(), spec.areas.end(), area) == spec.areas.end()) continue;
+        engine::GameObject* go = world.FindPath(spec.point);
+        if (FeedingArea* trough = go ? go->GetComponent<FeedingArea>() : nullptr) {
+            handler.feedingList.push_back(trough);
+            handler.crops.push_back(go);
+        }
+    }
     handler.hungryOnUnlock = true;
     return true;
 }
@@ -215,10 +202,15 @@ struct BirdPlacing {
     }
 };
 
-void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& handler, GameManager& hub,
+// False when the area's herd pen is missing from the scene: the area is then never offered.
+bool MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& handler, GameManager& hub,
                  int index, BirdPlacing& birds) {
     const mapArea a = handler.areaID;
-    if (a == mapArea::shCamelArea1 && AdoptPen(world, "CamelArea1Grid", handler)) return;
+    if (const std::string pen = HerdPenName(Name(a)); !pen.empty()) {
+        if (AdoptPen(world, pen, handler)) return true;
+        engine::Debug::LogErrorf("Areas: area {} has no pen \"{}\" in the scene; it is not offered", Name(a), pen);
+        return false;
+    }
     const AnimalType type = BuyManager::GetAnimalType(a);
     engine::GameObject* pen = Child(world, area, "Pen", {0, 0, 5});
     pen->transform().set_localScale({6, 1, 4});
@@ -279,6 +271,7 @@ void MakeAnimals(engine::World& world, engine::GameObject& area, BuyHandler& han
         }
         handler.hungryOnUnlock = true;
     }
+    return true;
 }
 
 }  // namespace
@@ -371,7 +364,14 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
         handler->crops.push_back(contents);
         // What another builder made for the area (the palms of a dates area, say).
         if (engine::GameObject* made = world.FindPath("AreaContent_" + Name(a))) handler->crops.push_back(made);
-        MakeAnimals(world, *area, *handler, hub, static_cast<int>(i), birds);
+        // The wheat field is built hidden while its area is not owned; a purchase in play shows it.
+        if (a == mapArea::wheatArea1)
+            if (engine::GameObject* field = world.FindPath(kWheatField1)) handler->crops.push_back(field);
+        if (!MakeAnimals(world, *area, *handler, hub, static_cast<int>(i), birds)) {
+            engine::GameObject& zone = handler->buyAreaObject->gameObject();
+            handler->buyAreaObject = nullptr;  // no zone: nothing to show or pay
+            world.Destroy(&zone);
+        }
         manager->buyHandlers.push_back(handler);
     }
     managerObject->SetActive(true);

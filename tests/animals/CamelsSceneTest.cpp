@@ -86,14 +86,15 @@ TEST_F(CamelsSceneTest, EveryPenHasItsCamelsWithUniqueIdsAndTheTrackerListsThemA
     ASSERT_TRUE(tutorial && first);
     ASSERT_GE(tutorial->animals.size(), 2u);
     ASSERT_GE(first->animals.size(), 1u);
+    // Every pen of every herd kind: only the tutorial pen is open before anything is bought.
     std::set<int> ids;
-    for (GridAnimalConnector* pen : {tutorial, first})
+    for (GridAnimalConnector* pen : w().FindObjectsOfType<GridAnimalConnector>(true))
         for (size_t i = 0; i < pen->animals.size(); ++i) {
             HerdBehavior* camel = CamelOf(*pen, i);
             ASSERT_NE(camel, nullptr);
             EXPECT_EQ(camel->Grid, pen->Grid);
             EXPECT_TRUE(ids.insert(camel->camelID).second) << camel->camelID;
-            EXPECT_EQ(camel->isLocked, pen == first);
+            EXPECT_EQ(camel->isLocked, pen != tutorial);
             EXPECT_EQ(camel->gameObject().activeSelf(), pen == tutorial);
         }
     EXPECT_EQ(tracker->allHerds.size(), ids.size());

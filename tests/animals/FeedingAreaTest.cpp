@@ -213,9 +213,17 @@ TEST_F(FarmTroughTest, TheCamelTroughsAreListedAndPlayStartRestoresTheSavedFill)
     Seconds(1);
     ASSERT_TRUE(hub->inGame);
     FeedingManager* fm = hub->feedingManager.get();
-    // The camels' troughs first (save indices are list positions), then the birds', then the sheep's.
-    ASSERT_EQ(fm->feedingAreas.size(), 4u);
-    ASSERT_EQ(fm->wateringAres.size(), 4u);
+    // The camels' troughs first (save indices are list positions), then the birds', the sheep's, and
+    // those of the herd pens bought later (western camels, goats, two-humped camels, cows).
+    ASSERT_EQ(fm->feedingAreas.size(), 8u);
+    ASSERT_EQ(fm->wateringAres.size(), 8u);
+    EXPECT_EQ(fm->feedingAreas[3]->animalType, AnimalType::sheep);
+    const AnimalType later[] = {AnimalType::camel, AnimalType::goat, AnimalType::camelDH, AnimalType::cow};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(fm->feedingAreas[4 + i]->animalType, later[i]);
+        EXPECT_TRUE(fm->feedingAreas[4 + i]->isLocked);
+        EXPECT_EQ(fm->feedingAreas[4 + i]->listIndex, static_cast<int>(4 + i));
+    }
     EXPECT_EQ(fm->feedingAreas[1]->animalType, AnimalType::chicken);
     EXPECT_EQ(fm->feedingAreas[1]->crops.size(), 16u);
     EXPECT_EQ(fm->feedingAreas[2]->feedType, ItemType::cabage);
