@@ -46,6 +46,13 @@ SoundManager* Sound() {
     return nullptr;
 }
 
+// The trains draw from a stream of their own, so that adding them left the rest of the farm's
+// draws (customers, hunted animals) in the order they had.
+engine::RandomStream& OrderDraws() {
+    static engine::RandomStream stream(0x7121);
+    return stream;
+}
+
 void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (engine::GameObject* g = obj.get()) g->SetActive(on);
 }
@@ -195,7 +202,7 @@ void TrainManager::DrawOrder(const Product& p, GameSavedDataManager* save) {
         range = ((*trainOrders).*(p.range))();
     else
         LogMissingOnce("TrainManager.trainOrders");
-    int n = engine::Random::Range(range.Min, range.Max);
+    int n = OrderDraws().Range(range.Min, range.Max);
     if (p.capped) n = std::min(n, kOrderCap);
     this->*(p.order) = n;
     StackHandler* wagon = (this->*(p.wagon)).get();

@@ -261,6 +261,17 @@ TEST_F(TrainOrdersTest, BottleBonusRecordsTheCrossingAndAClaimPaysOneFrameLater)
     EXPECT_EQ(save->coin(), now + 360);
 }
 
+TEST_F(TrainOrdersTest, AGameValueRecordThatIsEmptyOrNotJsonStillGivesBothTrainsAnOrder) {
+    for (const char* text : {"", "{not json"}) {
+        engine::PlayerPrefs::SetString("gameValueData", text);
+        Again();
+        EXPECT_GE(trains->currentOrder, 1) << text;
+        EXPECT_EQ(trains->trainStackMilk->maxPickAmount, trains->currentOrder) << text;
+        EXPECT_GE(trains->currentOrderSheepWool, 1) << text;
+        EXPECT_TRUE(trains->TrainOneStartToWait && trains->TrainTwoStartToWait) << text;
+    }
+}
+
 // The authored order and price data the trains read.
 TEST(TrainDataTest, EveryReachableTierHasAnOrderAndEveryTrainProductAPrice) {
     auto load = [](const char* name) {
