@@ -38,6 +38,7 @@
 #include "trade/BuyManager.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
+#include "trade/TrainManager.h"
 #include "trade/UpgradeManager.h"
 
 engine::Ref<GameManager> GameManager::instance;
@@ -174,6 +175,8 @@ void GameManager::PlayGame() {
         milking->manualStart();
     for (const engine::Ref<StackHandler>& stack : stackstoSave)
         if (StackHandler* s = Need(stack, "StackHandler.CheckOnInitiation")) s->CheckOnInitiation();
+    // The trains restore after the wagons hold their saved counts.
+    if (TrainManager* trains = Need(trainManager, "TrainManager.SetTextsOnPlay")) trains->SetTextsOnPlay();
     setStatValues();
     deepLinkToken_ = DeepLinkManager::fromDeepLinkAction.Add(this, [this] { OpenSeedsWindow(); });
     deepLinkJoined_ = true;

@@ -68,6 +68,7 @@ class SoundManager;
 class SpinController;
 class StackHandler;
 class StoreManager;
+class TrainManager;
 class TreeController;
 class TutorialManager;
 class UpgradeHelperBooster;
@@ -160,6 +161,7 @@ public:
     engine::Ref<FreeCoinsBooster> freeCoinsBooster;
     engine::Ref<FreeGems> freeGemBooster;
     engine::Ref<CustomerHandler> customerHandler1, customerHandler2;
+    engine::Ref<TrainManager> trainManager;
     std::vector<engine::Ref<TreeController>> dateTrees;
     std::vector<engine::Ref<ProcessAreaController>> AreaProcessors;  // started at play start, in order
     std::vector<engine::Ref<StackHandler>> stackstoSave;             // saved counts restored at play start

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/AdsManager.h"
 #include "core/FarmLayout.h"
+#include "core/LogOnce.h"
 #include "core/GameManager.h"
 #include "core/UIParticle.h"
 #include "engine/GameObject.h"
@@ -17,6 +19,9 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "farm/StackHandler.h"
 #include "trade/BoosterWithEvents.h"
@@ -28,6 +33,7 @@
 #include "trade/ItemPusherToSales.h"
 #include "trade/ItemRemoverAll.h"
 #include "trade/OrderSeller.h"
+#include "trade/TrainManager.h"
 
 namespace {
 
@@ -35,7 +41,8 @@ using Assets::Brimvale::Scripts::UI::CoinPicker;
 
 constexpr int kCoinPlaceholders = 20;  // coins shown on a pile
 constexpr int kSaleStackCapacity = 200;
-constexpr int kWagonCapacity = 20;  // until the trains set it from their orders
+constexpr const char* kTrainPile1 = "trainCoinPile1";
+constexpr const char* kTrainPile2 = "trainCoinPile2";
 
 struct CounterSetup {
     const char* point;  // layout point of the counter
@@ -146,6 +153,35 @@ std::vector<engine::Ref<StackHandler>> SellableStacks(engine::World& world, cons
     return out;
 }
 
+// A coin pile the player banks by walking onto it: a placeholder stack of a coin kind (its own
+// save slot) or, for a general pile, its own preference key.
+StackHandler* CoinPile(engine::World& world, engine::GameObject& parent, const std::string& name,
+                       engine::Vector3 local, StackType kind, const char* key) {
+    engine::GameObject* pileRoot = Child(world, parent, name, local);
+    Trigger(*pileRoot, {2, 2, 2});
+    StackHandler* pile = Stack(world, *pileRoot, "Coins", {}, 1, [&](StackHandler& st) {
+        st.stackType = kind;
+        st.storingType = ItemType::coin;
+        st.maxPickAmount = 1'000'000;
+        if (kind == StackType::general) {
+            st.localSave = true;
+            st.localSavePath = key;
+        }
+        for (int p = 0; p < kCoinPlaceholders; ++p) {
+            engine::GameObject* coin =
+                Child(world, st.gameObject(), "Coin" + std::to_string(p),
+                      {0.25f * static_cast<float>(p % 4), 0.1f * static_cast<float>(p / 4), 0}, false);
+            st.FakeItems.push_back(coin);
+        }
+    });
+    auto* picker = pileRoot->AddComponent<CoinPicker>();
+    picker->pickerStack = pile;
+    picker->sound = pileRoot->AddComponent<engine::AudioSource>();
+    picker->sound->clip = "coinCollect";
+    picker->particlesImages = Child(world, *pileRoot, "CoinBurst", {0, 1, 0})->AddComponent<UIParticle>();
+    return pile;
+}
+
 CustomerHandler* BuildCounter(engine::World& world, const FarmLayout& layout, GameManager& hub,
                               const CounterSetup& setup, BoosterWithEvents& chickenBooster,
                               BoosterWithEvents& ostrichBooster, IncomeBooster& incomeBooster,
@@ -203,29 +239,9 @@ CustomerHandler* BuildCounter(engine::World& world, const FarmLayout& layout, Ga
         if (CustomerHandler* h = handlerRef.get()) h->CheckOrderCompletion();
     });
 
-    engine::GameObject* pileRoot = Child(world, *counter, "CoinPile", {width / 2 + 3.0f, 0, 2.5f});
-    Trigger(*pileRoot, {2, 2, 2});
-    StackHandler* pile = Stack(world, *pileRoot, "Coins", {}, 1, [&](StackHandler& st) {
-        st.stackType = setup.pileKind;
-        st.storingType = ItemType::coin;
-        st.maxPickAmount = 1'000'000;
-        if (setup.pileKind == StackType::general) {
-            st.localSave = true;
-            st.localSavePath = setup.pileKey;
-        }
-        for (int p = 0; p < kCoinPlaceholders; ++p) {
-            engine::GameObject* coin =
-                Child(world, st.gameObject(), "Coin" + std::to_string(p),
-                      {0.25f * static_cast<float>(p % 4), 0.1f * static_cast<float>(p / 4), 0}, false);
-            st.FakeItems.push_back(coin);
-        }
-    });
+    StackHandler* pile = CoinPile(world, *counter, "CoinPile", {width / 2 + 3.0f, 0, 2.5f}, setup.pileKind,
+                                  setup.pileKey);
     if (!pile->localSave) hub.stackstoSave.push_back(pile);
-    auto* picker = pileRoot->AddComponent<CoinPicker>();
-    picker->pickerStack = pile;
-    picker->sound = pileRoot->AddComponent<engine::AudioSource>();
-    picker->sound->clip = "coinCollect";
-    picker->particlesImages = Child(world, *pileRoot, "CoinBurst", {0, 1, 0})->AddComponent<UIParticle>();
     handler->coinStack = pile;
 
     // The order bubbles, one per row.
@@ -245,26 +261,123 @@ CustomerHandler* BuildCounter(engine::World& world, const FarmLayout& layout, Ga
     return handler;
 }
 
-void BuildTrainLoadingZone(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+// One wagon of a train: its stack (saving its loaded count in the kind's slot), the tick shown
+// once its order is loaded, the "3/14" count text and the decoration shown once the product
+// joins the train.
+struct WagonParts {
+    StackHandler* stack;
+    engine::GameObject* tick;
+    engine::Text* text;
+    engine::GameObject* decoration;
+};
+WagonParts Wagon(engine::World& world, engine::GameObject& wagons, StackType kind, float z) {
+    StackHandler* stack = Stack(world, wagons, "Wagon" + std::to_string(static_cast<int>(kind)), {0, 1, z}, 2,
+                                [&](StackHandler& st) {
+                                    st.stackType = kind;
+                                    st.maxPickAmount = 0;  // until its train has an order
+                                });
+    engine::GameObject& go = stack->gameObject();
+    WagonParts parts{stack, Child(world, go, "Tick", {0, 1.5f, 0}, false), nullptr,
+                     Child(world, go, "Decoration", {0, 0.5f, 0}, false)};
+    parts.text = Child(world, go, "Count", {0, 1.5f, 0})->AddComponent<engine::Text>();
+    return parts;
+}
+
+// The station: the train loading zone with the six wagons, both trains, their coin piles and
+// the bottle-bonus claim.
+void BuildTrainStation(engine::World& world, const FarmLayout& layout, GameManager& hub,
+                       BoosterWithEvents& chickenBooster, BoosterWithEvents& ostrichBooster,
+                       const std::shared_ptr<OrdersList>& orders) {
+    engine::GameObject* station = world.CreateGameObject("TrainStation");
+    layout.Place(*station, "TrainStation");
+    station->SetActive(false);  // the trains arrive with their parts in place
+    auto* trains = station->AddComponent<TrainManager>();
+    trains->trainOrders = orders;
+    trains->chickenGoldenEggBooster = &chickenBooster;
+    trains->ostrichGoldenEggBooster = &ostrichBooster;
+    auto controller = Controller("Train.json");
+    trains->trainOne = Child(world, *station, "Train1", {-6, 0, -4})->AddComponent<engine::Animator>(controller);
+    engine::GameObject* second = Child(world, *station, "Train2", {-6, 0, 4});
+    trains->trainTwo = second->AddComponent<engine::Animator>(controller);
+    trains->trainObj2 = second;
+
     engine::GameObject* zone = world.CreateGameObject("TrainLoadingZone");
     layout.Place(*zone, "TrainLoadingZone");
     Trigger(*zone, {4, 2, 4});
     engine::GameObject* wagons = Child(world, *zone, "Wagons", {-4, 0, 0});
     auto* seller = zone->AddComponent<OrderSeller>();
+    seller->trainManager = trains;
     const StackType kinds[] = {StackType::train,          StackType::trainGoat,
-                               StackType::trainCow,       StackType::trainChickenEgg,
-                               StackType::trainSheepWool, StackType::trainOstrichEgg};
+                               StackType::trainChickenEgg, StackType::trainSheepWool,
+                               StackType::trainCow,       StackType::trainOstrichEgg};
     float z = -5;
     for (StackType kind : kinds) {
-        StackHandler* wagon = Stack(world, *wagons, "Wagon" + std::to_string(static_cast<int>(kind)),
-                                    {0, 1, z}, 2, [&](StackHandler& st) {
-                                        st.stackType = kind;
-                                        st.maxPickAmount = kWagonCapacity;
-                                    });
+        const WagonParts w = Wagon(world, *wagons, kind, z);
         z += 2;
-        seller->stackHandlerRefs.push_back(wagon);
-        hub.stackstoSave.push_back(wagon);
+        seller->stackHandlerRefs.push_back(w.stack);
+        hub.stackstoSave.push_back(w.stack);
+        switch (kind) {
+            case StackType::train:
+                trains->trainStackMilk = w.stack;
+                trains->camelMilkTick = w.tick;
+                trains->orderMilkText = w.text;
+                w.decoration->SetActive(true);  // camel milk is always ordered
+                break;
+            case StackType::trainGoat:
+                trains->trainStackMilkGoat = w.stack;
+                trains->goatMilkTick = w.tick;
+                trains->orderMilkGoatText = w.text;
+                trains->goatCamelcountainers.push_back(w.decoration);
+                break;
+            case StackType::trainChickenEgg:
+                trains->trainStackChickenEgg = w.stack;
+                trains->chickenEggTick = w.tick;
+                trains->orderChickenEggText = w.text;
+                trains->cowCamelcountainers.push_back(w.decoration);
+                break;
+            case StackType::trainSheepWool:
+                trains->trainStackSheepWool = w.stack;
+                trains->sheepWoolTick = w.tick;
+                trains->orderSheepWoolText = w.text;
+                trains->sheepWoolContainer.push_back(w.decoration);
+                break;
+            case StackType::trainCow:
+                trains->trainStackCow = w.stack;
+                trains->cowMilkTick = w.tick;
+                trains->orderMilkCowText = w.text;
+                trains->sheepContainers.push_back(w.decoration);
+                break;
+            default:
+                trains->trainStackOstrichEgg = w.stack;
+                trains->ostrichEggTick = w.tick;
+                trains->orderOstrichEggText = w.text;
+                trains->ostrichContainers.push_back(w.decoration);
+                break;
+        }
     }
+    // Each train's pile saves under a key of its own: the coin slots belong to the counters.
+    trains->coinStack = CoinPile(world, *station, "TrainCoinPile1", {0, 0, -6}, StackType::general, kTrainPile1);
+    trains->coinstack2 = CoinPile(world, *station, "TrainCoinPile2", {0, 0, 6}, StackType::general, kTrainPile2);
+
+    // The bottle bonus: claimed after a rewarded advertisement.
+    engine::GameObject* canvas = world.FindPath("Canvas");
+    engine::GameObject* claim =
+        world.CreateGameObject("BottleBonusButton", canvas ? &canvas->transform() : nullptr);
+    claim->AddComponent<engine::RectTransform>();
+    claim->AddComponent<engine::Image>()->spriteId = "button";
+    engine::Ref<TrainManager> self(trains);
+    claim->AddComponent<engine::Button>()->onClick.AddListener([self] {
+        AdsManager* ads = AdsManager::instance.get();
+        if (!ads) {
+            LogMissingOnce("AdsManager.instance");
+            return;
+        }
+        ads->ShowRewarded([self] {
+            if (TrainManager* t = self.get()) t->StartIEnumForReward();
+        });
+    });
+    hub.trainManager = trains;
+    station->SetActive(true);
 }
 
 }  // namespace
@@ -318,5 +431,5 @@ void BuildCountersScene(engine::World& world, const FarmLayout& layout, GameMana
     BuildCounter(world, layout, hub, counters[2], *chicken, *ostrich, *income, orders);
     hub.customerHandler1 = first;
     hub.customerHandler2 = second;
-    BuildTrainLoadingZone(world, layout, hub);
+    BuildTrainStation(world, layout, hub, *chicken, *ostrich, orders);
 }

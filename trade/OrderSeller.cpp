@@ -11,6 +11,7 @@
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
 #include "goals/TaskSystemManager.h"
+#include "trade/TrainManager.h"
 
 void OrderSeller::Start() {
     for (const auto& ref : stackHandlerRefs) {
@@ -62,6 +63,10 @@ void OrderSeller::OnTriggerStay(engine::Collider& other) {
             ++_counters[type];
             if (gameItem* item = visitor->popObj()) wagon->pushObj(item, 0, false, false, false);
             if (visitor->isPlayer) visitor->EnableAndDisableCrates();
+            if (TrainManager* trains = trainManager.get())
+                trains->CheckOrderCompletion();
+            else
+                LogMissingOnce("OrderSeller.trainManager");
             return;
         }
     }

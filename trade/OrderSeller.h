@@ -12,10 +12,12 @@
 #include "engine/Object.h"
 
 class StackHandler;
+class TrainManager;
 
 class OrderSeller : public engine::Component {
   public:
     std::vector<engine::Ref<StackHandler>> stackHandlerRefs;  // the wagon stacks
+    engine::Ref<TrainManager> trainManager;                  // checks its orders after every item
 
     void Start() override;
     void OnTriggerStay(engine::Collider& other) override;

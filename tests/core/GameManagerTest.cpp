@@ -69,6 +69,7 @@ TEST_F(HubTest, StartsTheManagersInTheFixedOrderAndPlaysAfterPointEightSeconds) 
                                            "inventoryBuildingCustomization",
                                            "TaskSystemManager.AddDataInQueue",
                                            "MilkingAreaController.manualStart",
+                                           "TrainManager.SetTextsOnPlay",
                                            // the player's stats
                                            "UpgradePlayerBooster.IsBoosterActive",
                                            "EagleBooster.IsBoosterActive",

@@ -105,6 +105,7 @@ TEST_F(LoadingZonesTest, TrainZoneMovesOneItemAStepAndWritesTheWagonsOnlyWhenItS
     StackHandler* milk = Wagon(StackType::train);
     ASSERT_NE(milk, nullptr);
     milk->maxPickAmount = 2;
+    Wagon(StackType::trainGoat)->maxPickAmount = 1;  // an order still open: the train waits
     Fill(*playerStack, 3, ItemType::milkBottle);
     PutPlayer(PointOf("TrainLoadingZone"));
     int64_t steps = w().fixedStepCount();
@@ -127,6 +128,7 @@ TEST_F(LoadingZonesTest, TrainZoneSendsThePoppedItemToItsOwnWagonAndLeavingSaves
     StackHandler* milk = Wagon(StackType::train);
     StackHandler* eggs = Wagon(StackType::trainChickenEgg);
     StackHandler* goat = Wagon(StackType::trainGoat);
+    milk->maxPickAmount = eggs->maxPickAmount = 5;  // room in both, the train stays
     goat->stackCount = 5;                         // not from this visit: leaving must not write it
     Fill(*playerStack, 1, ItemType::milkBottle);  // column 0
     Fill(*playerStack, 1, ItemType::egg);         // column 1: the top a pop gives
