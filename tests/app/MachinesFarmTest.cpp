@@ -1,0 +1,224 @@
+// The processing machines in the whole farm: each comes with its area, takes its kind from a
+// carrier, runs its cycles and puts its products on its table; what waits survives a restart.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "animals/CheeseMakerMachine.h"
+#include "animals/MachineAnimationEvent.h"
+#include "app/CachedDataSets.h"
+#include "app/GameScenes.h"
+#include "core/FarmLayout.h"
+#include "core/GameAnalytics.h"
+#include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
+#include "core/PoolManager.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/PreferenceStore.h"
+#include "farm/StackHandler.h"
+#include "farm/gameItem.h"
+#include "helpers/Helper.h"
+#include "tests/support/TestWorld.h"
+#include "trade/BuyHandler.h"
+#include "trade/BuyManager.h"
+#include "trade/CheeseDoubleBooster.h"
+
+namespace {
+
+class MachinesFarmTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        GameAnalytics::Reset();
+        GameAnalytics::Initialize();
+        engine::PlayerPrefs::Use(
+            std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
+        app::RegisterGameScenes(w());
+        engine::GameObject* saves = w().CreateGameObject("SaveManager");
+        save = saves->AddComponent<GameSavedDataManager>();
+        w().DontDestroyOnLoad(saves);
+        app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata");
+    }
+    void TearDown() override {
+        GameAnalytics::Reset();
+        TestWorld::TearDown();
+    }
+    GameManager* Load() {
+        w().LoadSceneImmediate(1);
+        Seconds(1.5);
+        hub = GameManager::instance.get();
+        return hub;
+    }
+    void Buy(mapArea a) {
+        auto& list = hub->buyManager->buyHandlers;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] && list[i]->areaID == a) hub->buyManager->Buy(static_cast<int>(i));
+    }
+    template <class Pred>
+    bool Until(Pred pred, double limit) {
+        for (double t = 0; t < limit; t += 1.0 / 60) {
+            if (pred()) return true;
+            Frames(1);
+        }
+        return pred();
+    }
+    CheeseMakerMachine* Maker() { return w().FindObjectOfType<CheeseMakerMachine>(true); }
+    StackHandler* Table(const char* path) {
+        engine::GameObject* go = w().FindPath(path);
+        return go ? go->GetComponent<StackHandler>() : nullptr;
+    }
+    int Shown(const std::vector<engine::Ref<engine::GameObject>>& list) {
+        int n = 0;
+        for (const auto& g : list) n += g && g->activeSelf() ? 1 : 0;
+        return n;
+    }
+    void Give(StackHandler& stack, ItemType kind, int n) {
+        for (int i = 0; i < n; ++i) stack.pushObj(hub->poolManager->getItem(kind), 0, true, false, false);
+    }
+    // A carrier standing at a machine: moved into its zone and given a step to touch it.
+    void StandAt(engine::GameObject& carrier, engine::GameObject& machine) {
+        carrier.transform().set_position(machine.transform().position());
+        Frames(3);
+    }
+    GameSavedDataManager* save = nullptr;
+    GameManager* hub = nullptr;
+};
+
+TEST_F(MachinesFarmTest, BuyingTheCheeseAreaInPlayShowsTheCheeseMakerAtOnce) {
+    ASSERT_TRUE(Load());
+    CheeseMakerMachine* maker = Maker();
+    ASSERT_NE(maker, nullptr);
+    EXPECT_FALSE(maker->gameObject().activeInHierarchy());
+    Buy(mapArea::cheeseMachineArea1);
+    EXPECT_TRUE(maker->gameObject().activeInHierarchy());
+    // It stands where the HUD's area finder looks for it.
+    const FarmLayout layout = FarmLayout::Load();
+    EXPECT_LT(engine::Vector3::Distance(maker->transform().position(), layout.Get("CheeseMachineInput").position),
+              0.01f);
+}
+
+TEST_F(MachinesFarmTest, SavedBottlesRunCyclesAtStartAndTheRotorCarriesTheTrayIn) {
+    save->setAreaUnlockStatue(mapArea::cheeseMachineArea1);
+    engine::PlayerPrefs::SetInt("CheeseMaker1AmountRawMat", 2);
+    engine::PlayerPrefs::SetInt("CheeseMaker1MachineAmount", 4);
+    ASSERT_TRUE(Load());
+    CheeseMakerMachine* maker = Maker();
+    ASSERT_TRUE(maker->gameObject().activeInHierarchy());
+    // The first cycle started at once and left 1; the rotor has since taken the tray in.
+    EXPECT_TRUE(maker->cheeseMakerAnimator->enabled());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CheeseMaker1MachineAmount"), maker->machineAmount());
+    StackHandler* table = Table("AreaContent_cheeseMachineArea1/CheeseMaker/CheeseTable");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(Until([&] { return table->stackCount == 2; }, 15)) << "two cycles back to back";
+    EXPECT_EQ(maker->rawMatAmount(), 0);
+    EXPECT_EQ(maker->machineAmount(), 0);
+    EXPECT_EQ(Shown(maker->fakeItems), 0);
+    Seconds(4);
+    EXPECT_FALSE(maker->cheeseMakerAnimator->enabled()) << "idle with nothing left";
+    EXPECT_FALSE(maker->rotorAnimator->enabled()) << "the rotor stops with the tray empty";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CheeseTable"), 2);
+}
+
+TEST_F(MachinesFarmTest, StartShowsTheSavedTrayAndLeavesOneAfterTheFirstCycle) {
+    save->setAreaUnlockStatue(mapArea::cheeseMachineArea1);
+    engine::PlayerPrefs::SetInt("CheeseMaker1AmountRawMat", 2);
+    engine::PlayerPrefs::SetInt("CheeseMaker1MachineAmount", 4);
+    w().LoadSceneImmediate(1);
+    CheeseMakerMachine* maker = Maker();
+    // Checked in the frame it wakes, before the rotor takes the first bottle.
+    ASSERT_TRUE(Until([&] { return maker->machineAmount() != 0 || maker->cheeseMakerAnimator->enabled(); }, 3));
+    EXPECT_EQ(Shown(maker->fakeItems), 2);
+    EXPECT_TRUE(maker->rotorAnimator->enabled());
+    EXPECT_TRUE(maker->cheeseMakerAnimator->enabled());
+    EXPECT_EQ(maker->machineAmount(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CheeseMaker1MachineAmount"), 1);
+}
+
+TEST_F(MachinesFarmTest, ThePlayerGivesEveryBottleAndKeepsTheRest) {
+    save->setAreaUnlockStatue(mapArea::cheeseMachineArea1);
+    ASSERT_TRUE(Load());
+    StackHandler* stack = hub->playerStackController.get();
+    ASSERT_NE(stack, nullptr);
+    ASSERT_GE(stack->stackList.size(), 2u);
+    Give(*stack, ItemType::milkBottle, 2);
+    Give(*stack, ItemType::wheat, 1);
+    Give(*stack, ItemType::milkBottle, 3);
+    Give(*stack, ItemType::wheat, 1);
+    ASSERT_EQ(stack->stackCount, 7);
+    CheeseMakerMachine* maker = Maker();
+    StandAt(stack->gameObject(), maker->gameObject());
+    EXPECT_EQ(stack->stackCount, 2);
+    EXPECT_FALSE(stack->ContainsItemType(ItemType::milkBottle));
+    EXPECT_TRUE(stack->ContainsItemType(ItemType::wheat));
+    // The tray took 5 (the rotor may already have lifted some), written at once.
+    EXPECT_EQ(maker->rawMatAmount() + maker->machineAmount() + 3 * (maker->cheeseMakerAnimator->enabled() ? 1 : 0) +
+                  Shown(maker->rotorsPoint),
+              5);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CheeseMaker1AmountRawMat"), maker->rawMatAmount());
+    StackHandler* table = Table("AreaContent_cheeseMachineArea1/CheeseMaker/CheeseTable");
+    ASSERT_TRUE(Until([&] { return table->stackCount == 1; }, 15));
+    Seconds(5);
+    EXPECT_EQ(table->stackCount, 1) << "two bottles wait for a third";
+    EXPECT_EQ(maker->machineAmount(), 2);
+}
+
+TEST_F(MachinesFarmTest, AHelperGivesTheBottlesOnTopOfItsFirstColumnOnly) {
+    save->setAreaUnlockStatue(mapArea::cheeseMachineArea1);
+    ASSERT_TRUE(Load());
+    engine::GameObject* go = w().CreateGameObject("TestHelper");
+    go->SetActive(false);
+    go->AddComponent<engine::BoxCollider>()->size = {0.5f, 1, 0.5f};
+    go->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* stack = go->AddComponent<StackHandler>();
+    engine::GameObject* column = w().CreateGameObject("Column", &go->transform());
+    stack->stackList.push_back({&column->transform(), {}});
+    stack->maxPickAmount = 5;
+    go->AddComponent<Helper>()->set_enabled(false);  // only its kind matters here
+    go->transform().set_position({0, 0, -40});
+    go->SetActive(true);
+    Frames(1);
+    Give(*stack, ItemType::wheat, 1);
+    Give(*stack, ItemType::milkBottle, 2);  // bottle, bottle, wheat from the top
+    CheeseMakerMachine* maker = Maker();
+    StandAt(*go, maker->gameObject());
+    EXPECT_EQ(stack->stackCount, 1);
+    EXPECT_TRUE(stack->ContainsItemType(ItemType::wheat));
+    EXPECT_EQ(maker->rawMatAmount() + Shown(maker->rotorsPoint) + maker->machineAmount(), 2);
+}
+
+TEST_F(MachinesFarmTest, WithTheCheeseBoosterACycleMakesTwoCheeses) {
+    save->setAreaUnlockStatue(mapArea::cheeseMachineArea1);
+    engine::PlayerPrefs::SetInt("CheeseMaker1MachineAmount", 3);
+    ASSERT_TRUE(Load());
+    auto* end = w().FindObjectOfType<MachineAnimationEvent>(true);
+    ASSERT_NE(end, nullptr);
+    CheeseDoubleBooster* pad = w().FindObjectOfType<CheeseDoubleBooster>(true);
+    ASSERT_EQ(end->cheeseBooster.get(), pad) << "the one pad the player buys";
+    StackHandler* table = Table("AreaContent_cheeseMachineArea1/CheeseMaker/CheeseTable");
+    ASSERT_TRUE(Until([&] { return table->stackCount == 1; }, 6)) << "a cycle without the booster makes one";
+    pad->AddBooster(600);
+    ASSERT_TRUE(pad->IsBoosterActive());
+    CheeseMakerMachine* maker = Maker();
+    maker->AddBottleInMachine(3);
+    ASSERT_TRUE(Until([&] { return table->stackCount == 3; }, 6));
+    Seconds(4);
+    EXPECT_EQ(table->stackCount, 3);
+}
+
+TEST_F(MachinesFarmTest, ANegativeSavedTrayStartsAgainFromNothing) {
+    save->setAreaUnlockStatue(mapArea::cheeseMachineArea1);
+    engine::PlayerPrefs::SetInt("CheeseMaker1AmountRawMat", -2);
+    ASSERT_TRUE(Load());
+    CheeseMakerMachine* maker = Maker();
+    EXPECT_EQ(Shown(maker->fakeItems), 0);
+    maker->AddBottleInTray(1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CheeseMaker1AmountRawMat"), 1);
+    EXPECT_EQ(Shown(maker->fakeItems), 1);
+}
+
+}  // namespace
