@@ -7,6 +7,7 @@
 #include "animals/CheeseMilkBottlePicker.h"
 #include "animals/MachineAnimationEvent.h"
 #include "animals/MachineFillerHandler.h"
+#include "animals/WhatMachineDrop.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -55,8 +56,11 @@ void Zone(engine::GameObject& go, engine::Vector3 size) {
 }
 
 // The area's content root, listed in the area's buy handler by its name.
+// Shared with what another builder made for the same area (the olive trees, say).
 engine::GameObject* AreaRoot(engine::World& world, const char* area) {
-    engine::GameObject* root = world.CreateGameObject(std::string("AreaContent_") + area);
+    const std::string name = std::string("AreaContent_") + area;
+    if (engine::GameObject* made = world.FindPath(name)) return made;
+    engine::GameObject* root = world.CreateGameObject(name);
     root->SetActive(false);
     return root;
 }
@@ -179,8 +183,47 @@ void BuildCheeseMaker(engine::World& world, const FarmLayout& layout, GameManage
     (void)hub;
 }
 
+// The flour mill (wheat, its horse walking round while it grinds) or the olive press (olives).
+void BuildMill(engine::World& world, const FarmLayout& layout, const char* area, const char* point,
+               const char* name, const char* saveID, ItemType input, ItemType product, const char* tableName,
+               const char* controller, const char* cycleState) {
+    engine::GameObject* root = AreaRoot(world, area);
+    engine::GameObject* go = world.CreateGameObject(name, &root->transform());
+    layout.Place(*go, point);
+    go->SetActive(false);  // fields first
+    Zone(*go, {3, 2, 3});
+    auto* intake = go->AddComponent<WhatMachineDrop>();
+    intake->saveID = saveID;
+    intake->type = input;
+    intake->targetPosition = &Child(world, *go, "Mouth", {0, 2, -2})->transform();
+
+    engine::GameObject* body = Child(world, *go, "Machine", {0, 0, -3});
+    body->AddComponent<engine::MeshRenderer>()->meshId = name;
+    engine::Animator* cycle = IdleAnimator(*body, controller);
+    intake->dateMachineAnimator.emplace_back(cycle);
+    Countdown(world, *body, CycleSeconds(*cycle, cycleState));
+    if (input == ItemType::wheat) {
+        engine::GameObject* horse = Child(world, *body, "Horse", {2, 0, 0});
+        horse->AddComponent<engine::MeshRenderer>()->meshId = "millHorse";
+        intake->horseAnimator = horse->AddComponent<engine::Animator>(Controller("MillHorse.json"));
+    }
+    auto* end = body->AddComponent<MachineAnimationEvent>();
+    end->animator = cycle;
+    end->machinePoint = &body->transform();
+    end->dateStack = OutputTable(world, *go, tableName, product, {3.5f, 0, -2});
+    engine::Ref<WhatMachineDrop> self(intake);
+    end->onMachineAnimationEnd.Add(intake, [self] {
+        if (WhatMachineDrop* m = self.get()) m->MachineEndCycle();
+    });
+    go->SetActive(true);
+}
+
 }  // namespace
 
 void BuildMachinesScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     BuildCheeseMaker(world, layout, hub);
+    BuildMill(world, layout, "wheatFlourMachine", "FlourMillInput", "FlourMill", "FlourMill1", ItemType::wheat,
+              ItemType::wheatFloor, "FlourTable", "FlourMill.json", WhatMachineDrop::kFlourState);
+    BuildMill(world, layout, "OlivesArea1", "OliveOilPressInput", "OlivePress", "OlivePress1", ItemType::olives,
+              ItemType::olivesOil, "OilTable", "OlivePress.json", WhatMachineDrop::kOilState);
 }

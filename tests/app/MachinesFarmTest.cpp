@@ -7,6 +7,11 @@
 
 #include "animals/CheeseMakerMachine.h"
 #include "animals/MachineAnimationEvent.h"
+#include "animals/MachineFillerHandler.h"
+#include "animals/WhatMachineDrop.h"
+#include "engine/Debug.h"
+#include "farm/DatesCollector.h"
+#include "helpers/OlivesHelper.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
 #include "core/FarmLayout.h"
@@ -66,6 +71,10 @@ class MachinesFarmTest : public testing_support::TestWorld {
             Frames(1);
         }
         return pred();
+    }
+    WhatMachineDrop* Mill(const char* path) {
+        engine::GameObject* go = w().FindPath(path);
+        return go ? go->GetComponent<WhatMachineDrop>() : nullptr;
     }
     CheeseMakerMachine* Maker() { return w().FindObjectOfType<CheeseMakerMachine>(true); }
     StackHandler* Table(const char* path) {
@@ -219,6 +228,113 @@ TEST_F(MachinesFarmTest, ANegativeSavedTrayStartsAgainFromNothing) {
     maker->AddBottleInTray(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CheeseMaker1AmountRawMat"), 1);
     EXPECT_EQ(Shown(maker->fakeItems), 1);
+}
+
+TEST_F(MachinesFarmTest, BuyingTheMillAndThePressInPlayShowsThemAtOnce) {
+    ASSERT_TRUE(Load());
+    WhatMachineDrop* mill = Mill("AreaContent_wheatFlourMachine/FlourMill");
+    WhatMachineDrop* press = Mill("AreaContent_OlivesArea1/OlivePress");
+    ASSERT_NE(mill, nullptr);
+    ASSERT_NE(press, nullptr);
+    EXPECT_FALSE(mill->gameObject().activeInHierarchy());
+    EXPECT_FALSE(press->gameObject().activeInHierarchy());
+    Buy(mapArea::wheatFlourMachine);
+    Buy(mapArea::OlivesArea1);
+    EXPECT_TRUE(mill->gameObject().activeInHierarchy());
+    EXPECT_TRUE(press->gameObject().activeInHierarchy());
+    EXPECT_TRUE(w().FindPath("AreaContent_OlivesArea1/OliveTree1")) << "the press shares the trees' area";
+}
+
+TEST_F(MachinesFarmTest, ASavedElevenRunsTwoCyclesWithTheHorseWalkingThenIdles) {
+    save->setAreaUnlockStatue(mapArea::wheatFlourMachine);
+    engine::PlayerPrefs::SetInt("FlourMill1", 11);
+    w().LoadSceneImmediate(1);
+    WhatMachineDrop* mill = Mill("AreaContent_wheatFlourMachine/FlourMill");
+    ASSERT_TRUE(Until([&] { return mill->machineWorking; }, 3));
+    hub = GameManager::instance.get();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FlourMill1"), 6);
+    EXPECT_TRUE(mill->horseAnimator->GetBool("Walk"));
+    auto* bar = mill->dateMachineAnimator[0]->gameObject().GetComponent<MachineFillerHandler>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->totalTime, 5) << "the bar lasts the cycle";
+    StackHandler* table = Table("AreaContent_wheatFlourMachine/FlourMill/FlourTable");
+    ASSERT_TRUE(Until([&] { return table->stackCount == 1; }, 6));
+    EXPECT_TRUE(mill->machineWorking) << "the second cycle follows at once";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FlourMill1"), 1);
+    EXPECT_TRUE(mill->horseAnimator->GetBool("Walk"));
+    ASSERT_TRUE(Until([&] { return table->stackCount == 2; }, 6));
+    EXPECT_FALSE(mill->machineWorking);
+    EXPECT_FALSE(mill->horseAnimator->GetBool("Walk")) << "the horse stands while the mill idles";
+    Seconds(6);
+    EXPECT_EQ(table->stackCount, 2);
+    EXPECT_EQ(mill->DatesCollected, 1);
+}
+
+TEST_F(MachinesFarmTest, FourWheatWaitAndTheFifthStartsACycleWhenItLands) {
+    save->setAreaUnlockStatue(mapArea::wheatFlourMachine);
+    ASSERT_TRUE(Load());
+    WhatMachineDrop* mill = Mill("AreaContent_wheatFlourMachine/FlourMill");
+    StackHandler* stack = hub->playerStackController.get();
+    Give(*stack, ItemType::wheat, 4);
+    Give(*stack, ItemType::milkBottle, 1);
+    StandAt(stack->gameObject(), mill->gameObject());
+    EXPECT_EQ(stack->stackCount, 1) << "the bottle stays on the stack";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FlourMill1"), 4) << "written at the delivery, before any landing";
+    Seconds(2);
+    EXPECT_FALSE(mill->machineWorking);
+    stack->transform().set_position({0, 0, -40});
+    Frames(3);
+    Give(*stack, ItemType::wheat, 1);
+    StandAt(stack->gameObject(), mill->gameObject());
+    EXPECT_FALSE(mill->machineWorking) << "not before the jump ends";
+    ASSERT_TRUE(Until([&] { return mill->machineWorking; }, 1));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FlourMill1"), 0);
+}
+
+TEST_F(MachinesFarmTest, AnOliveHelpersVacuumEmptiesIntoThePressAndTheCountdownRunsOut) {
+    save->setAreaUnlockStatue(mapArea::OlivesArea1);
+    ASSERT_TRUE(Load());
+    WhatMachineDrop* press = Mill("AreaContent_OlivesArea1/OlivePress");
+    engine::GameObject* go = w().CreateGameObject("TestOliveHelper");
+    go->SetActive(false);
+    go->AddComponent<engine::BoxCollider>()->size = {0.5f, 1, 0.5f};
+    go->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* stack = go->AddComponent<StackHandler>();
+    engine::GameObject* column = w().CreateGameObject("Column", &go->transform());
+    stack->stackList.push_back({&column->transform(), {}});
+    stack->maxPickAmount = 8;
+    go->AddComponent<OlivesHelper>();
+    engine::GameObject* pipe = w().CreateGameObject("Vacuum", &go->transform());
+    auto* vacuum = pipe->AddComponent<DatesCollector>();
+    vacuum->playerStack = stack;
+    go->transform().set_position({0, 0, -40});
+    go->SetActive(true);
+    Frames(1);
+    Give(*stack, ItemType::olives, 6);
+    vacuum->collectedFruit = 6;
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* fruit = w().CreateGameObject("Olive" + std::to_string(i), &pipe->transform());
+        fruit->SetActive(false);
+        vacuum->datesInVacuum.emplace_back(fruit);
+    }
+    engine::Debug::StartCapture();
+    StandAt(*go, press->gameObject());
+    EXPECT_EQ(stack->stackCount, 0);
+    EXPECT_TRUE(vacuum->datesInVacuum.empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OlivePress1"), 6);
+    ASSERT_TRUE(Until([&] { return press->machineWorking; }, 1));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("OlivePress1"), 1);
+    auto* bar = press->dateMachineAnimator[0]->gameObject().GetComponent<MachineFillerHandler>();
+    EXPECT_EQ(bar->timerText->text, "5S");
+    EXPECT_TRUE(bar->timerPopUp->activeSelf());
+    Seconds(2.5);
+    EXPECT_EQ(bar->timerText->text, "3S");
+    StackHandler* table = Table("AreaContent_OlivesArea1/OlivePress/OilTable");
+    ASSERT_TRUE(Until([&] { return table->stackCount == 1; }, 4));
+    Seconds(0.2);
+    EXPECT_EQ(bar->timerText->text, "0S");
+    EXPECT_TRUE(engine::Debug::CapturedContains("Fill and countdown complete!"));
+    engine::Debug::StopCapture();
 }
 
 }  // namespace
