@@ -5,6 +5,7 @@
 
 #include "animals/CheeseMakerMachine.h"
 #include "animals/CheeseMilkBottlePicker.h"
+#include "animals/DateMachineInput.h"
 #include "animals/MachineAnimationEvent.h"
 #include "animals/MachineFillerHandler.h"
 #include "animals/WhatMachineDrop.h"
@@ -218,10 +219,65 @@ void BuildMill(engine::World& world, const FarmLayout& layout, const char* area,
     go->SetActive(true);
 }
 
+constexpr const char* kDateTrayPrefab = "DateTray";
+constexpr int kTrayPlaces = 3;
+
+// An empty tray: a base, then its five slots, each shown once a date lands in it.
+void RegisterDateTray(engine::World& world) {
+    world.RegisterPrefab(kDateTrayPrefab, [](engine::World& w) {
+        engine::GameObject* tray = w.CreateGameObject("DateTray");
+        engine::GameObject* base = Child(w, *tray, "Base", {});
+        base->AddComponent<engine::MeshRenderer>()->meshId = "dateTray";
+        for (int i = 1; i <= DateMachineInput::kSlots; ++i) {
+            engine::GameObject* slot = Child(w, *tray, "Slot" + std::to_string(i),
+                                             {static_cast<float>(i - 3) * 0.15f, 0.05f, 0}, false);
+            slot->AddComponent<engine::MeshRenderer>()->meshId = "singleDate";
+        }
+        return tray;
+    });
+}
+
+void BuildDatePacker(engine::World& world, const FarmLayout& layout) {
+    RegisterDateTray(world);
+    engine::GameObject* root = AreaRoot(world, "datesArea1");
+    engine::GameObject* go = world.CreateGameObject("DatePacker", &root->transform());
+    layout.Place(*go, "DatePackingMachine");
+    go->SetActive(false);  // fields first
+    Zone(*go, {3, 2, 3});
+    auto* packer = go->AddComponent<DateMachineInput>();
+    packer->saveID = "DatePacker1";
+    packer->type = ItemType::singleDate;
+    packer->trayPrefab = kDateTrayPrefab;
+    packer->dateText = Child(world, *go, "Amount", {0, 2.5f, 1.5f})->AddComponent<engine::Text>();
+    engine::GameObject* trays = Child(world, *go, "Trays", {});
+    packer->trayParent = &trays->transform();
+    // The places in a row towards the machine; place 0 is packed first.
+    for (int k = 0; k < kTrayPlaces; ++k)
+        packer->trayBasePositions.emplace_back(
+            &Child(world, *go, "TrayPlace" + std::to_string(k), {0, 0.8f, -1.0f - 0.6f * static_cast<float>(kTrayPlaces - 1 - k)})
+                 ->transform());
+
+    engine::GameObject* body = Child(world, *go, "Machine", {0, 0, -4});
+    body->AddComponent<engine::MeshRenderer>()->meshId = "datePacker";
+    engine::Animator* cycle = IdleAnimator(*body, "DatePacker.json");
+    packer->dateMachineAnimator = cycle;
+    Countdown(world, *body, CycleSeconds(*cycle, DateMachineInput::kCycleState));
+    auto* end = body->AddComponent<MachineAnimationEvent>();
+    end->animator = cycle;
+    end->machinePoint = &body->transform();
+    end->dateStack = OutputTable(world, *go, "DateTable", ItemType::date, {3.5f, 0, -3});
+    engine::Ref<DateMachineInput> self(packer);
+    end->onMachineAnimationEnd.Add(packer, [self] {
+        if (DateMachineInput* m = self.get()) m->MachineEndCycle();
+    });
+    go->SetActive(true);
+}
+
 }  // namespace
 
 void BuildMachinesScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     BuildCheeseMaker(world, layout, hub);
+    BuildDatePacker(world, layout);
     BuildMill(world, layout, "wheatFlourMachine", "FlourMillInput", "FlourMill", "FlourMill1", ItemType::wheat,
               ItemType::wheatFloor, "FlourTable", "FlourMill.json", WhatMachineDrop::kFlourState);
     BuildMill(world, layout, "OlivesArea1", "OliveOilPressInput", "OlivePress", "OlivePress1", ItemType::olives,

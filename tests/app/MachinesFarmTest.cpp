@@ -6,11 +6,13 @@
 #include <string>
 
 #include "animals/CheeseMakerMachine.h"
+#include "animals/DateMachineInput.h"
 #include "animals/MachineAnimationEvent.h"
 #include "animals/MachineFillerHandler.h"
 #include "animals/WhatMachineDrop.h"
 #include "engine/Debug.h"
 #include "farm/DatesCollector.h"
+#include "helpers/DatesHelper.h"
 #include "helpers/OlivesHelper.h"
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
@@ -75,6 +77,13 @@ class MachinesFarmTest : public testing_support::TestWorld {
     WhatMachineDrop* Mill(const char* path) {
         engine::GameObject* go = w().FindPath(path);
         return go ? go->GetComponent<WhatMachineDrop>() : nullptr;
+    }
+    DateMachineInput* Packer() { return w().FindObjectOfType<DateMachineInput>(true); }
+    static std::vector<bool> Slots(const engine::GameObject* tray) {
+        std::vector<bool> out;
+        for (int i = 1; i <= DateMachineInput::kSlots; ++i)
+            out.push_back(tray->transform().GetChild(i)->gameObject().activeSelf());
+        return out;
     }
     CheeseMakerMachine* Maker() { return w().FindObjectOfType<CheeseMakerMachine>(true); }
     StackHandler* Table(const char* path) {
@@ -335,6 +344,107 @@ TEST_F(MachinesFarmTest, AnOliveHelpersVacuumEmptiesIntoThePressAndTheCountdownR
     EXPECT_EQ(bar->timerText->text, "0S");
     EXPECT_TRUE(engine::Debug::CapturedContains("Fill and countdown complete!"));
     engine::Debug::StopCapture();
+}
+
+TEST_F(MachinesFarmTest, ASavedSevenFillsTrayAndAHalfAndPacksOnceAtStart) {
+    save->setAreaUnlockStatue(mapArea::datesArea1);
+    engine::PlayerPrefs::SetInt("DatePacker1", 7);
+    w().LoadSceneImmediate(1);
+    DateMachineInput* packer = Packer();
+    ASSERT_TRUE(Until([&] { return packer->machineWorking; }, 3));
+    ASSERT_EQ(packer->activeTrays.size(), 3u);
+    EXPECT_EQ(Slots(packer->activeTrays[0].get()), std::vector<bool>(5, true));
+    EXPECT_EQ(Slots(packer->activeTrays[1].get()), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("DatePacker1"), 2);
+    StackHandler* table = Table("AreaContent_datesArea1/DatePacker/DateTable");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(Until([&] { return table->stackCount == 1; }, 5));
+    EXPECT_FALSE(packer->activeTrays[0]->activeSelf()) << "the packed tray went into the machine";
+    EXPECT_FALSE(packer->machineWorking);
+    // The empty place is refilled with a fresh tray.
+    EXPECT_EQ(packer->activeTrays.size(), 4u);
+    EXPECT_EQ(Slots(packer->activeTrays[3].get()), std::vector<bool>(5, false));
+}
+
+TEST_F(MachinesFarmTest, ThePlayersDatesJumpInAndTheThirdLandingStartsTheCycle) {
+    save->setAreaUnlockStatue(mapArea::datesArea1);
+    engine::PlayerPrefs::SetInt("DatePacker1", 4);
+    ASSERT_TRUE(Load());
+    DateMachineInput* packer = Packer();
+    ASSERT_FALSE(packer->machineWorking);
+    StackHandler* stack = hub->playerStackController.get();
+    Give(*stack, ItemType::singleDate, 2);
+    Give(*stack, ItemType::olives, 1);
+    Give(*stack, ItemType::singleDate, 1);
+    StandAt(stack->gameObject(), packer->gameObject());
+    EXPECT_EQ(stack->stackCount, 1) << "the olive stays on the stack";
+    EXPECT_TRUE(stack->ContainsItemType(ItemType::olives));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("DatePacker1"), 7) << "written at the delivery";
+    EXPECT_FALSE(packer->machineWorking) << "not before the last jump ends";
+    ASSERT_TRUE(Until([&] { return packer->machineWorking; }, 1));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("DatePacker1"), 2);
+}
+
+TEST_F(MachinesFarmTest, TwelveDatesOnTwoPlacesStackAThirdTrayAboveTheSecondPlace) {
+    ASSERT_TRUE(Load());
+    DateMachineInput* packer = Packer();
+    packer->trayBasePositions.resize(2);  // before the packer wakes with its area
+    Buy(mapArea::datesArea1);
+    Frames(2);
+    ASSERT_EQ(packer->activeTrays.size(), 2u);
+    StackHandler* stack = hub->playerStackController.get();
+    Give(*stack, ItemType::singleDate, 12);
+    StandAt(stack->gameObject(), packer->gameObject());
+    ASSERT_EQ(packer->activeTrays.size(), 3u);
+    const engine::Vector3 want = packer->trayBasePositions[1]->position() + engine::Vector3{0, 0.2f, 0};
+    EXPECT_LT(engine::Vector3::Distance(packer->activeTrays[2]->transform().position(), want), 0.001f);
+}
+
+TEST_F(MachinesFarmTest, AVacuumCarrierThatIsNoFruitHelperGivesNothingButAFruitHelperGivesItsFruit) {
+    save->setAreaUnlockStatue(mapArea::datesArea1);
+    ASSERT_TRUE(Load());
+    DateMachineInput* packer = Packer();
+    for (bool dateHelper : {false, true}) {
+        SCOPED_TRACE(dateHelper ? "date helper" : "other carrier");
+        engine::GameObject* go = w().CreateGameObject("TestCarrier");
+        go->SetActive(false);
+        go->AddComponent<engine::BoxCollider>()->size = {0.5f, 1, 0.5f};
+        go->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* stack = go->AddComponent<StackHandler>();
+        engine::GameObject* column = w().CreateGameObject("Column", &go->transform());
+        stack->stackList.push_back({&column->transform(), {}});
+        stack->maxPickAmount = 8;
+        if (dateHelper) go->AddComponent<DatesHelper>();
+        auto* vacuum = w().CreateGameObject("Vacuum", &go->transform())->AddComponent<DatesCollector>();
+        vacuum->playerStack = stack;
+        go->transform().set_position({0, 0, -40});
+        go->SetActive(true);
+        Frames(1);
+        Give(*stack, ItemType::singleDate, 3);
+        vacuum->collectedFruit = 3;
+        StandAt(*go, packer->gameObject());
+        EXPECT_EQ(stack->stackCount, dateHelper ? 0 : 3);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("DatePacker1"), dateHelper ? 3 : 0);
+        go->transform().set_position({0, 0, -40});
+        Frames(2);
+    }
+}
+
+TEST_F(MachinesFarmTest, APackerWithoutTrayPlacesWarnsAndKeepsTheCount) {
+    ASSERT_TRUE(Load());
+    DateMachineInput* packer = Packer();
+    packer->trayBasePositions.clear();
+    Buy(mapArea::datesArea1);
+    Frames(2);
+    StackHandler* stack = hub->playerStackController.get();
+    Give(*stack, ItemType::singleDate, 6);
+    engine::Debug::StartCapture();
+    StandAt(stack->gameObject(), packer->gameObject());
+    EXPECT_TRUE(engine::Debug::CapturedContains("No available egg slot found."));
+    engine::Debug::StopCapture();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("DatePacker1"), 6);
+    Seconds(2);
+    EXPECT_FALSE(packer->machineWorking);
 }
 
 }  // namespace
