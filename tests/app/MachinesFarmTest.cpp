@@ -12,6 +12,7 @@
 #include "animals/WhatMachineDrop.h"
 #include "engine/Debug.h"
 #include "farm/DatesCollector.h"
+#include "goals/TaskSystemManager.h"
 #include "helpers/DatesHelper.h"
 #include "helpers/OlivesHelper.h"
 #include "app/CachedDataSets.h"
@@ -326,8 +327,19 @@ TEST_F(MachinesFarmTest, AnOliveHelpersVacuumEmptiesIntoThePressAndTheCountdownR
         fruit->SetActive(false);
         vacuum->datesInVacuum.emplace_back(fruit);
     }
+    // A guided task asking for 5 olives at the press (its own count far off, so it stays current).
+    TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    ASSERT_NE(tasks, nullptr);
+    baseData task;
+    task.count = 5;
+    task.taskType = TaskType::DropBottlesInCheeseMachine;
+    task.itemType = ItemType::olives;
+    tasks->currentTask = task;
+    tasks->dropBottlesForCheeseTask.SetTask(100);
+    tasks->dropBottlesForCheeseTask.obtained = 0;
     engine::Debug::StartCapture();
     StandAt(*go, press->gameObject());
+    EXPECT_EQ(tasks->dropBottlesForCheeseTask.obtained, 5) << "the task hears no more than it asked for";
     EXPECT_EQ(stack->stackCount, 0);
     EXPECT_TRUE(vacuum->datesInVacuum.empty());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("OlivePress1"), 6);
@@ -445,6 +457,30 @@ TEST_F(MachinesFarmTest, APackerWithoutTrayPlacesWarnsAndKeepsTheCount) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("DatePacker1"), 6);
     Seconds(2);
     EXPECT_FALSE(packer->machineWorking);
+}
+
+TEST_F(MachinesFarmTest, WhatWaitsInTheMachinesSurvivesARestartRightAfterTheDelivery) {
+    save->setAreaUnlockStatue(mapArea::wheatFlourMachine);
+    save->setAreaUnlockStatue(mapArea::cheeseMachineArea1);
+    ASSERT_TRUE(Load());
+    StackHandler* stack = hub->playerStackController.get();
+    Give(*stack, ItemType::wheat, 3);
+    StandAt(stack->gameObject(), Mill("AreaContent_wheatFlourMachine/FlourMill")->gameObject());
+    Give(*stack, ItemType::milkBottle, 2);
+    StandAt(stack->gameObject(), Maker()->gameObject());
+    // Restarted at once, jumps and rotor still under way. A bottle an arm holds at that moment is
+    // in neither count (it left the tray and has not reached the machine).
+    const int tray = engine::PlayerPrefs::GetInt("CheeseMaker1AmountRawMat");
+    const int inMachine = engine::PlayerPrefs::GetInt("CheeseMaker1MachineAmount");
+    EXPECT_EQ(tray + inMachine + Shown(Maker()->rotorsPoint), 2);
+    w().LoadSceneImmediate(1);
+    WhatMachineDrop* mill = Mill("AreaContent_wheatFlourMachine/FlourMill");
+    ASSERT_TRUE(Until([&] { return mill->gameObject().activeInHierarchy(); }, 3));
+    Frames(1);
+    EXPECT_EQ(mill->DatesCollected, 3);
+    CheeseMakerMachine* maker = Maker();
+    EXPECT_EQ(maker->rawMatAmount(), tray);
+    EXPECT_EQ(maker->machineAmount(), inMachine);
 }
 
 }  // namespace
