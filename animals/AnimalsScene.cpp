@@ -11,6 +11,7 @@
 #include "animals/GridAnimalConnector.h"
 #include "animals/HerdPensScene.h"
 #include "animals/HuntingScene.h"
+#include "animals/MachinesScene.h"
 #include "animals/MilkingAreaController.h"
 #include "animals/MilkingScene.h"
 #include "animals/ProcessAreaController.h"
@@ -308,6 +309,7 @@ void BuildAnimalsScene(engine::World& world, const FarmLayout& layout, GameManag
     hub.milkingAreaController->milkAreaEntry = &entry->transform();
     BuildMilkingScene(world, layout, hub, *hub.milkingAreaController);
     BuildShearingScene(world, layout, hub);
+    BuildMachinesScene(world, layout, hub);
 
     BuildLayingAreas(world, layout, hub);
     // Save indices are list positions: the sheep's troughs come after the birds',

@@ -359,7 +359,8 @@ void BuildBoostersScene(engine::World& world, const FarmLayout& layout, GameMana
         TimedPad(world, layout, hub.helperBoosterManager, "HelperBoosterPad", "HelperBoosterIcon");
     helpers.gem = kHelperGems;
     helpers.gameObject().SetActive(false);  // shown once a helper upgrade is bought
-    engine::Ref<CheeseDoubleBooster> cheese;
+    // The cheese maker's builder made the pad its end of cycle reads: it becomes the pad here.
+    engine::Ref<CheeseDoubleBooster> cheese(world.FindObjectOfType<CheeseDoubleBooster>(true));
     TimedPad(world, layout, cheese, "CheeseBoosterPad", "CheeseBoosterIcon").gem = kCheeseGems;
     // The date palms' builder made the pad its trees report to: it becomes the pad here.
     engine::Ref<DateTimeBooster> dates(world.FindObjectOfType<DateTimeBooster>(true));
