@@ -380,7 +380,14 @@ TEST_F(HerdPensFarmTest, ThirtyMinutesOfHerdingTwoCamelPensAndGoatsMilksEveryAni
         onTables = now;
     };
     const mapArea pens[] = {mapArea::shCamelArea2, mapArea::shCamelArea3, mapArea::goatsArea1};
-    const double end = w().timeSinceLevelLoad() + 30 * 60;
+    // Half an hour of play; under the sanitizers the farm runs several times slower, so there the
+    // test plays ten minutes to stay within the suite's time.
+#if defined(__SANITIZE_ADDRESS__)
+    const int minutes = 10;
+#else
+    const int minutes = 30;
+#endif
+    const double end = w().timeSinceLevelLoad() + minutes * 60;
     for (int round = 0; w().timeSinceLevelLoad() < end; ++round) {
         SCOPED_TRACE(round);
         const mapArea a = pens[round % 3];
@@ -414,13 +421,14 @@ TEST_F(HerdPensFarmTest, ThirtyMinutesOfHerdingTwoCamelPensAndGoatsMilksEveryAni
     }
     Seconds(60);
     count();
-    EXPECT_GE(handedOver, 20);
+    EXPECT_GE(handedOver, 2 * minutes / 3);
     EXPECT_EQ(milked, handedOver) << "every animal handed over was milked";
     EXPECT_TRUE(milking->herdInQueue.empty());
     EXPECT_TRUE(milking->herdinWaiting.empty());
     for (bool busy : milking->ismilking) EXPECT_FALSE(busy);
-    ASSERT_GE(coinsByRound.size(), 10u);
-    EXPECT_GT(coinsByRound.back(), coinsByRound[coinsByRound.size() - 6]) << "income goes on to the end";
+    ASSERT_GE(coinsByRound.size(), static_cast<size_t>(minutes / 3));
+    const size_t back = std::min<size_t>(5, coinsByRound.size() - 1);
+    EXPECT_GT(coinsByRound.back(), coinsByRound[coinsByRound.size() - 1 - back]) << "income goes on to the end";
 }
 
 // A new player with coins and gems buys the first goat pen at its zone, fills the goats' trough
