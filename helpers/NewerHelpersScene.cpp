@@ -19,6 +19,7 @@
 #include "helpers/HunterHelper.h"
 #include "helpers/ProductDeliveryHelper.h"
 #include "helpers/ProductDeliveyHelperCheeseSupplier.h"
+#include "helpers/TreeFruitHelpersScene.h"
 #include "trade/CustomerHandler.h"
 
 namespace {
@@ -145,4 +146,5 @@ void BuildNewerHelpers(engine::World& world, const FarmLayout& layout, GameManag
     MakeSalesHelper(world, layout, {"SalesHelper2", "SaleCounter2", UpgradeID::saleHelper2}, false);
     MakeSalesHelper(world, layout, {"SalesHelper3", "SaleCounter3", UpgradeID::seller3}, false);
     MakeHunter(world, layout);
+    BuildTreeFruitHelpers(world, layout, hub);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The newer helpers of the farm scene: the three sales helpers, each serving the product tables
 // of one sale counter (the first also supplies the cheese maker with camel milk), and the hunter
-// of the hunting ground with its drop zone at the steak table. Built inactive, on the kit of
-// MakeHelperBody; hiring shows them.
+// of the hunting ground with its drop zone at the steak table, and the tree fruit helpers
+// (TreeFruitHelpersScene). Built inactive, on the kit of MakeHelperBody; hiring shows them.
 #include "core/FarmLayout.h"
 #include "engine/World.h"
 
