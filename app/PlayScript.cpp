@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
 #include "farm/PlayerController.h"
@@ -40,6 +42,7 @@ constexpr Shape kShapes[] = {
     {"stick", ScriptCommand::Kind::Stick, 3, "stick X Y SECONDS"},
     {"walkto", ScriptCommand::Kind::WalkTo, 1, "walkto NAME"},
     {"press", ScriptCommand::Kind::Press, 1, "press PATH"},
+    {"tap", ScriptCommand::Kind::Tap, 1, "tap PATH"},
     {"snapshot", ScriptCommand::Kind::Snapshot, 0, "snapshot"},
 };
 
@@ -77,7 +80,7 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
             if (w[0] == s.word) shape = &s;
         if (!shape) {
             error = ScriptError{line,
-                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press or snapshot)"};
+                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press, tap or snapshot)"};
             return {};
         }
         if (static_cast<int>(w.size()) - 1 != shape->args) {
@@ -103,6 +106,7 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
                 break;
             case ScriptCommand::Kind::WalkTo:
             case ScriptCommand::Kind::Press:
+            case ScriptCommand::Kind::Tap:
                 c.name = w[1];
                 break;
             case ScriptCommand::Kind::Snapshot:
@@ -170,6 +174,15 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::World& world) {
                 if (!go->activeInHierarchy() || !widget->IsInteractable())
                     return Fail(world, "the button \"" + c.name + "\" is not shown");
                 engine::ui::queuePress(c.name);
+                break;
+            }
+            case ScriptCommand::Kind::Tap: {
+                engine::GameObject* go = world.FindPath(c.name);
+                if (!go) return Fail(world, "no scene object at \"" + c.name + "\"");
+                bool tapped = false;
+                for (engine::Collider* collider : go->GetComponents<engine::Collider>())
+                    if (!tapped && collider->enabled()) tapped = engine::Physics::current().Tap(*collider);
+                if (!tapped) return Fail(world, "\"" + c.name + "\" is not shown or cannot be tapped");
                 break;
             }
             case ScriptCommand::Kind::Snapshot:

@@ -264,6 +264,23 @@ TEST_F(NestPanelFarmTest, ANestSkipCostsEightGemsAndTheShedAndTableSkipsTheirOwn
     EXPECT_EQ(shed->processTimer[0], 30);
 }
 
+TEST_F(NestPanelFarmTest, AScriptTapsANestAndEndsItsCountdownWithGems) {
+    Start(mapArea::ostrichArea1);
+    ProcessAreaController* nests = hub->ostrichAreaController.get();
+    ASSERT_TRUE(Seated(*nests, 0));
+    Seconds(1.6);
+    StackHandler* table = nests->productStack.get();
+    const int before = table->stackCount;
+    SetGems(10);
+    Play("tap OstrichEggProcessArea/Slot0/TapTarget\nwait 0.1\n"
+         "press OstrichEggProcessArea/SkipTimeCanvas/GemButton\nwait 1.1\n"
+         "press OstrichEggProcessArea/SkipTimeCanvas/CloseButton\nwait 0.5\n");
+    EXPECT_EQ(save->gem(), 2);
+    EXPECT_EQ(table->stackCount, before + 1);
+    EXPECT_TRUE(Open<GameWindow>());
+    EXPECT_FALSE(UpgradeWindowShown());
+}
+
 TEST_F(NestPanelFarmTest, AnAdvertisementEndsTheRememberedSlotAFrameAfterItsReward) {
     Start(mapArea::ostrichArea1);
     ProcessAreaController* nests = hub->ostrichAreaController.get();
