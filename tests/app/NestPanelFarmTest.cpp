@@ -146,6 +146,7 @@ TEST_F(NestPanelFarmTest, CoinsRaiseTheCapacityOfTheTappedBirdAndItIsKeptAfterAR
     EXPECT_EQ(save->coin(), 399);
     EXPECT_EQ(hen->EggCapacity, 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("1503"), 2);
+    EXPECT_TRUE(coop->tapToUpgrade[slot]->activeSelf()) << "the signs are refreshed even unpaid";
 
     SetCoins(400);
     Press(coop->EggsUpgradeCanvas, "UpgradeButton");
