@@ -20,6 +20,7 @@
 #include "animals/door.h"
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
+#include "core/OnMouseClickInteraction.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -30,6 +31,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "farm/StackHandler.h"
 #include "farm/stackPicker.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -158,6 +163,88 @@ void Slots(engine::World& world, ProcessAreaController& area) {
     area.exitPoint = &Child(world, root, "Exit", {0, 0, -3})->transform();
 }
 
+engine::GameObject* UiChild(engine::World& world, engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* go = Child(world, parent, name, {});
+    go->AddComponent<engine::RectTransform>();
+    return go;
+}
+
+engine::Text* Label(engine::World& world, engine::GameObject& parent, const std::string& name) {
+    return UiChild(world, parent, name)->AddComponent<engine::Text>();
+}
+
+void AddButton(engine::World& world, engine::GameObject& panel, const std::string& name, engine::Ref<ProcessAreaController> area,
+               void (ProcessAreaController::*op)()) {
+    engine::GameObject* go = UiChild(world, panel, name);
+    go->AddComponent<engine::Image>()->spriteId = "button";
+    go->AddComponent<engine::Button>()->onClick.AddListener([area, op] {
+        if (ProcessAreaController* a = area.get()) (a->*op)();
+    });
+}
+
+// The world-space panels over a tapped slot: the countdown with its skips, and at the coop the
+// egg capacity with its upgrade. Each slot is a tap target that selects it and opens them there.
+void SlotPanels(engine::World& world, ProcessAreaController& area, bool capacity) {
+    engine::GameObject& root = area.gameObject();
+    const engine::Ref<ProcessAreaController> self(&area);
+    engine::GameObject* skip = Child(world, root, "SkipTimeCanvas", {0, 3, 0});
+    skip->AddComponent<engine::Canvas>();
+    skip->AddComponent<engine::RectTransform>();
+    area.skipTimeCanvas = skip;
+    area.processTimerTxt = Label(world, *skip, "Timer");
+    AddButton(world, *skip, "GemButton", self, &ProcessAreaController::skipTimeWithGem);
+    AddButton(world, *skip, "AdButton", self, &ProcessAreaController::WatchAdMilker);
+    // Closing puts the panels away with the window.
+    engine::GameObject* close = UiChild(world, *skip, "CloseButton");
+    close->AddComponent<engine::Image>()->spriteId = "button";
+    close->AddComponent<engine::Button>()->onClick.AddListener([self] {
+        ProcessAreaController* a = self.get();
+        if (!a) return;
+        a->CloseupdateChickenUi();
+        if (a->skipTimeCanvas) a->skipTimeCanvas->SetActive(false);
+        if (a->EggsUpgradeCanvas) a->EggsUpgradeCanvas->SetActive(false);
+    });
+    skip->SetActive(false);
+    if (capacity) {
+        engine::GameObject* eggs = Child(world, root, "EggsUpgradeCanvas", {0, 3, 0});
+        eggs->AddComponent<engine::Canvas>();
+        eggs->AddComponent<engine::RectTransform>();
+        area.EggsUpgradeCanvas = eggs;
+        area.text1 = Label(world, *eggs, "text1");
+        area.arrow = UiChild(world, *eggs, "arrow");
+        area.text2 = Label(world, *eggs, "text2");
+        area.done = UiChild(world, *eggs, "done");
+        area.done->SetActive(false);
+        area.notDone = UiChild(world, *eggs, "notDone");
+        area.eggImage = UiChild(world, *eggs, "eggImage");
+        area.upgradeEggsCoins = Label(world, *eggs, "upgradeEggsCoins");
+        AddButton(world, *eggs, "UpgradeButton", self, &ProcessAreaController::upgradeChicken);
+        eggs->SetActive(false);
+    }
+    // Slots are sold as coop upgrades; these prices stay for a binding that sells them here.
+    area.coopPrice = {0, 1500, 3000};
+    for (int i = 0; i < ProcessAreaController::kSlots; ++i) {
+        engine::Transform* slot = area.processPoint[i].get();
+        engine::GameObject* target = Child(world, slot->gameObject(), "TapTarget", {0, 0.5f, 0});
+        auto* box = target->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->size = {1.6f, 1, 1.6f};
+        auto* tap = target->AddComponent<OnMouseClickInteraction>();
+        tap->CheckCondition = true;  // only from the bare HUD
+        tap->eventParameter = i;
+        const engine::Ref<engine::Transform> place(slot);
+        tap->onTapCallV.Add(&area, [self, place](int index) {
+            ProcessAreaController* a = self.get();
+            if (!a) return;
+            a->coopNumber(index);
+            a->PositionCanvasForChickenUpgrade(place.get());
+            a->OpenupdateChickenUi();
+            if (a->skipTimeCanvas) a->skipTimeCanvas->SetActive(true);
+            if (a->EggsUpgradeCanvas) a->EggsUpgradeCanvas->SetActive(true);
+        });
+    }
+}
+
 // The pen box of an area's placed birds, beside its buy zone (world x and z).
 struct Box {
     float xNeg, xPos, zNeg, zPos;
@@ -207,6 +294,7 @@ void BuildLayingAreas(engine::World& world, const FarmLayout& layout, GameManage
                 area->eggs.push_back(egg);
             }
             area->productStack = Table(world, hub, area->gameObject(), "chickenEggs", StackType::chickenEggs, ItemType::egg, {3, 0, 2});
+            SlotPanels(world, *area, true);
         } else if (kind == AnimalType::ostrich) {
             hub.ostrichAreaController = area;
             area->productType = ItemType::ostrichegg;
@@ -215,6 +303,7 @@ void BuildLayingAreas(engine::World& world, const FarmLayout& layout, GameManage
             // The nests stand in the first ostrich pen: the table at its side, clear of the troughs.
             area->productStack = Table(world, hub, area->gameObject(), "OstrichEggs", StackType::OstrichEggs,
                                       ItemType::ostrichegg, {-3.5f, 0, 0});
+            SlotPanels(world, *area, false);
             area->gameObject().SetActive(false);
         } else {
             area->gameObject().SetActive(false);

@@ -4,6 +4,7 @@
 // laying time the bird's products go onto the area's table and the bird leaves, hungry.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/AnimalType.h"
@@ -54,6 +55,33 @@ class ProcessAreaController : public engine::Component {
     float processFireRate = 0;                          // next dispatch (level time)
     int counter = 0;                                    // coop: loose eggs towards the next tray
 
+    // The player's panel over a tapped slot.
+    static constexpr int kCapacityPrice = 200;  // coins per egg of the current capacity
+    static constexpr int kTopCapacity = 5;
+    static constexpr int kCoopSkipGems = 3;
+    static constexpr int kNestSkipGems = 8;
+    static constexpr int kShedSkipGems = 4;
+    static constexpr int kOstrichSkipGems = 24;
+    static constexpr int kGrowChickGems = 12;
+    static constexpr int kGrowOstrichGems = 24;
+    static constexpr double kGrowDays = 4;
+    engine::Ref<engine::GameObject> arrow;  // between the current and the next capacity
+    engine::Ref<engine::GameObject> done;   // the top capacity is reached
+    engine::Ref<engine::GameObject> notDone;
+    engine::Ref<engine::Text> upgradeEggsCoins;
+    int SheeringHelpersAmount = 1;
+    engine::Ref<engine::Text> text1;  // current capacity
+    engine::Ref<engine::Text> text2;  // next capacity
+    engine::Ref<engine::GameObject> eggImage;
+    PerSlot<int> coopPrice{};  // coins for buying each slot
+    engine::Ref<engine::GameObject> skipTimeCanvas;
+    engine::Ref<engine::GameObject> EggsUpgradeCanvas;
+    engine::Ref<engine::Text> processTimerTxt;  // the selected slot's countdown
+    std::string prefs;                          // the capacity key last written
+    int skipmilkerIndexRV = 0;                  // the slot a pending advertisement ends
+    int chickenindex = 0;                       // the barns a pending advertisement grows
+    int ostrichIndex = 0;
+
     void Start() override;
     void Update() override;
 
@@ -69,7 +97,36 @@ class ProcessAreaController : public engine::Component {
     // Golden birds while the golden-egg booster runs; plain again when it ends.
     void ActivateGoldenEggs(bool activate);
 
+    // --- the panel ---
+    void coopNumber(int index);
+    void PositionCanvasForChickenUpgrade(engine::Transform* positionCanvas);
+    void OpenupdateChickenUi();
+    void CloseupdateChickenUi();
+    void upgradeChicken();
+    void CoopUnlocking(int index);
+    void setSheeringHelpers(int amount);
+    void skipTimeWithGem();
+    void skipTimeWithGemSheeps(int index);
+    void skipTimeWithGemOstrich(int index);
+    void WatchAdMilker();
+    void watchADtoSkip();
+    void WatchAdSheep(int selectedMilkerToSkip);
+    void watchADtoSkipSheep();
+    void growChickWithGems(int index);
+    void growOstrichWithGems(int index);
+    void watchAdToGrowChicken(int index);
+    void AfterAdToGrowChicken();
+    void watchAdToGrowOstrich(int index);
+    void AfterAdToGrowOstrich();
+    void growChickWithSkipIts(int index);
+    void growOstrichWithSkipIts(int index);
+
   private:
+    bool ValidSlot(int index, const char* operation) const;
+    void SkipWithGems(int slot, int price, const char* designEvent);
+    void RequestSkipAd(int slot, bool sheepPopup);
+    engine::Routine RVAdIenumSkip(bool sheepPopup);
+    void GrowBarn(bool ostrich, int index, int gems);
     engine::Routine processIenum(engine::Ref<AutoHerdBehavior> herdBehavior, int processorIndex);
     void Produce(int slot);
 };

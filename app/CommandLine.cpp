@@ -27,7 +27,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
         ->check(CLI::IsMember({"splash", "farm"}))
         ->capture_default_str();
     runCmd->add_option("--script", run.script,
-                       "Play by script: wait, stick, walkto, press, deeplink and snapshot, one a line; the run lasts until it "
+                       "Play by script: wait, stick, walkto, press, tap, deeplink and snapshot, one a line; the run lasts until it "
                        "ends, and a bad line stops it with exit code 2")
         ->check(CLI::ExistingFile);
     runCmd->add_option("--deep-link", run.deepLink, "Open the game with this link, as a link tapped on the device");

@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
 #include "farm/PlayerController.h"
@@ -42,6 +44,7 @@ constexpr Shape kShapes[] = {
     {"walkto", ScriptCommand::Kind::WalkTo, 1, "walkto NAME"},
     {"press", ScriptCommand::Kind::Press, 1, "press PATH"},
     {"deeplink", ScriptCommand::Kind::DeepLink, 1, "deeplink URL"},
+    {"tap", ScriptCommand::Kind::Tap, 1, "tap PATH"},
     {"snapshot", ScriptCommand::Kind::Snapshot, 0, "snapshot"},
 };
 
@@ -79,7 +82,7 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
             if (w[0] == s.word) shape = &s;
         if (!shape) {
             error = ScriptError{line,
-                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press, deeplink or snapshot)"};
+                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press, tap, deeplink or snapshot)"};
             return {};
         }
         if (static_cast<int>(w.size()) - 1 != shape->args) {
@@ -106,6 +109,7 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
             case ScriptCommand::Kind::WalkTo:
             case ScriptCommand::Kind::Press:
             case ScriptCommand::Kind::DeepLink:
+            case ScriptCommand::Kind::Tap:
                 c.name = w[1];
                 break;
             case ScriptCommand::Kind::Snapshot:
@@ -178,6 +182,15 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::World& world) {
             case ScriptCommand::Kind::DeepLink:
                 platform::DeepLinks::Shared().Activate(c.name);
                 break;
+            case ScriptCommand::Kind::Tap: {
+                engine::GameObject* go = world.FindPath(c.name);
+                if (!go) return Fail(world, "no scene object at \"" + c.name + "\"");
+                bool tapped = false;
+                for (engine::Collider* collider : go->GetComponents<engine::Collider>())
+                    if (!tapped && collider->enabled()) tapped = engine::Physics::current().Tap(*collider);
+                if (!tapped) return Fail(world, "\"" + c.name + "\" is not shown or cannot be tapped");
+                break;
+            }
             case ScriptCommand::Kind::Snapshot:
                 out_ << SnapshotJson(world) << "\n";
                 break;

@@ -5,6 +5,7 @@
 //   walkto NAME         steer toward the scene object NAME (a path or an object name) until the
 //                       player stands within kReach; gives up after kWalkLimit seconds
 //   press PATH          press the shown button at that scene path (queued for the next frame)
+//   tap PATH            tap the world object at that scene path, as a finger on its collider
 //   deeplink URL        the device hands the running game this link (delivered next frame)
 //   snapshot            print one JSON line (Snapshot.h)
 // Blank lines and lines starting with '#' are skipped. Times in game seconds.
@@ -21,10 +22,10 @@ class World;
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Stick, WalkTo, Press, DeepLink, Snapshot } kind = Kind::Wait;
+    enum class Kind { Wait, Stick, WalkTo, Press, Tap, DeepLink, Snapshot } kind = Kind::Wait;
     int line = 0;  // 1-based line of the file
     double x = 0, y = 0, seconds = 0;
-    std::string name;  // walkto and press; the URL of deeplink
+    std::string name;  // walkto, press and tap; the URL of deeplink
 };
 
 struct ScriptError {

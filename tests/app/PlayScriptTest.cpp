@@ -18,8 +18,10 @@
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/OnMouseClickInteraction.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -168,6 +170,27 @@ TEST_F(PlayScriptFarm, PressesQueueForTheNextFrameAndMissingOrHiddenTargetsStopT
         EXPECT_NE(error->message.find(c.says), std::string::npos) << error->message;
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlayScriptFarm, TapsReachAShownWorldObjectAndHiddenOrMissingOnesStopTheScript) {
+    engine::GameObject* target = w().CreateGameObject("ScriptTapTarget");
+    target->AddComponent<engine::BoxCollider>()->isTrigger = true;
+    int taps = 0;
+    target->AddComponent<OnMouseClickInteraction>()->onTapCall.Add([&] { ++taps; });
+    engine::GameObject* hidden = w().CreateGameObject("HiddenTapTarget");
+    hidden->AddComponent<engine::BoxCollider>();
+    hidden->SetActive(false);
+    Frames(1);
+    std::vector<nlohmann::json> snaps;
+    std::optional<app::ScriptError> error;
+    EXPECT_EQ(Play("tap ScriptTapTarget\nwait 0.1\n", snaps, error), app::ScriptRunner::Status::Done);
+    EXPECT_EQ(taps, 1);
+    for (const char* script : {"tap HiddenTapTarget\n", "tap NoSuchTarget\n"}) {
+        EXPECT_EQ(Play(script, snaps, error), app::ScriptRunner::Status::Failed) << script;
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->line, 1);
+    }
+    EXPECT_EQ(taps, 1);
 }
 
 // The first crop field played by script: walk there, seed and water it row by row with the tools
