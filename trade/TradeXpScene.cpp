@@ -5,6 +5,8 @@
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "backend/ProfileWindow.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,12 +22,15 @@
 #include "engine/anim/AnimatorController.h"
 #include "trade/LevelCompleteAnim.h"
 #include "trade/LevelUpIconsData.h"
+#include "trade/PlayerUpgradeManager.h"
+#include "trade/PlayerUpgradeWindow.h"
 #include "trade/UpgradePlayerBooster.h"
 
 namespace {
 
 using Assets::Brimvale::Scripts::UI::ChickenUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::LevelUpWindow;
+using Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 engine::GameObject* UiObject(engine::World& world, const std::string& name, engine::GameObject* parent) {
@@ -133,3 +138,59 @@ void BuildTradeXpScene(engine::World& world, GameManager& hub) {
     hub.playerBoosterEagleManager = eaglePad->AddComponent<EagleBooster>();
 }
 
+void BuildPlayerUpgradePanel(engine::World& world, PlayerUpgradeWindow& window, GameManager& hub) {
+    engine::GameObject* root = &window.gameObject();
+    window.playerName = UiObject(world, "PlayerName", root)->AddComponent<engine::Text>();
+    window.profileImage = UiObject(world, "ProfileImage", root)->AddComponent<engine::Image>();
+    if (auto* profile = world.FindObjectOfType<Assets::Brimvale::Scripts::UI::ProfileWindow>(true))
+        window.playerData = profile->playerData;
+    engine::Ref<PlayerUpgradeWindow> ref(&window);
+    auto button = [&](const std::string& name, engine::GameObject* parent, void (PlayerUpgradeWindow::*op)()) {
+        engine::GameObject* go = UiObject(world, name, parent);
+        go->AddComponent<engine::Image>()->spriteId = name;
+        go->AddComponent<engine::Button>()->onClick.AddListener(&window, [ref, op] {
+            if (PlayerUpgradeWindow* w = ref.get()) (w->*op)();
+        });
+        return go;
+    };
+    struct Panel {
+        engine::Ref<engine::Text>&current, &next, &max, &price;
+        engine::Ref<engine::GameObject>&arrow, &buy, &ad, &maxButton;
+        engine::Ref<engine::Image>& filler;
+    };
+    PlayerUpgradeManager* m = hub.playerUpgradeManager.get();
+    if (!m) {
+        engine::Debug::LogError("BuildPlayerUpgradePanel: no player upgrade manager; the window has no panels");
+        return;
+    }
+    auto panel = [&](const std::string& name, Panel p, void (PlayerUpgradeWindow::*buy)(),
+                     void (PlayerUpgradeWindow::*ad)()) {
+        engine::GameObject* go = UiObject(world, name, root);
+        p.current = UiObject(world, "CurrentTxt", go)->AddComponent<engine::Text>();
+        p.arrow = UiObject(world, "Arrow", go);
+        p.next = UiObject(world, "UpgradeTxt", go)->AddComponent<engine::Text>();
+        p.buy = button("UpgradeBtn", go, buy);
+        p.price = UiObject(world, "PriceTxt", p.buy.get())->AddComponent<engine::Text>();
+        p.ad = button("AdBtn", go, ad);
+        p.maxButton = UiObject(world, "MaxBtn", go);
+        p.max = UiObject(world, "MaxTxt", go)->AddComponent<engine::Text>();
+        auto* filler = UiObject(world, "Filler", go)->AddComponent<engine::Image>();
+        filler->type = engine::ImageType::Filled;
+        p.filler = filler;
+    };
+    panel("SpeedPanel",
+          {m->currentSpeedtxt, m->upgradeSpeedtxt, m->maxSpeed, m->speedCoinText, m->speedArrow,
+           m->upgradeSpeedButton, m->upgradeSpeedWithAdButton, m->maxSpeedButton, m->speedFiller},
+          &PlayerUpgradeWindow::PlayerSpeedUpgrade, &PlayerUpgradeWindow::PlayerSpeedUpgradeWithAd);
+    panel("CapacityPanel",
+          {m->currentCapacitytxt, m->upgradeCapacitytxt, m->maxCapacity, m->CapacityCoinText, m->stackingArrow,
+           m->upgradeCapacityButton, m->upgradeCapacityWithAdButton, m->maxCapacityButton, m->capacityFiller},
+          &PlayerUpgradeWindow::PlayerStackCapacityUpgrade, &PlayerUpgradeWindow::PlayerStackCapacityUpgradeWithAd);
+    panel("HerdingPanel",
+          {m->currentHerdingtxt, m->upgradeHerdingtxt, m->maxHerding, m->HerdingCoinText, m->herdingArrow,
+           m->upgradeHerdingButton, m->upgradeHerdingWithAdButton, m->maxHerdingButton, m->herdingFiller},
+          &PlayerUpgradeWindow::PlayerHerdingCapacityUpgrade,
+          &PlayerUpgradeWindow::PlayerHerdingCapacityUpgradeWithAd);
+    button("FreeUpgradeBtn", root, &PlayerUpgradeWindow::PlayerStackCapacityUpgradeFree)->SetActive(false);
+    button("CloseBtn", root, &PlayerUpgradeWindow::CloseUpgradesWindow);
+}
