@@ -1,23 +1,37 @@
 #pragma once
 // The popup that frames the level-up reward screen and holds it for the hub's level-up routine
-// (the commercial break also waits while it is open). The share button and the profile picture
-// come with the level-up window's own work.
-#include "core/NotBuiltYet.h"
+// (the commercial break also waits while it is open). It shows the player's avatar and shares a
+// screenshot of the screen with a text and the store link.
+#include <string>
+
 #include "core/Window.h"
 #include "engine/Object.h"
 
 class LevelCompleteAnim;  // the reward screen (trade)
 
+namespace engine {
+class GameObject;
+class Image;
+}
+
 namespace Assets::Brimvale::Scripts::UI {
 
 class LevelUpWindow : public Window {
 public:
+    std::string subject, message;     // of the shared message
+    std::string androidLink, iosLink;  // the store page on each platform
+    engine::Ref<engine::GameObject> screenshotBtn;
+    engine::Ref<engine::Image> ProfileImage;
     engine::Ref<LevelCompleteAnim> levelUpFunctions;
 
-    void Show() override {
-        Window::Show();
-        NotBuiltYet("LevelUpWindow: share button and profile picture");
-    }
+    // The pop-in, then the share button and the avatar. A screen with nothing to show (no reward
+    // row past the level) closes the window again, so it cannot stay up without a claim button.
+    void Show() override;
+    void OnEnable() override;
+    void OnSharingBtnClick();
+
+private:
+    void SetProfileImage();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

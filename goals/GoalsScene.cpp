@@ -27,6 +27,7 @@
 #include "goals/TutorialWindow.h"
 #include "goals/WelcomeRewardWindow.h"
 #include "trade/PlayerUpgradeWindow.h"
+#include "trade/TradeXpScene.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow;
@@ -70,7 +71,7 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     engine::GameObject* canvas = canvasComponent ? &canvasComponent->gameObject() : nullptr;
     auto* tutorialWindow = AddWindow<TutorialWindow>(world, canvas, "TutorialWindow");
     AddWindow<WelcomeRewardWindow>(world, canvas, "WelcomeRewardWindow");
-    AddWindow<PlayerUpgradeWindow>(world, canvas, "PlayerUpgradeWindow");
+    BuildPlayerUpgradePanel(world, *AddWindow<PlayerUpgradeWindow>(world, canvas, "PlayerUpgradeWindow"), hub);
 
     // The guide line: its object stays hidden until a step shows it.
     engine::GameObject* line = world.CreateGameObject("GuideLine");

@@ -1,9 +1,12 @@
 #include "trade/TradeXpScene.h"
 
+#include <memory>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
+#include "backend/ProfileWindow.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,15 +15,22 @@
 #include "trade/BuyManager.h"
 #include "trade/ChickenUpgradeWindow.h"
 #include "trade/EagleBooster.h"
-#include "trade/LevelCompleteAnim.h"
+#include "core/AdjustLocalizedText.h"
+#include "core/FarmLayout.h"
 #include "core/LevelUpWindow.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "trade/LevelCompleteAnim.h"
+#include "trade/LevelUpIconsData.h"
+#include "trade/PlayerUpgradeManager.h"
+#include "trade/PlayerUpgradeWindow.h"
 #include "trade/UpgradePlayerBooster.h"
 
 namespace {
 
 using Assets::Brimvale::Scripts::UI::ChickenUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::LevelUpWindow;
+using Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 engine::GameObject* UiObject(engine::World& world, const std::string& name, engine::GameObject* parent) {
@@ -41,25 +51,146 @@ T* AddWindow(engine::World& world, const std::string& name, engine::GameObject**
     return window;
 }
 
+
+// A button of the reward screen that calls op on it.
+engine::Button* ScreenButton(engine::World& world, const std::string& name, engine::GameObject* parent,
+                             LevelCompleteAnim* screen, void (LevelCompleteAnim::*op)()) {
+    engine::GameObject* go = UiObject(world, name, parent);
+    go->AddComponent<engine::Image>()->spriteId = name;
+    engine::Ref<LevelCompleteAnim> ref(screen);
+    auto* button = go->AddComponent<engine::Button>();
+    button->onClick.AddListener(screen, [ref, op] {
+        if (LevelCompleteAnim* s = ref.get()) (s->*op)();
+    });
+    return button;
+}
+
+engine::RectTransform* RewardBox(engine::World& world, const std::string& name, engine::GameObject* parent,
+                                 const std::string& icon, engine::Ref<engine::Text>& amount) {
+    engine::GameObject* box = UiObject(world, name, parent);
+    UiObject(world, "Icon", box)->AddComponent<engine::Image>()->spriteId = icon;
+    amount = UiObject(world, "Amount", box)->AddComponent<engine::Text>();
+    return box->GetComponent<engine::RectTransform>();
+}
+
+// The reward screen: its content, the reward and skin boxes and its buttons. The HUD parts it
+// hides while it shows are the HUD's top buttons, the joystick and the free advertisement button.
+void BuildRewardScreen(engine::World& world, GameManager& hub, LevelUpWindow& levelUp, engine::GameObject* popup) {
+    engine::GameObject* screenObject = UiObject(world, "LevelCompleteAnim", popup);
+    auto* screen = screenObject->AddComponent<LevelCompleteAnim>();
+    static const std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::LoadFile(
+        (FarmLayout::DataFolder() / "anim" / "LevelUpScreen.json").string());
+    screen->levelCompleteAnim = screenObject->AddComponent<engine::Animator>(controller);
+    static const auto icons = std::make_shared<const LevelUpIconsData>(LevelUpIconsData::Load(LevelUpIconsData::DefaultFile()));
+    screen->isonsData = icons;
+
+    // The level texts and the claim button stay where earlier saves and scripts find them.
+    screen->levelTxt.push_back(UiObject(world, "LevelTxt", screenObject)->AddComponent<engine::Text>());
+    ScreenButton(world, "ClaimButton", screenObject, screen, &LevelCompleteAnim::playLevelclose);
+    ScreenButton(world, "Claim2xButton", screenObject, screen, &LevelCompleteAnim::PlayAdWithLevelClose);
+    screen->completeAnimBtn = &ScreenButton(world, "SkipButton", screenObject, screen, &LevelCompleteAnim::EndAnim)
+                                   ->gameObject();
+
+    engine::GameObject* content = UiObject(world, "Content", screenObject);
+    screen->animationContainer = content;
+    screen->levelTxt.push_back(UiObject(world, "BannerLevelTxt", content)->AddComponent<engine::Text>());
+    screen->coinContainer = RewardBox(world, "CoinReward", content, "coin_icon", screen->coinTxt);
+    screen->gemContainer = RewardBox(world, "GemReward", content, "gem_icon", screen->gemTxt);
+    engine::Ref<engine::Text> unusedXp;
+    screen->xpContainer = RewardBox(world, "XpReward", content, "xp_icon", unusedXp);
+    engine::GameObject* skin = UiObject(world, "SkinReward", content);
+    screen->skinObject = skin;
+    screen->skinImage = UiObject(world, "SkinImage", skin)->AddComponent<engine::Image>();
+    engine::GameObject* caption = UiObject(world, "SkinText", skin);
+    caption->AddComponent<engine::Text>();
+    screen->skinText = caption->AddComponent<AdjustLocalizedText>();
+    skin->SetActive(false);
+    content->SetActive(false);
+
+    const std::string hud = "Canvas/HUD/GameWindow/Popup/";
+    for (const char* name : {"StoreBtn", "BarnBtn", "SeasonPassBtn", "InventoryBtn", "ProfileBtn", "SettingBtn",
+                             "LeaderboardBtn"})
+        if (engine::GameObject* go = world.FindPath(hud + name)) screen->objectToClose.push_back(go);
+    screen->freeRvBTN = world.FindPath(hud + "RewardedTokenBtn");
+    screen->joyStickk = hub.joyStick;
+    levelUp.levelUpFunctions = screen;
+}
+
 }  // namespace
 
 void BuildTradeXpScene(engine::World& world, GameManager& hub) {
     engine::GameObject* popup = nullptr;
     auto* levelUp = AddWindow<LevelUpWindow>(world, "LevelUpWindow", &popup);
-    engine::GameObject* screenObject = UiObject(world, "LevelCompleteAnim", popup);
-    auto* screen = screenObject->AddComponent<LevelCompleteAnim>();
-    screen->levelTxt.push_back(UiObject(world, "LevelTxt", screenObject)->AddComponent<engine::Text>());
-    engine::GameObject* claim = UiObject(world, "ClaimButton", screenObject);
-    claim->AddComponent<engine::Image>()->spriteId = "claim_button";
-    engine::Ref<LevelCompleteAnim> screenRef(screen);
-    claim->AddComponent<engine::Button>()->onClick.AddListener(screen, [screenRef] {
-        if (LevelCompleteAnim* s = screenRef.get()) s->playLevelclose();
+    BuildRewardScreen(world, hub, *levelUp, popup);
+    levelUp->ProfileImage = UiObject(world, "ProfileImage", popup)->AddComponent<engine::Image>();
+    engine::GameObject* share = UiObject(world, "ShareButton", popup);
+    share->AddComponent<engine::Image>()->spriteId = "share_button";
+    engine::Ref<LevelUpWindow> levelUpRef(levelUp);
+    share->AddComponent<engine::Button>()->onClick.AddListener(levelUp, [levelUpRef] {
+        if (LevelUpWindow* window = levelUpRef.get()) window->OnSharingBtnClick();
     });
-    levelUp->levelUpFunctions = screen;
+    levelUp->screenshotBtn = share;
     AddWindow<ChickenUpgradeWindow>(world, "ChickenUpgradeWindow", nullptr);
 
     engine::GameObject* playerPad = world.CreateGameObject("UpgradePlayerBooster");
     hub.playerBoosterManager = playerPad->AddComponent<UpgradePlayerBooster>();
     engine::GameObject* eaglePad = world.CreateGameObject("EagleBooster");
     hub.playerBoosterEagleManager = eaglePad->AddComponent<EagleBooster>();
+}
+
+void BuildPlayerUpgradePanel(engine::World& world, PlayerUpgradeWindow& window, GameManager& hub) {
+    engine::GameObject* root = &window.gameObject();
+    window.playerName = UiObject(world, "PlayerName", root)->AddComponent<engine::Text>();
+    window.profileImage = UiObject(world, "ProfileImage", root)->AddComponent<engine::Image>();
+    if (auto* profile = world.FindObjectOfType<Assets::Brimvale::Scripts::UI::ProfileWindow>(true))
+        window.playerData = profile->playerData;
+    engine::Ref<PlayerUpgradeWindow> ref(&window);
+    auto button = [&](const std::string& name, engine::GameObject* parent, void (PlayerUpgradeWindow::*op)()) {
+        engine::GameObject* go = UiObject(world, name, parent);
+        go->AddComponent<engine::Image>()->spriteId = name;
+        go->AddComponent<engine::Button>()->onClick.AddListener(&window, [ref, op] {
+            if (PlayerUpgradeWindow* w = ref.get()) (w->*op)();
+        });
+        return go;
+    };
+    struct Panel {
+        engine::Ref<engine::Text>&current, &next, &max, &price;
+        engine::Ref<engine::GameObject>&arrow, &buy, &ad, &maxButton;
+        engine::Ref<engine::Image>& filler;
+    };
+    PlayerUpgradeManager* m = hub.playerUpgradeManager.get();
+    if (!m) {
+        engine::Debug::LogError("BuildPlayerUpgradePanel: no player upgrade manager; the window has no panels");
+        return;
+    }
+    auto panel = [&](const std::string& name, Panel p, void (PlayerUpgradeWindow::*buy)(),
+                     void (PlayerUpgradeWindow::*ad)()) {
+        engine::GameObject* go = UiObject(world, name, root);
+        p.current = UiObject(world, "CurrentTxt", go)->AddComponent<engine::Text>();
+        p.arrow = UiObject(world, "Arrow", go);
+        p.next = UiObject(world, "UpgradeTxt", go)->AddComponent<engine::Text>();
+        p.buy = button("UpgradeBtn", go, buy);
+        p.price = UiObject(world, "PriceTxt", p.buy.get())->AddComponent<engine::Text>();
+        p.ad = button("AdBtn", go, ad);
+        p.maxButton = UiObject(world, "MaxBtn", go);
+        p.max = UiObject(world, "MaxTxt", go)->AddComponent<engine::Text>();
+        auto* filler = UiObject(world, "Filler", go)->AddComponent<engine::Image>();
+        filler->type = engine::ImageType::Filled;
+        p.filler = filler;
+    };
+    panel("SpeedPanel",
+          {m->currentSpeedtxt, m->upgradeSpeedtxt, m->maxSpeed, m->speedCoinText, m->speedArrow,
+           m->upgradeSpeedButton, m->upgradeSpeedWithAdButton, m->maxSpeedButton, m->speedFiller},
+          &PlayerUpgradeWindow::PlayerSpeedUpgrade, &PlayerUpgradeWindow::PlayerSpeedUpgradeWithAd);
+    panel("CapacityPanel",
+          {m->currentCapacitytxt, m->upgradeCapacitytxt, m->maxCapacity, m->CapacityCoinText, m->stackingArrow,
+           m->upgradeCapacityButton, m->upgradeCapacityWithAdButton, m->maxCapacityButton, m->capacityFiller},
+          &PlayerUpgradeWindow::PlayerStackCapacityUpgrade, &PlayerUpgradeWindow::PlayerStackCapacityUpgradeWithAd);
+    panel("HerdingPanel",
+          {m->currentHerdingtxt, m->upgradeHerdingtxt, m->maxHerding, m->HerdingCoinText, m->herdingArrow,
+           m->upgradeHerdingButton, m->upgradeHerdingWithAdButton, m->maxHerdingButton, m->herdingFiller},
+          &PlayerUpgradeWindow::PlayerHerdingCapacityUpgrade,
+          &PlayerUpgradeWindow::PlayerHerdingCapacityUpgradeWithAd);
+    button("FreeUpgradeBtn", root, &PlayerUpgradeWindow::PlayerStackCapacityUpgradeFree)->SetActive(false);
+    button("CloseBtn", root, &PlayerUpgradeWindow::CloseUpgradesWindow);
 }

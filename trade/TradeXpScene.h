@@ -6,3 +6,12 @@
 class GameManager;
 
 void BuildTradeXpScene(engine::World& world, GameManager& hub);
+
+namespace Assets::Brimvale::Scripts::UI {
+class PlayerUpgradeWindow;
+}
+
+// The player upgrade window's name, avatar and three stat panels, wired to the hub's player
+// upgrade manager.
+void BuildPlayerUpgradePanel(engine::World& world, Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow& window,
+                             GameManager& hub);

@@ -1,0 +1,189 @@
+// The level-up reward screen in the whole farm: the grant of the reached level's row, the layout of
+// the reward boxes, the skin box, the claim twice after an advertisement and the return to play.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "backend/AdsManager.h"
+#include "backend/LoadAdWindow.h"
+#include "core/AdjustLocalizedText.h"
+#include "core/GameLocalization.h"
+#include "core/LevelUpWindow.h"
+#include "core/mapArea.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/notify/LocalNotifications.h"
+#include "tests/app/HudFarmWorld.h"
+#include "trade/LevelCompleteAnim.h"
+
+namespace {
+
+using namespace Assets::Brimvale::Scripts::UI;
+
+class LevelUpRewardsFarmTest : public app_test::HudFarmWorld {
+  protected:
+    void SetUp() override {
+        HudFarmWorld::SetUp();
+        AdsManager::_isInitialized.reset();
+        platform::LocalNotifications::Configure({});
+    }
+    void Start(platform::AdFill fill = platform::AdFill::Fill) {
+        save->set_tutorialCompleted(1);
+        save->set_TaskCounter(2);
+        net.kind(platform::AdKind::Rewarded).fill = fill;
+        net.kind(platform::AdKind::Rewarded).secondsOnScreen = 2;
+        platform::AdNetwork::Configure(net);
+        LoadFarm();
+        Seconds(3);  // the advertisements load
+        window = hub->uiManager->GetWindow<LevelUpWindow>();
+        ASSERT_TRUE(window && window->levelUpFunctions);
+        screen = window->levelUpFunctions.get();
+    }
+    // Six rows, every one {10 coins, 1 gem}, with row 4 (reaching level 5) as given.
+    void Table(LevelUpReward row4, int rows = 6) {
+        std::vector<LevelUpReward> table(static_cast<size_t>(rows), LevelUpReward{10, 1});
+        if (rows > 4) table[4] = row4;
+        hub->levelUpRewards->levelUpRewards = table;
+    }
+    // Levels up from level - 1 by an experience award and waits until the HUD is free.
+    void ReachLevel(int level) {
+        save->set_level(level - 1 - save->level());
+        hub->GivePlayerXP(1'000'000, true);
+        ASSERT_EQ(save->level(), level);
+        Seconds(2);
+    }
+    bool Press(const std::string& button) {
+        return engine::ui::press("LevelUpWindow/Popup/LevelCompleteAnim/" + button);
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 60 * 10) {
+        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        return done();
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::RectTransform>& r) { return r && r->gameObject().activeInHierarchy(); }
+    engine::GameObject* HudButton(const std::string& name) {
+        return w().FindPath("Canvas/HUD/GameWindow/Popup/" + name);
+    }
+
+    platform::AdNetworkSettings net;
+    LevelUpWindow* window = nullptr;
+    LevelCompleteAnim* screen = nullptr;
+};
+
+TEST_F(LevelUpRewardsFarmTest, LevelFivePaysItsRowOnceAndClaimTwicePaysASecondCopyAtTheReturn) {
+    Start();
+    Table({500, 5});
+    const int coins = save->coin(), gems = save->gem();
+    ReachLevel(5);
+    EXPECT_EQ(save->coin(), coins + 500);
+    EXPECT_EQ(save->gem(), gems + 5);
+    ASSERT_TRUE(window->gameObject().activeSelf());
+    EXPECT_TRUE(screen->animStarted);
+    EXPECT_TRUE(Shown(screen->animationContainer));
+    EXPECT_EQ(screen->coinTxt->text, "500");
+    EXPECT_EQ(screen->gemTxt->text, "5");
+    EXPECT_EQ(screen->coinContainer->anchoredPosition, (engine::Vector2{150, 0}));
+    EXPECT_EQ(screen->gemContainer->anchoredPosition, (engine::Vector2{-150, 0}));
+    EXPECT_TRUE(Shown(screen->gemContainer));
+    EXPECT_FALSE(Shown(screen->xpContainer));
+    EXPECT_FALSE(Shown(screen->skinObject));
+    EXPECT_FALSE(Shown(screen->joyStickk)) << "the joystick is hidden while the screen shows";
+    EXPECT_FALSE(HudButton("StoreBtn")->activeSelf());
+    EXPECT_EQ(screen->levelTxt.at(1)->text, "5");
+
+    ASSERT_TRUE(Press("Claim2xButton"));
+    ASSERT_TRUE(StepUntil([&] { return screen->multiplyer == 1; }));
+    EXPECT_EQ(save->coin(), coins + 500) << "the second copy is paid at the return to play";
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
+    EXPECT_EQ(save->coin(), coins + 1000);
+    EXPECT_EQ(save->gem(), gems + 10);
+    EXPECT_FALSE(screen->animStarted);
+    EXPECT_TRUE(Shown(screen->joyStickk));
+    EXPECT_TRUE(HudButton("StoreBtn")->activeSelf());
+    EXPECT_TRUE(hub->uiManager->CheckScreenActiveState<GameWindow>());
+    Seconds(3);
+    EXPECT_EQ(save->coin(), coins + 1000) << "paid once more, not again";
+}
+
+TEST_F(LevelUpRewardsFarmTest, TheRewardBoxesFollowTheRowAndALastRowShowsNothing) {
+    Start();
+    Table({300, 0});
+    ReachLevel(5);
+    EXPECT_EQ(screen->coinTxt->text, "300");
+    EXPECT_EQ(screen->coinContainer->anchoredPosition, (engine::Vector2{0, 0}));
+    EXPECT_FALSE(Shown(screen->gemContainer));
+    ASSERT_TRUE(Press("ClaimButton"));
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
+
+    // Only five rows: level 5 has its row but none past it.
+    Table({300, 0}, 5);
+    const int coins = save->coin();
+    ReachLevel(6);
+    EXPECT_EQ(save->coin(), coins) << "level 6 has no row";
+    EXPECT_FALSE(Shown(screen->animationContainer));
+    EXPECT_FALSE(screen->animStarted);
+    EXPECT_TRUE(HudButton("StoreBtn")->activeSelf()) << "none of the HUD is hidden";
+    EXPECT_TRUE(Shown(screen->joyStickk));
+    Seconds(1);
+    EXPECT_FALSE(window->gameObject().activeSelf()) << "an empty window does not stay up";
+}
+
+TEST_F(LevelUpRewardsFarmTest, ASkinRowUnlocksAndShowsTheSkinAndTheFirstGrantStartsTheShopHint) {
+    Start();
+    save->setAreaUnlockStatue(mapArea::sheepArea1);
+    ASSERT_EQ(engine::PlayerPrefs::GetInt("Shop", 0), 0);
+    LevelUpReward skin{50, 0, true};
+    skin.skinName = UpgradeID::HadiSkin1;
+    Table(skin);
+    int levelUpActions = 0;
+    hub->uiManager->LevelUpAction.Add([&] { ++levelUpActions; });
+    ReachLevel(5);
+    EXPECT_EQ(save->getUpgradeUnlockStatue(UpgradeID::HadiSkin1), 1);
+    EXPECT_TRUE(Shown(screen->skinObject));
+    EXPECT_EQ(screen->skinImage->spriteId, "levelup_hadiskin1");
+    const std::string caption = GameLocalization::instance->GetLocalizedString("LevelUpSkinHadiSkin1");
+    EXPECT_FALSE(caption.empty());
+    EXPECT_EQ(screen->skinText->gameObject().GetComponent<engine::Text>()->text, caption);
+    EXPECT_GE(levelUpActions, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Shop", 0), 1) << "the first grant starts the store hint";
+    EXPECT_TRUE(hud->handPointer->activeSelf());
+    ASSERT_TRUE(Press("ClaimButton"));
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
+    hub->uiManager->LevelUpAction.Clear();
+
+    // A skin the icon table does not know: unlocked all the same, its box without a picture.
+    hud->TutorialForShopClickExit();
+    LevelUpReward unknown{50, 0, true};
+    unknown.skinName = UpgradeID::fenceVisual2;
+    Table(unknown);
+    ReachLevel(5);
+    EXPECT_EQ(save->getUpgradeUnlockStatue(UpgradeID::fenceVisual2), 1);
+    EXPECT_TRUE(Shown(screen->skinObject));
+    EXPECT_EQ(screen->skinImage->spriteId, "");
+    EXPECT_FALSE(hud->handPointer->activeSelf()) << "the store hint comes only once";
+}
+
+TEST_F(LevelUpRewardsFarmTest, ClaimTwiceWithoutAnAdvertisementKeepsTheScreenAndTheClaimStillWorks) {
+    Start(platform::AdFill::NoFill);
+    Table({500, 5});
+    const int coins = save->coin();
+    ReachLevel(5);
+    ASSERT_TRUE(Press("Claim2xButton"));
+    Seconds(1);
+    EXPECT_TRUE(hub->uiManager->GetWindow<LoadAdWindow>()->gameObject().activeSelf());
+    EXPECT_TRUE(window->gameObject().activeSelf()) << "the screen stays";
+    EXPECT_TRUE(screen->animStarted);
+    EXPECT_EQ(save->coin(), coins + 500);
+    hub->uiManager->GetWindow<LoadAdWindow>()->Close();
+    Seconds(0.5);
+    ASSERT_TRUE(Press("ClaimButton"));
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
+    EXPECT_EQ(save->coin(), coins + 500);
+    EXPECT_EQ(screen->multiplyer, 0);
+}
+
+}  // namespace
