@@ -77,6 +77,7 @@ class HerdPensFarmTest : public testing_support::TestWorld {
         ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
     }
     void Load() {
+        levelUp = nullptr;  // the scene's objects are made again
         w().LoadSceneImmediate(1);
         Seconds(1.5);
         hub = GameManager::instance.get();
@@ -123,13 +124,25 @@ class HerdPensFarmTest : public testing_support::TestWorld {
         for (double t = 0; t < maxSeconds && !pred(); t += 1.0 / 60) Frames(1);
         return pred();
     }
+    engine::GameObject* levelUp = nullptr;
+    bool claimed = false;
     engine::Vector3 PlayerAt() const { return hub->playerController->transform().position(); }
     // Holds the joystick towards each point in turn until the player stands there.
     void Walk(const std::vector<engine::Vector3>& route, float reach = 0.5f) {
         for (const engine::Vector3& to : route) WalkTo([to] { return to; }, reach);
     }
+    // A level-up's reward screen holds the joystick until it is claimed: claim it once, as a player would.
+    void ClaimLevelUp() {
+        if (!levelUp) levelUp = world->FindPath("LevelUpWindow");
+        if (!levelUp || !levelUp->activeSelf()) {
+            claimed = false;
+            return;
+        }
+        if (!claimed) claimed = engine::ui::press("LevelUpWindow/Popup/LevelCompleteAnim/ClaimButton");
+    }
     void WalkTo(const std::function<engine::Vector3()>& to, float reach = 0.5f) {
         for (int f = 0; f < 60 * 60; ++f) {
+            ClaimLevelUp();
             engine::Vector3 d = to() - PlayerAt();
             d.y = 0;
             if (d.magnitude() < reach) break;

@@ -251,7 +251,8 @@ TEST_F(LeaderboardFarmTest, ANewPlayersOwnRowAppearsOnceExperienceIsEarnedWithin
     SignInPlayer();
     LoadFarm();
     ASSERT_EQ(save->level(), 0);
-    Play("walkto Area_shCamelArea1/BuyZone\nwait 40\n");
+    // The level-up's reward screen holds the HUD until it is claimed.
+    Play("walkto Area_shCamelArea1/BuyZone\nwait 40\npress LevelUpWindow/Popup/LevelCompleteAnim/ClaimButton\nwait 3\n");
     ASSERT_EQ(save->level(), 1) << "the area's experience finished the first level";
     const int carried = save->xp();
     EXPECT_GT(carried, 0);
