@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "backend/AddTestUser.h"
+#include "backend/BackendFacilities.h"
+#include "platform/identity/SocialSdk.h"
 #include "backend/AnalyticsIntializer.h"
 #include "backend/AttributionManager.h"
 #include "backend/DeepLinkManager.h"
@@ -221,7 +223,12 @@ TEST_F(DeepLinkAndReviewTest, TheTestUserToolSendsNothingUntilConfiguredAndNever
     tool->applicationAccessToken = engine::Secret("AB|1234567|abcdefghijklmnopqrstuvwxyza");
     engine::Debug::StartCapture();
     EXPECT_FALSE(tool->AddUser());
-    EXPECT_TRUE(Logged("the social client is not initialised"));
+    // The social client is process-wide: a test run before this one in the same process may have
+    // started it, and then the request itself is reached (not sent yet).
+    if (BackendFacilities::social().IsInitialized())
+        EXPECT_TRUE(Logged("the request to 1234567/accounts/test-users"));
+    else
+        EXPECT_TRUE(Logged("the social client is not initialised"));
     EXPECT_FALSE(Logged("abcdefghijklmnopqrstuvwxyza"));
 }
 
