@@ -1,0 +1,26 @@
+# Precompiled headers: most sources include the same standard, engine and game headers, and
+# parsing them again for every source was most of a clean build's compile time.
+option(BRIMVALE_PCH "Precompile the headers most sources include" ON)
+
+set(BRIMVALE_PCH_STD
+  <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+  <string_view> <unordered_map> <utility> <vector>)
+set(BRIMVALE_PCH_ENGINE
+  <engine/GameObject.h> <engine/Debug.h> <engine/World.h> <engine/store/PlayerPrefs.h>
+  <engine/ui/Text.h> <engine/ui/Image.h> <engine/anim/Animator.h> <engine/nav/NavMeshAgent.h>)
+set(BRIMVALE_PCH_GAME
+  <core/GameManager.h> <core/UIManager.h> <core/GameSavedDataManager.h> <core/MissingReference.h>
+  <farm/StackHandler.h>)
+
+# The engine and the platform layer: standard headers only (they include no game header).
+function(brimvale_layer_pch target)
+  if(BRIMVALE_PCH)
+    target_precompile_headers(${target} PRIVATE ${BRIMVALE_PCH_STD})
+  endif()
+endfunction()
+
+function(brimvale_game_pch target)
+  if(BRIMVALE_PCH)
+    target_precompile_headers(${target} PRIVATE ${BRIMVALE_PCH_STD} ${BRIMVALE_PCH_ENGINE} ${BRIMVALE_PCH_GAME})
+  endif()
+endfunction()
