@@ -1,16 +1,13 @@
-// The hammer's part in the cabbage cells: the swing by a grown cabbage and the knocked cabbage.
+#include "farm/CabbageSlice.h"
+
 #include "core/GameManager.h"
 #include "core/PoolManager.h"
 #include "core/SoundManager.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
-#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
-#include "farm/CabbageSlice.h"
-#include "farm/CabbageSwordActivator.h"
 #include "farm/CropPatch.h"
-#include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
 
@@ -70,22 +67,4 @@ void CabbageSlice::OnTriggerEnter(engine::Collider& other) {
     gameObject().SetActive(false);
     transform().set_localPosition({});
     if (cell) cell->ResetCrop();
-}
-
-void CabbageSwordActivator::OnTriggerStay(engine::Collider&) {
-    const double now = LevelTime(*this);
-    if (now < delayer) return;
-    delayer = static_cast<float>(now) + kCheckInterval;
-    const engine::Transform* grown = checkActivation.get();
-    engine::GameObject* knockable = hitCabbage.get();
-    GameManager* hub = GameManager::instance.get();
-    PlayerController* player = hub ? hub->playerController.get() : nullptr;
-    if (!grown || !knockable || !player) return;
-    if (grown->localScale().x < targetScale || !player->CanActivateSlashingWeapon() || knockable->activeSelf() ||
-        !grown->gameObject().activeInHierarchy())
-        return;
-    if (engine::Animator* a = player->targetAnim.get()) a->Play("hammer");
-    if (engine::GameObject* hammer = player->hammer.get()) hammer->SetActive(true);
-    knockable->transform().set_localPosition({});
-    knockable->SetActive(true);
 }
