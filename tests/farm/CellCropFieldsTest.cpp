@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "animals/HerdBehavior.h"
 #include "core/AchievementManager.h"
 #include "core/mapArea.h"
 #include "engine/Debug.h"
@@ -17,6 +18,7 @@
 #include "farm/CropContainerInteraction.h"
 #include "farm/CropPatch.h"
 #include "farm/crop.h"
+#include "farm/playerHerdControl.h"
 #include "helpers/FarmHelperBase.h"
 #include "tests/farm/CropFieldsTestWorld.h"
 
@@ -128,11 +130,19 @@ TEST_F(CellCropFieldsTest, StandingInTheWheatFieldRunsOneCycleAndPutsThreeWheatO
     EXPECT_EQ(field->stage, CropStages::seeding);
 }
 
-TEST_F(CellCropFieldsTest, LeavingMidCycleHidesTheToolsAndAFourthCellStopsTheSeeding) {
+TEST_F(CellCropFieldsTest, TheFieldReleasesTheHerdLeavingHidesItsToolsAndAFourthCellStopsIt) {
     BootOwned();
     CropContainerInteraction* field = Container("cornArea3", kCornField3);
     ASSERT_NE(field, nullptr);
+    playerHerdControl* herd = player->herdController.get();
+    herd->maxHeadCount = 2;
+    auto* camel = w().CreateGameObject("Camel")->AddComponent<HerdBehavior>();
+    camel->isLocked = false;
+    herd->HerdAnimal(*camel);
+    ASSERT_EQ(herd->herds.size(), 1u);
     StandIn(*field);
+    EXPECT_TRUE(herd->herds.empty()) << "the herd is let go before the first step";
+    EXPECT_TRUE(player->seedingSack->activeSelf());
     Seconds(0.5);
     EXPECT_TRUE(player->wateringCan->activeSelf());
     LeaveFields();
