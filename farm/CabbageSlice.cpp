@@ -36,7 +36,8 @@ void CabbageSlice::OnTriggerEnter(engine::Collider& other) {
     if (now < _hitDelay) return;
     _hitDelay = static_cast<float>(now) + kHitInterval;
 
-    if (engine::GameObject* grown = cabbageToDeactivate.get(); grown && grown->activeSelf()) grown->SetActive(false);
+    if (engine::GameObject* grown = cabbageToDeactivate.get(); grown && grown->activeSelf())
+        grown->SetActive(false);
     ++_hits;
 
     engine::Tweens::Get().PunchScale(transform(), engine::Vector3::one() * kPunch, kPunchTime, kPunchVibrato,

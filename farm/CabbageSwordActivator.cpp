@@ -15,8 +15,8 @@ void CabbageSwordActivator::OnTriggerStay(engine::Collider&) {
     GameManager* hub = GameManager::instance.get();
     PlayerController* player = hub ? hub->playerController.get() : nullptr;
     if (!grown || !knockable || !player) return;
-    if (grown->localScale().x < targetScale || !player->CanActivateSlashingWeapon() || knockable->activeSelf() ||
-        !grown->gameObject().activeInHierarchy())
+    if (grown->localScale().x < targetScale || !player->CanActivateSlashingWeapon() ||
+        knockable->activeSelf() || !grown->gameObject().activeInHierarchy())
         return;
     if (engine::Animator* a = player->targetAnim.get()) a->Play("hammer");
     if (engine::GameObject* hammer = player->hammer.get()) hammer->SetActive(true);

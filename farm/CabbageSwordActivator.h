@@ -11,7 +11,7 @@ class CabbageSwordActivator : public engine::Component {
   public:
     static constexpr float kCheckInterval = 1;  // seconds
 
-    float delayer = 1;  // level time of the next check, seconds
+    float delayer = 1;                               // level time of the next check, seconds
     engine::Ref<engine::GameObject> hitCabbage;      // the knockable cabbage
     engine::Ref<engine::Transform> checkActivation;  // the growing cabbage
     float targetScale = 1;                           // local x scale of a grown cabbage

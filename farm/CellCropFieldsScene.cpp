@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int kCells = 3;
-constexpr float kCellSpacing = 2;  // world units
+constexpr float kCellSpacing = 2;                    // world units
 constexpr float kCabbageMass = 5, kCabbageDrag = 4;  // a knock nudges it, so the next one lands too
 
 // The named layer, defined on the first free number from preferred when it is new.
@@ -130,7 +130,8 @@ void BuildCellField(engine::World& world, const FarmLayout& layout, const CellFi
     table->localSave = true;
     table->localSavePath = std::string(spec.name) + "Table";
     for (int c = 0; c < 2; ++c) {
-        engine::GameObject* column = Child(world, *tableObj, "Column" + std::to_string(c), {c * 0.4f - 0.2f, 0.8f, 0});
+        engine::GameObject* column =
+            Child(world, *tableObj, "Column" + std::to_string(c), {c * 0.4f - 0.2f, 0.8f, 0});
         table->stackList.push_back({&column->transform(), {}});
     }
     engine::GameObject* pickerObj = Child(world, *tableObj, "TablePicker", {});
@@ -149,7 +150,8 @@ void BuildCellField(engine::World& world, const FarmLayout& layout, const CellFi
     auto* container = volumeObj->AddComponent<CropContainerInteraction>();
     container->farmer = farmer;
 
-    const auto controller = engine::AnimatorController::LoadFile((FarmLayout::DataFolder() / "anim" / "CellCrop.json").string());
+    const auto controller =
+        engine::AnimatorController::LoadFile((FarmLayout::DataFolder() / "anim" / "CellCrop.json").string());
     const std::string plantMesh(spec.plant);
     for (int i = 0; i < kCells; ++i) {
         engine::GameObject* cellObj =

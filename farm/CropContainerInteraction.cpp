@@ -66,7 +66,8 @@ void CropContainerInteraction::OnTriggerStay(engine::Collider&) {
         MissingReference("GameManager.playerController");
         return;
     }
-    if (playerHerdControl* herd = player->herdController.get(); herd && !herd->herds.empty()) herd->detachCamel();
+    if (playerHerdControl* herd = player->herdController.get(); herd && !herd->herds.empty())
+        herd->detachCamel();
     if (!player->CanFarm()) return;
     delayer = static_cast<float>(now) + kStepInterval;
     if (!seedSack) seedSack = player->seedingSack;
@@ -75,10 +76,17 @@ void CropContainerInteraction::OnTriggerStay(engine::Collider&) {
     player->inCrop = true;
 
     switch (stage) {
-        case CropStages::seeding: StepSeeding(*player); break;
-        case CropStages::watering: StepWatering(*player); break;
-        case CropStages::harvest: StepHarvest(*player); break;
-        default: break;
+        case CropStages::seeding:
+            StepSeeding(*player);
+            break;
+        case CropStages::watering:
+            StepWatering(*player);
+            break;
+        case CropStages::harvest:
+            StepHarvest(*player);
+            break;
+        default:
+            break;
     }
 }
 
@@ -110,7 +118,8 @@ void CropContainerInteraction::StepWatering(PlayerController& player) {
     }
     if (CellsAt(CropStages::watering) <= kMaxCellsPerStep)
         for (const auto& c : crops)
-            if (CropPatch* cell = c.get(); cell && cell->cropStage == CropStages::watering) cell->WaterCrops();
+            if (CropPatch* cell = c.get(); cell && cell->cropStage == CropStages::watering)
+                cell->WaterCrops();
     // The cells change stage a frame later, so the turn to harvest comes with the next step.
     if (CellsAt(CropStages::watering) > 0) return;
     stage = CropStages::harvest;
@@ -137,7 +146,8 @@ void CropContainerInteraction::StepHarvest(PlayerController& player) {
     }
     if (CellsAt(CropStages::harvest) <= kMaxCellsPerStep)
         for (const auto& c : crops)
-            if (CropPatch* cell = c.get(); cell && cell->cropStage == CropStages::harvest) cell->HarvestCrops();
+            if (CropPatch* cell = c.get(); cell && cell->cropStage == CropStages::harvest)
+                cell->HarvestCrops();
     FinishTest(player);
 }
 

@@ -20,10 +20,14 @@ namespace {
 
 const char* AchievementOf(ItemType type) {
     switch (type) {
-        case ItemType::wheat: return "Harvest Hero";
-        case ItemType::cabage: return "Leaf Master";
-        case ItemType::corn: return "Kernel King";
-        default: return nullptr;
+        case ItemType::wheat:
+            return "Harvest Hero";
+        case ItemType::cabage:
+            return "Leaf Master";
+        case ItemType::corn:
+            return "Kernel King";
+        default:
+            return nullptr;
     }
 }
 
@@ -146,7 +150,8 @@ engine::Routine CropPatch::SoilChange(float end) {
     const float start = r->material().GetFloat(Intesity);
     float timer = 0;
     while (timer < 1) {
-        if ((r = rend.get())) r->material().SetFloat(Intesity, start + (end - start) * std::clamp(timer, 0.0f, 1.0f));
+        if ((r = rend.get()))
+            r->material().SetFloat(Intesity, start + (end - start) * std::clamp(timer, 0.0f, 1.0f));
         timer += 2 * engine::Time::deltaTime();
         co_await engine::NextFrame();
     }

@@ -85,7 +85,8 @@ void NodePathVisualizer::DrawPath() {
     std::vector<NodeT*> path = NodePathFinder::FindPath(start, end);
     if (path.empty()) return;
     size_t first = 0;
-    while (path.size() - first >= 2 && Distance(path[first]->transform().position(), from) < kTrimDistance) ++first;
+    while (path.size() - first >= 2 && Distance(path[first]->transform().position(), from) < kTrimDistance)
+        ++first;
 
     std::vector<engine::Vector3> points{from + kLineUp};
     for (size_t i = first; i < path.size(); ++i) points.push_back(path[i]->transform().position());
@@ -103,7 +104,8 @@ std::vector<engine::Vector3> NodePathVisualizer::GetSmoothPath(const std::vector
         const engine::Vector3 p2 = points[static_cast<size_t>(i + 1)];
         const engine::Vector3 p3 = points[static_cast<size_t>(std::min(i + 2, count - 1))];
         for (int s = 0; s <= subdivisions; ++s)
-            out.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / static_cast<float>(subdivisions)));
+            out.push_back(
+                CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / static_cast<float>(subdivisions)));
     }
     return out;
 }
@@ -111,6 +113,7 @@ std::vector<engine::Vector3> NodePathVisualizer::GetSmoothPath(const std::vector
 engine::Vector3 NodePathVisualizer::CatmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2,
                                                engine::Vector3 p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p0 * -1 + p1 * 3 - p2 * 3 + p3) * t3) *
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p0 * -1 + p1 * 3 - p2 * 3 + p3) * t3) *
            0.5f;
 }

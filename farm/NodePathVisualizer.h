@@ -17,10 +17,10 @@ class NodeT;
 
 class NodePathVisualizer : public engine::Component {
   public:
-    static constexpr float kLineHeight = 0.25f;   // world units above the ground
-    static constexpr float kSightHeight = 0.3f;   // world units above both ends of a sight test
-    static constexpr float kNearStart = 5;        // a start waypoint this close needs no sight
-    static constexpr float kTrimDistance = 4;     // path waypoints closer to the player are dropped
+    static constexpr float kLineHeight = 0.25f;  // world units above the ground
+    static constexpr float kSightHeight = 0.3f;  // world units above both ends of a sight test
+    static constexpr float kNearStart = 5;       // a start waypoint this close needs no sight
+    static constexpr float kTrimDistance = 4;    // path waypoints closer to the player are dropped
 
     engine::Ref<engine::Transform> player;
     engine::Vector3 targetDestination;
@@ -32,9 +32,10 @@ class NodePathVisualizer : public engine::Component {
     void DrawPath();
 
     // subdivisions + 1 points per segment (the joints twice); fewer than two points give none.
-    static std::vector<engine::Vector3> GetSmoothPath(const std::vector<engine::Vector3>& points, int subdivisions);
-    static engine::Vector3 CatmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2, engine::Vector3 p3,
-                                      float t);
+    static std::vector<engine::Vector3> GetSmoothPath(const std::vector<engine::Vector3>& points,
+                                                      int subdivisions);
+    static engine::Vector3 CatmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2,
+                                      engine::Vector3 p3, float t);
     bool CanGoDirect(engine::Vector3 from, engine::Vector3 to) const;
     NodeT* StartNode(engine::Vector3 from) const;
     NodeT* EndNode() const;

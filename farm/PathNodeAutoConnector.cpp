@@ -24,7 +24,8 @@ void PathNodeAutoConnector::ConnectAllNodes() {
         for (const auto& rb : v->allNodes) {
             NodeT* b = rb.get();
             if (!b || a == b) continue;
-            if ((a->transform().position() - b->transform().position()).magnitude() > connectionRadius) continue;
+            if ((a->transform().position() - b->transform().position()).magnitude() > connectionRadius)
+                continue;
             if (!has(*a, b)) a->neighbors.emplace_back(b);
             if (bidirectional && !has(*b, a)) b->neighbors.emplace_back(a);
         }

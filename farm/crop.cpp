@@ -68,8 +68,9 @@ void crop::HarvestCrop(engine::Vector3 position) {
     Show(startCrop, false);
     if (engine::GameObject* grown = AnimObject()) grown->SetActive(false);
     if (engine::GameObject* cut = stackCrop.get()) {
-        cut->transform().set_position(position + engine::Vector3{engine::Random::Range(-kStackScatter, kStackScatter), 0,
-                                                                 engine::Random::Range(-kStackScatter, kStackScatter)});
+        cut->transform().set_position(position +
+                                      engine::Vector3{engine::Random::Range(-kStackScatter, kStackScatter), 0,
+                                                      engine::Random::Range(-kStackScatter, kStackScatter)});
         cut->SetActive(true);
     }
 }

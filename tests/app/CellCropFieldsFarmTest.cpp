@@ -78,9 +78,9 @@ TEST_F(CellCropFieldsFarmTest, BuyingACellAreaInPlayShowsItsFieldAtOnce) {
         const int index = HandlerIndex(c.area);
         ASSERT_GE(index, 0);
         BuyHandler* handler = hub->buyManager->buyHandlers[static_cast<size_t>(index)].get();
-        EXPECT_TRUE(std::any_of(saver->CropsList.begin(), saver->CropsList.end(),
-                                [handler](const auto& h) { return h.get() == handler; }))
-            << "the crop saver lists the area";
+        EXPECT_TRUE(std::any_of(saver->CropsList.begin(), saver->CropsList.end(), [handler](const auto& h) {
+            return h.get() == handler;
+        })) << "the crop saver lists the area";
         hub->buyManager->Buy(index);
         EXPECT_TRUE(field->activeInHierarchy()) << "shown by the purchase itself";
         const float toZone = (field->transform().position() - handler->transform().position()).magnitude();

@@ -34,19 +34,19 @@ class CellCropFieldsTest : public CropFieldsTestWorld {
         for (mapArea a : {mapArea::cornArea3, mapArea::wheatArea2, mapArea::cabbageArea2})
             save->setAreaUnlockStatue(a);
         Restart();
-        AchievementManager::instance = w().CreateGameObject("AchievementManager")->AddComponent<AchievementManager>();
+        AchievementManager::instance =
+            w().CreateGameObject("AchievementManager")->AddComponent<AchievementManager>();
     }
     void TearDown() override {
         AchievementManager::instance.reset();
         CropFieldsTestWorld::TearDown();
     }
     CropContainerInteraction* Container(const char* area, const char* field) {
-        engine::GameObject* go = w().FindPath(std::string("AreaContent_") + area + "/" + field + "/Container");
+        engine::GameObject* go =
+            w().FindPath(std::string("AreaContent_") + area + "/" + field + "/Container");
         return go ? go->GetComponent<CropContainerInteraction>() : nullptr;
     }
-    StackHandler* TableOf(const CropContainerInteraction& c) {
-        return c.crops.at(0)->StorageStack.get();
-    }
+    StackHandler* TableOf(const CropContainerInteraction& c) { return c.crops.at(0)->StorageStack.get(); }
     float Pose() { return player->targetAnim->GetFloat("actionIndex"); }
     void StandIn(const CropContainerInteraction& c) { PlacePlayer(c.transform().position()); }
     void LeaveFields() { PlacePlayer(c_away); }
@@ -203,7 +203,8 @@ TEST_F(CellCropFieldsTest, AFarmingHelpersStageIsTakenOnEntryAndAFieldWithoutHel
     EXPECT_FALSE(player->seedingSack->activeSelf());
     EXPECT_FALSE(player->inCrop);
     int lines = 0;
-    for (const auto& l : engine::Debug::captured()) lines += l.text.find("CropContainerInteraction.farmer") != std::string::npos;
+    for (const auto& l : engine::Debug::captured())
+        lines += l.text.find("CropContainerInteraction.farmer") != std::string::npos;
     EXPECT_EQ(lines, 1) << "one line however often the player stands there";
 }
 
