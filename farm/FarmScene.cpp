@@ -19,9 +19,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "farm/CellCropFieldsScene.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/CropSaver.h"
 #include "farm/DatePalmsScene.h"
+#include "farm/GuidePathScene.h"
 #include "farm/OliveTreesScene.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -228,6 +230,8 @@ void BuildFarmScene(engine::World& world, const FarmLayout& layout, GameManager&
     BuildPlayer(world, layout, hub, *stick);
     ShowStackOnHud(world, hub);
     BuildCropFields(world, layout, hub);
+    BuildCellCropFields(world, layout, hub);
+    BuildGuidePath(world, layout, hub);
     BuildDatePalms(world, layout, hub);
     BuildOliveTrees(world, layout);
     BuildTransferZones(world, layout, hub);

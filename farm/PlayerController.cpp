@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "farm/ColliderExtensions.h"
 #include "farm/FarmSaves.h"
 #include "farm/StackHandler.h"
@@ -117,6 +118,17 @@ void PlayerController::Awake() {
     m_RigidBody = GetComponent<engine::Rigidbody>();
     m_PlayerStack = GetComponent<StackHandler>();
     m_Customizations = gameObject().GetComponentByTypeName("PlayerCustomizations");
+    // The hammer swing's animation events: the head comes down again, and the swing ends.
+    RegisterMethod("HammerStrike", [this] {
+        engine::GameObject* h = hammer.get();
+        engine::Collider* head = h ? h->GetComponent<engine::Collider>() : nullptr;
+        if (!head || !h->activeSelf()) return;
+        head->set_enabled(false);  // a fresh contact with whatever the head is in
+        head->set_enabled(true);
+    });
+    RegisterMethod("HideHammer", [this] {
+        if (engine::GameObject* h = hammer.get()) h->SetActive(false);
+    });
 }
 
 void PlayerController::Start() {

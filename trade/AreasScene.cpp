@@ -29,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/CropFieldsScene.h"
+#include "farm/CropSaver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -326,6 +327,15 @@ const std::vector<mapArea>& BuyableAreaOrder() {
     return order;
 }
 
+// The areas that hold a crop field.
+static bool IsCropArea(mapArea a) {
+    using A = mapArea;
+    for (A crop : {A::cornArea2, A::wheatArea1, A::cornArea3, A::wheatArea2, A::cabbageArea1, A::cabbageArea2,
+                   A::waterMelonArea1, A::tomatoArea1})
+        if (a == crop) return true;
+    return false;
+}
+
 void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     if (!hub.autoHerdManager)
         hub.autoHerdManager = world.CreateGameObject("AutoHerdTracker")->AddComponent<AutoHerdTracker>();
@@ -373,6 +383,8 @@ void BuildAreasScene(engine::World& world, const FarmLayout& layout, GameManager
             world.Destroy(&zone);
         }
         manager->buyHandlers.push_back(handler);
+        if (IsCropArea(a))
+            if (CropSaver* crops = hub.cropSaver.get()) crops->CropsList.emplace_back(handler);
     }
     managerObject->SetActive(true);
 }
