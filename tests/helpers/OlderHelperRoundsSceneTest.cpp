@@ -164,4 +164,20 @@ TEST_F(OlderHelperRoundsSceneTest, ASwitchedOnHerderIsBookedWhileAnAnimalOfTheHe
     EXPECT_EQ(herders->taskData[0]->taskState, HerderHelperManager::TaskState::isProcessing);
 }
 
+TEST_F(OlderHelperRoundsSceneTest, ATroughFillerWhoseTableEmptiesIntoItOnTheWayStillDeliversTheFeed) {
+    Helper* corn = Find<Helper>("CornTroughHelper");
+    auto* trough = Find<FeedingArea>("CamelCornTrough");
+    ASSERT_TRUE(corn && trough);
+    trough->setAllCrops(12);
+    // Less than a load: the table's zone hands it all over before the helper reaches its point.
+    ASSERT_GT(corn->stackHandler->maxPickAmount, 2);
+    for (int i = 0; i < 2; ++i)
+        corn->cropTable->pushObj(hub->poolManager->getItem(ItemType::corn), 0, true, false, false);
+    corn->gameObject().SetActive(true);
+    for (int i = 0; i < 40 * 60 && trough->FeedCount() < 14; ++i) Frames(1);
+    EXPECT_EQ(trough->FeedCount(), 14);
+    EXPECT_EQ(corn->stackHandler->stackCount, 0);
+    EXPECT_EQ(corn->cropTable->stackCount, 0);
+}
+
 }  // namespace

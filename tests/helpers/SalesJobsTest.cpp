@@ -298,4 +298,24 @@ TEST_F(SalesJobsTest, TheCornShuttleWaitsForAFullLoadAtTheTableAndAnEmptyStackAt
     ASSERT_TRUE(StepUntil([&] { return h->stackHandler->stackCount == capacity; }, 30));
 }
 
+TEST_F(SalesJobsTest, TheSecondTrainsWorkerCarriesCowMilkAndLeavesTheFirstTrainsGoods) {
+    StackHandler* cow = milking->cowStack.get();
+    StackHandler* camel = milking->milkStack.get();
+    Want(trains->trainStackCow, 2);
+    Want(trains->trainStackSheepWool, 5);  // the train stays
+    Want(trains->trainStackMilk, 5);
+    Put(camel, ItemType::milkBottle, 2);
+    Put(cow, ItemType::milkCow, 2);
+    Helper* h = Switch("SalesWorkerTrain2");
+    auto* job = h->Job<Salerbehaviour>();
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->currentStack.get(), cow);
+    ASSERT_TRUE(StepUntil([&] { return trains->trainStackCow->stackCount == 2; }, 40));
+    ASSERT_TRUE(StepUntil([&] { return job->currTask == Task::free; }, 5));
+    Seconds(2);
+    EXPECT_EQ(camel->stackCount, 2);
+    EXPECT_EQ(trains->trainStackMilk->stackCount, 0);
+    EXPECT_EQ(Lines("\"Dream Team\""), 1);
+}
+
 }  // namespace
