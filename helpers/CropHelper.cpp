@@ -70,7 +70,9 @@ void CropHelper::onUpdate() {
 
 void CropHelper::CheckFeed() {
     if (missing_) return;
-    if (feedingManager->isEmptyFeedingAreaAvailable(cropHelperType) && pickStack->canPick()) {
+    // Feed the table's own zone handed over on the way counts too: the helper delivers it rather
+    // than resting with it while the table stands empty.
+    if (feedingManager->isEmptyFeedingAreaAvailable(cropHelperType) && (pickStack->canPick() || Carrying())) {
         GoTo(pickPoint);
         currTask = Helper::HelperTask::pickItem;
     } else {

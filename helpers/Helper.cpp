@@ -3,7 +3,6 @@
 #include "animals/ChickenAreaController.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
-#include "core/NotBuiltYet.h"
 #include "engine/Debug.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -18,6 +17,8 @@
 #include "helpers/CropHelper.h"
 #include "helpers/HerderBehaviour.h"
 #include "helpers/OstrichEggHelper.h"
+#include "helpers/Salerbehaviour.h"
+#include "helpers/StorerBehaviour.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ void Helper::setBehaviour() {
             break;
         case HelperType::saler:
         case HelperType::salerTrain2:
-            NotBuiltYet("Salerbehaviour (" + gameObject().name + " stands idle)");
-            return;
+            helperBehaviour = std::make_unique<Salerbehaviour>();
+            break;
         case HelperType::storer:
-            NotBuiltYet("StorerBehaviour (" + gameObject().name + " stands idle)");
-            return;
+            helperBehaviour = std::make_unique<StorerBehaviour>();
+            break;
         case HelperType::milker:
         case HelperType::datesHelper:
             return;

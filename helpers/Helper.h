@@ -9,6 +9,7 @@
 // 0.75 watering, 1 harvesting. "speed" is 1 while the agent has a path, else 0.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AnimalType.h"
 #include "core/ItemType.h"
@@ -48,6 +49,9 @@ class Helper : public engine::Component {
     engine::Ref<engine::GameObject> vacume;  // the egg collector's vacuum (optional)
     // The table a farmer loads its feed from (its pickPoint is where it stands to load).
     engine::Ref<StackHandler> cropTable;
+    // The product tables a sales worker may take from (camel, goat and cow milk, chicken eggs,
+    // wool, ostrich eggs; each worker uses those of its train).
+    std::vector<engine::Ref<StackHandler>> productTables;
 
     // Creates the job of the kind and enters it; kinds without a job get none.
     void setBehaviour();

@@ -47,12 +47,8 @@ class HelperHostTest : public helpers_test::HelperTestWorld {
 TEST_F(HelperHostTest, KindsWithoutAJobMoveNowhereAndLeaveTheAnimatorAlone) {
     struct Case {
         HelperType type;
-        const char* logged;  // what the host says once, if anything
     };
-    for (const Case& c :
-         {Case{HelperType::milker, nullptr}, Case{HelperType::datesHelper, nullptr},
-          Case{HelperType::saler, "Salerbehaviour"}, Case{HelperType::salerTrain2, "Salerbehaviour"},
-          Case{HelperType::storer, "StorerBehaviour"}}) {
+    for (const Case& c : {Case{HelperType::milker}, Case{HelperType::datesHelper}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         const float z = 3.0f * static_cast<float>(c.type);
         Helper* h = Host(c.type, {0, 0, z}, [&](Helper& host) { host.restPoint = PointAt({8, 0, z}); });
@@ -64,9 +60,6 @@ TEST_F(HelperHostTest, KindsWithoutAJobMoveNowhereAndLeaveTheAnimatorAlone) {
         EXPECT_FALSE(h->nvAgent->hasPath());
         EXPECT_EQ(AnimFloat(*h, "speed"), 0.7f);
         EXPECT_EQ(AnimFloat(*h, "actionIndex"), 0.3f);
-        if (c.logged) {
-            EXPECT_TRUE(Logged(c.logged));
-        }
     }
 }
 
