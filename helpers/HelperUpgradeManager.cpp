@@ -103,7 +103,7 @@ void Show(const std::vector<engine::Ref<engine::GameObject>>& list, size_t i, bo
 using HUM = HelperUpgradeManager;
 using Op = void (HUM::*)();
 
-// What the panel shows for a selection: title key and icons (-1: none).
+// What the panel shows for a selection: its title key, its two icons and its updater.
 struct PanelLook {
     int title;
     int speedIcon;
@@ -113,15 +113,24 @@ struct PanelLook {
 // Index 18 is sales helper 1's look. The ostrich egg helper (11) takes the two icons no other
 // kind uses.
 const PanelLook kLooks[HUM::kHelperCount + 1] = {
-    {0, 0, 0, &HUM::updateSaleHelperPanel},         {1, 2, 2, &HUM::updateCornCropHelperPanel},
-    {2, 1, 0, &HUM::updateShcamelHerdHelperPanel},  {2, 1, 1, &HUM::updateGoatHelperPanel},
-    {0, 0, 1, &HUM::updateSaleHelperPanel2},        {1, 2, 2, &HUM::updateWheatCropHelperPanel},
-    {1, 2, 4, &HUM::updateCabageCropHelperPanel},   {2, 1, 2, &HUM::updateDhHelperPanel},
-    {2, 1, 3, &HUM::updateCowHelperPanel},          {2, 1, 4, &HUM::updateSheepHelperPanel},
-    {2, 3, 5, &HUM::updateChickenHelperPanel},      {2, 3, 3, &HUM::updateOstrichHelperPanel},
-    {1, 2, 6, &HUM::updateWaterMelonCropHelperPanel}, {1, 3, 7, &HUM::updateDateHelperPanel},
-    {1, 2, 11, &HUM::updateTomatoHelperPanel},      {1, 2, 8, &HUM::updateOliveHelperPanel},
-    {1, 3, 10, &HUM::updateWheatNewHelperPanel},    {4, 2, 9, &HUM::updateHuntingHelperPanel},
+    {0, 0, 0, &HUM::updateSaleHelperPanel},
+    {1, 2, 2, &HUM::updateCornCropHelperPanel},
+    {2, 1, 0, &HUM::updateShcamelHerdHelperPanel},
+    {2, 1, 1, &HUM::updateGoatHelperPanel},
+    {0, 0, 1, &HUM::updateSaleHelperPanel2},
+    {1, 2, 2, &HUM::updateWheatCropHelperPanel},
+    {1, 2, 4, &HUM::updateCabageCropHelperPanel},
+    {2, 1, 2, &HUM::updateDhHelperPanel},
+    {2, 1, 3, &HUM::updateCowHelperPanel},
+    {2, 1, 4, &HUM::updateSheepHelperPanel},
+    {2, 3, 5, &HUM::updateChickenHelperPanel},
+    {2, 3, 3, &HUM::updateOstrichHelperPanel},
+    {1, 2, 6, &HUM::updateWaterMelonCropHelperPanel},
+    {1, 3, 7, &HUM::updateDateHelperPanel},
+    {1, 2, 11, &HUM::updateTomatoHelperPanel},
+    {1, 2, 8, &HUM::updateOliveHelperPanel},
+    {1, 3, 10, &HUM::updateWheatNewHelperPanel},
+    {4, 2, 9, &HUM::updateHuntingHelperPanel},
     {0, 0, 0, &HUM::updateSaleHelperPanel},
 };
 
@@ -133,10 +142,11 @@ struct KindSteps {
 const KindSteps kSteps[HUM::kHelperCount] = {
     {&HUM::upgradeSaleHelperSpeed, &HUM::upgradeSaleHelperSpeedWithAd, &HUM::upgradeSaleHelperCapacity,
      &HUM::upgradeSaleHelperCapacityWithAd, std::nullopt},
-    {&HUM::upgradeCornCropHelperSpeed, &HUM::upgradeCornCropHelperSpeedWithAd, &HUM::upgradeCornCropHelperCapacity,
-     &HUM::upgradeCornCropHelperCapacityWithAd, UpgradeID::cropHelper},
+    {&HUM::upgradeCornCropHelperSpeed, &HUM::upgradeCornCropHelperSpeedWithAd,
+     &HUM::upgradeCornCropHelperCapacity, &HUM::upgradeCornCropHelperCapacityWithAd, UpgradeID::cropHelper},
     {&HUM::upgradeShcamelHerdHelperSpeed, &HUM::upgradeShcamelHerdHelperSpeedWithAd,
-     &HUM::upgradeShcamelHerdHelperHerding, &HUM::upgradeShcamelHerdHelperHerdingWithAd, UpgradeID::herdingHelper},
+     &HUM::upgradeShcamelHerdHelperHerding, &HUM::upgradeShcamelHerdHelperHerdingWithAd,
+     UpgradeID::herdingHelper},
     {&HUM::upgradeGoatHelperSpeed, &HUM::upgradeGoatHelperSpeedWithAd, &HUM::upgradeGoatHelperHerding,
      &HUM::upgradeGoatHelperHerdingWithAd, UpgradeID::goatHelper},
     {&HUM::upgradeSaleHelperSpeed2, &HUM::upgradeSaleHelperSpeedWithAd2, &HUM::upgradeSaleHelperCapacity2,
@@ -146,28 +156,31 @@ const KindSteps kSteps[HUM::kHelperCount] = {
      &HUM::upgradeWheatCropHelperCapacity, &HUM::upgradeWheatCropHelperCapacityWithAd, UpgradeID::cropHelper},
     {&HUM::upgradeCabageCropHelperSpeed, &HUM::upgradeCabageCropHelperSpeedWithAd,
      &HUM::upgradeCabageCropHelperCapacity, &HUM::upgradeCabageCropHelperCapacityWithAd, std::nullopt},
-    {&HUM::upgradeDhCamelHelperSpeed, &HUM::upgradeDhCamelHelperSpeedWithAd, &HUM::upgradeDhCamelHelperHerding,
-     &HUM::upgradeDhCamelHelperHerdingWithAd, UpgradeID::DhCamelHerderHelper},
+    {&HUM::upgradeDhCamelHelperSpeed, &HUM::upgradeDhCamelHelperSpeedWithAd,
+     &HUM::upgradeDhCamelHelperHerding, &HUM::upgradeDhCamelHelperHerdingWithAd,
+     UpgradeID::DhCamelHerderHelper},
     {&HUM::upgradeCowHelperSpeed, &HUM::upgradeCowHelperSpeedWithAd, &HUM::upgradeCowHelperHerding,
      &HUM::upgradeCowHelperHerdingWithAd, UpgradeID::cowHerderHelper},
     {&HUM::upgradeSheepHelperSpeed, &HUM::upgradeSheepHelperSpeedWithAd, &HUM::upgradeSheepHelperHerding,
      &HUM::upgradeSheepHelperHerdingWithAd, UpgradeID::sheepHerderHelper},
-    {&HUM::upgradeChickenHelperSpeed, &HUM::upgradeChickenHelperSpeedWithAd, &HUM::upgradeChickenHelperCapacity,
-     &HUM::upgradeChickenHelperCapacityWithAd, UpgradeID::chickenEggHelper},
-    {&HUM::upgradeOstrichHelperSpeed, &HUM::upgradeOstrichHelperSpeedWithAd, &HUM::upgradeOstrichHelperCapacity,
-     &HUM::upgradeOstrichHelperCapacityWithAd, std::nullopt},
+    {&HUM::upgradeChickenHelperSpeed, &HUM::upgradeChickenHelperSpeedWithAd,
+     &HUM::upgradeChickenHelperCapacity, &HUM::upgradeChickenHelperCapacityWithAd,
+     UpgradeID::chickenEggHelper},
+    {&HUM::upgradeOstrichHelperSpeed, &HUM::upgradeOstrichHelperSpeedWithAd,
+     &HUM::upgradeOstrichHelperCapacity, &HUM::upgradeOstrichHelperCapacityWithAd, std::nullopt},
     {&HUM::upgradeWatermelonCropHelperSpeed, &HUM::upgradeWatermelonCropHelperSpeedWithAd,
-     &HUM::upgradeWatermelonCropHelperCapacity, &HUM::upgradeWatermelonCropHelperCapacityWithAd, std::nullopt},
+     &HUM::upgradeWatermelonCropHelperCapacity, &HUM::upgradeWatermelonCropHelperCapacityWithAd,
+     std::nullopt},
     {&HUM::upgradeDateHelperSpeed, &HUM::upgradeDateHelperSpeedWithAd, &HUM::upgradeDateHelperCapacity,
      &HUM::upgradeDateHelperCapacityWithAd, UpgradeID::dateHelper},
     {&HUM::upgradeTomatoHelperSpeed, &HUM::upgradeTomatoHelperSpeedWithAd, &HUM::upgradeTomatoHelperCapacity,
      &HUM::upgradeTomatoHelperCapacityWithAd, UpgradeID::tomatoCropHelper},
     {&HUM::upgradeOliveHelperSpeed, &HUM::upgradeOliveHelperSpeedWithAd, &HUM::upgradeOliveHelperCapacity,
      &HUM::upgradeOliveHelperCapacityWithAd, UpgradeID::oliveHelper},
-    {&HUM::upgradeWheatHelperNewSpeed, &HUM::upgradeWheatHelperNewSpeedWithAd, &HUM::upgradeWheatHelperCapacity,
-     &HUM::upgradeWheatHelperCapacityWithAd, UpgradeID::WheatCropHelper},
-    {&HUM::upgradeHuntingHelperSpeed, &HUM::upgradeHuntingHelperSpeedWithAd, &HUM::upgradeHuntingHelperCapacity,
-     &HUM::upgradeHuntingHelperCapacityWithAd, UpgradeID::huntingHelper},
+    {&HUM::upgradeWheatHelperNewSpeed, &HUM::upgradeWheatHelperNewSpeedWithAd,
+     &HUM::upgradeWheatHelperCapacity, &HUM::upgradeWheatHelperCapacityWithAd, UpgradeID::WheatCropHelper},
+    {&HUM::upgradeHuntingHelperSpeed, &HUM::upgradeHuntingHelperSpeedWithAd,
+     &HUM::upgradeHuntingHelperCapacity, &HUM::upgradeHuntingHelperCapacityWithAd, UpgradeID::huntingHelper},
 };
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& text) {
@@ -339,7 +352,6 @@ void HelperUpgradeManager::EnableAndDisableMilkingHelperHotspot() {
     tab->DisableAndEnableZone();
 }
 
-
 // --- the upgrade panel ---
 
 bool HelperUpgradeManager::ShortList(int index) {
@@ -348,7 +360,8 @@ bool HelperUpgradeManager::ShortList(int index) {
     if (!(shortListsSaid_ & bit)) {
         shortListsSaid_ |= bit;
         engine::Debug::LogError(fmt::format("{}: list {} has {} rows, fewer than two; its upgrades are shut",
-                                            HelpersUpgrades_DATA_JSON, kIndex[index].name, List(index).size()));
+                                            HelpersUpgrades_DATA_JSON, kIndex[index].name,
+                                            List(index).size()));
     }
     return true;
 }
@@ -374,10 +387,11 @@ void HelperUpgradeManager::MainUpgradeSetup(int helperIndex) {
 void HelperUpgradeManager::FillPanel(int index) {
     const HelperIndex& kind = kIndex[index];
     const States& list = List(index);
-    const Section speed{currentSpeedtxt, upgradeSpeedtxt,    speedxpReward,  activeSpeedAmountTXT,
-                        upgradeSpeedButton, adsButtonSpeed, maxSpeedButton, fillerSpeed};
-    const Section capacity{currentCapacitytxt,    upgradeCapacitytxt, capacityxpReward,  activeCapacityAmountTXT,
-                           upgradeCapacityButton, adsButtonCapacity,  maxCapacityButton, fillerCapacity};
+    const Section speed{currentSpeedtxt,    upgradeSpeedtxt, speedxpReward,  activeSpeedAmountTXT,
+                        upgradeSpeedButton, adsButtonSpeed,  maxSpeedButton, fillerSpeed};
+    const Section capacity{currentCapacitytxt,      upgradeCapacitytxt,    capacityxpReward,
+                           activeCapacityAmountTXT, upgradeCapacityButton, adsButtonCapacity,
+                           maxCapacityButton,       fillerCapacity};
     const Section herding{currentHerdingtxt,    upgradeHerdingtxt, herdingxpReward,  activeherdingAmountTXT,
                           upgradeHerdingButton, adsButtonHerding,  maxHerdingButton, fillerHerding};
     const Section& second = kind.herder ? herding : capacity;
@@ -416,7 +430,8 @@ void HelperUpgradeManager::FillPanel(int index) {
     };
     fill(
         speed, s, [](const StateValues& r) { return fmt::format("{}", r.speed); },
-        [](const StateValues& r) { return r.speedCost; }, [](const StateValues& r) { return r.speedRewardXP; });
+        [](const StateValues& r) { return r.speedCost; },
+        [](const StateValues& r) { return r.speedRewardXP; });
     const bool herder = kind.herder;
     fill(
         second, c, [herder](const StateValues& r) { return std::to_string(SecondValue(r, herder)); },
@@ -430,24 +445,60 @@ void HelperUpgradeManager::FillPanel(int index) {
         LogMissingOnce("GameManager.helperManager");
 }
 
-void HelperUpgradeManager::updateSaleHelperPanel() { FillPanel(0); }
-void HelperUpgradeManager::updateCornCropHelperPanel() { FillPanel(1); }
-void HelperUpgradeManager::updateShcamelHerdHelperPanel() { FillPanel(2); }
-void HelperUpgradeManager::updateGoatHelperPanel() { FillPanel(3); }
-void HelperUpgradeManager::updateSaleHelperPanel2() { FillPanel(4); }
-void HelperUpgradeManager::updateWheatCropHelperPanel() { FillPanel(5); }
-void HelperUpgradeManager::updateCabageCropHelperPanel() { FillPanel(6); }
-void HelperUpgradeManager::updateDhHelperPanel() { FillPanel(7); }
-void HelperUpgradeManager::updateCowHelperPanel() { FillPanel(8); }
-void HelperUpgradeManager::updateSheepHelperPanel() { FillPanel(9); }
-void HelperUpgradeManager::updateChickenHelperPanel() { FillPanel(10); }
-void HelperUpgradeManager::updateOstrichHelperPanel() { FillPanel(11); }
-void HelperUpgradeManager::updateWaterMelonCropHelperPanel() { FillPanel(12); }
-void HelperUpgradeManager::updateDateHelperPanel() { FillPanel(13); }
-void HelperUpgradeManager::updateTomatoHelperPanel() { FillPanel(14); }
-void HelperUpgradeManager::updateOliveHelperPanel() { FillPanel(15); }
-void HelperUpgradeManager::updateWheatNewHelperPanel() { FillPanel(16); }
-void HelperUpgradeManager::updateHuntingHelperPanel() { FillPanel(17); }
+void HelperUpgradeManager::updateSaleHelperPanel() {
+    FillPanel(0);
+}
+void HelperUpgradeManager::updateCornCropHelperPanel() {
+    FillPanel(1);
+}
+void HelperUpgradeManager::updateShcamelHerdHelperPanel() {
+    FillPanel(2);
+}
+void HelperUpgradeManager::updateGoatHelperPanel() {
+    FillPanel(3);
+}
+void HelperUpgradeManager::updateSaleHelperPanel2() {
+    FillPanel(4);
+}
+void HelperUpgradeManager::updateWheatCropHelperPanel() {
+    FillPanel(5);
+}
+void HelperUpgradeManager::updateCabageCropHelperPanel() {
+    FillPanel(6);
+}
+void HelperUpgradeManager::updateDhHelperPanel() {
+    FillPanel(7);
+}
+void HelperUpgradeManager::updateCowHelperPanel() {
+    FillPanel(8);
+}
+void HelperUpgradeManager::updateSheepHelperPanel() {
+    FillPanel(9);
+}
+void HelperUpgradeManager::updateChickenHelperPanel() {
+    FillPanel(10);
+}
+void HelperUpgradeManager::updateOstrichHelperPanel() {
+    FillPanel(11);
+}
+void HelperUpgradeManager::updateWaterMelonCropHelperPanel() {
+    FillPanel(12);
+}
+void HelperUpgradeManager::updateDateHelperPanel() {
+    FillPanel(13);
+}
+void HelperUpgradeManager::updateTomatoHelperPanel() {
+    FillPanel(14);
+}
+void HelperUpgradeManager::updateOliveHelperPanel() {
+    FillPanel(15);
+}
+void HelperUpgradeManager::updateWheatNewHelperPanel() {
+    FillPanel(16);
+}
+void HelperUpgradeManager::updateHuntingHelperPanel() {
+    FillPanel(17);
+}
 
 // --- purchases ---
 
@@ -458,7 +509,8 @@ void HelperUpgradeManager::Step(int index, Stat stat, bool withCoins) {
     if (!save || ShortList(index)) return;
     const HelperIndex& kind = kIndex[index];
     const States& list = List(index);
-    const int level = stat == Stat::speed ? std::invoke(kind.speedLevel, save) : std::invoke(kind.secondLevel, save);
+    const int level =
+        stat == Stat::speed ? std::invoke(kind.speedLevel, save) : std::invoke(kind.secondLevel, save);
     if (level >= static_cast<int>(list.size()) - 1) return;
     if (withCoins) {
         const StateValues& next = list[static_cast<size_t>(std::max(0, level + 1))];
@@ -514,86 +566,248 @@ void HelperUpgradeManager::ShowAd(void (HelperUpgradeManager::*reward)()) {
     });
 }
 
-void HelperUpgradeManager::MainSpeedUp() { Dispatch(Stat::speed, false, true); }
-void HelperUpgradeManager::MainCapacityUp() { Dispatch(Stat::second, false, true); }
-void HelperUpgradeManager::mainHerdingUp() { Dispatch(Stat::second, true, true); }
-void HelperUpgradeManager::MainSpeedUpWithAd() { Dispatch(Stat::speed, false, false); }
-void HelperUpgradeManager::MainCapacityUpWithAd() { Dispatch(Stat::second, false, false); }
-void HelperUpgradeManager::mainHerdingUpWithAd() { Dispatch(Stat::second, true, false); }
-void HelperUpgradeManager::UpgradeSpeedWithAd() { ShowAd(&HelperUpgradeManager::MainSpeedUpWithAd); }
-void HelperUpgradeManager::UpgradeCapacityWithAd() { ShowAd(&HelperUpgradeManager::MainCapacityUpWithAd); }
-void HelperUpgradeManager::UpgradeHerdingWithAd() { ShowAd(&HelperUpgradeManager::mainHerdingUpWithAd); }
+void HelperUpgradeManager::MainSpeedUp() {
+    Dispatch(Stat::speed, false, true);
+}
+void HelperUpgradeManager::MainCapacityUp() {
+    Dispatch(Stat::second, false, true);
+}
+void HelperUpgradeManager::mainHerdingUp() {
+    Dispatch(Stat::second, true, true);
+}
+void HelperUpgradeManager::MainSpeedUpWithAd() {
+    Dispatch(Stat::speed, false, false);
+}
+void HelperUpgradeManager::MainCapacityUpWithAd() {
+    Dispatch(Stat::second, false, false);
+}
+void HelperUpgradeManager::mainHerdingUpWithAd() {
+    Dispatch(Stat::second, true, false);
+}
+void HelperUpgradeManager::UpgradeSpeedWithAd() {
+    ShowAd(&HelperUpgradeManager::MainSpeedUpWithAd);
+}
+void HelperUpgradeManager::UpgradeCapacityWithAd() {
+    ShowAd(&HelperUpgradeManager::MainCapacityUpWithAd);
+}
+void HelperUpgradeManager::UpgradeHerdingWithAd() {
+    ShowAd(&HelperUpgradeManager::mainHerdingUpWithAd);
+}
 
 // The 72 per-kind steps, by helper index.
-void HelperUpgradeManager::upgradeSaleHelperSpeed() { Step(0, Stat::speed, true); }
-void HelperUpgradeManager::upgradeSaleHelperSpeedWithAd() { Step(0, Stat::speed, false); }
-void HelperUpgradeManager::upgradeSaleHelperCapacity() { Step(0, Stat::second, true); }
-void HelperUpgradeManager::upgradeSaleHelperCapacityWithAd() { Step(0, Stat::second, false); }
-void HelperUpgradeManager::upgradeCornCropHelperSpeed() { Step(1, Stat::speed, true); }
-void HelperUpgradeManager::upgradeCornCropHelperSpeedWithAd() { Step(1, Stat::speed, false); }
-void HelperUpgradeManager::upgradeCornCropHelperCapacity() { Step(1, Stat::second, true); }
-void HelperUpgradeManager::upgradeCornCropHelperCapacityWithAd() { Step(1, Stat::second, false); }
-void HelperUpgradeManager::upgradeShcamelHerdHelperSpeed() { Step(2, Stat::speed, true); }
-void HelperUpgradeManager::upgradeShcamelHerdHelperSpeedWithAd() { Step(2, Stat::speed, false); }
-void HelperUpgradeManager::upgradeShcamelHerdHelperHerding() { Step(2, Stat::second, true); }
-void HelperUpgradeManager::upgradeShcamelHerdHelperHerdingWithAd() { Step(2, Stat::second, false); }
-void HelperUpgradeManager::upgradeGoatHelperSpeed() { Step(3, Stat::speed, true); }
-void HelperUpgradeManager::upgradeGoatHelperSpeedWithAd() { Step(3, Stat::speed, false); }
-void HelperUpgradeManager::upgradeGoatHelperHerding() { Step(3, Stat::second, true); }
-void HelperUpgradeManager::upgradeGoatHelperHerdingWithAd() { Step(3, Stat::second, false); }
-void HelperUpgradeManager::upgradeSaleHelperSpeed2() { Step(4, Stat::speed, true); }
-void HelperUpgradeManager::upgradeSaleHelperSpeedWithAd2() { Step(4, Stat::speed, false); }
-void HelperUpgradeManager::upgradeSaleHelperCapacity2() { Step(4, Stat::second, true); }
-void HelperUpgradeManager::upgradeSaleHelperCapacityWithAd2() { Step(4, Stat::second, false); }
-void HelperUpgradeManager::upgradeWheatCropHelperSpeed() { Step(5, Stat::speed, true); }
-void HelperUpgradeManager::upgradeWheatCropHelperSpeedWithAd() { Step(5, Stat::speed, false); }
-void HelperUpgradeManager::upgradeWheatCropHelperCapacity() { Step(5, Stat::second, true); }
-void HelperUpgradeManager::upgradeWheatCropHelperCapacityWithAd() { Step(5, Stat::second, false); }
-void HelperUpgradeManager::upgradeCabageCropHelperSpeed() { Step(6, Stat::speed, true); }
-void HelperUpgradeManager::upgradeCabageCropHelperSpeedWithAd() { Step(6, Stat::speed, false); }
-void HelperUpgradeManager::upgradeCabageCropHelperCapacity() { Step(6, Stat::second, true); }
-void HelperUpgradeManager::upgradeCabageCropHelperCapacityWithAd() { Step(6, Stat::second, false); }
-void HelperUpgradeManager::upgradeDhCamelHelperSpeed() { Step(7, Stat::speed, true); }
-void HelperUpgradeManager::upgradeDhCamelHelperSpeedWithAd() { Step(7, Stat::speed, false); }
-void HelperUpgradeManager::upgradeDhCamelHelperHerding() { Step(7, Stat::second, true); }
-void HelperUpgradeManager::upgradeDhCamelHelperHerdingWithAd() { Step(7, Stat::second, false); }
-void HelperUpgradeManager::upgradeCowHelperSpeed() { Step(8, Stat::speed, true); }
-void HelperUpgradeManager::upgradeCowHelperSpeedWithAd() { Step(8, Stat::speed, false); }
-void HelperUpgradeManager::upgradeCowHelperHerding() { Step(8, Stat::second, true); }
-void HelperUpgradeManager::upgradeCowHelperHerdingWithAd() { Step(8, Stat::second, false); }
-void HelperUpgradeManager::upgradeSheepHelperSpeed() { Step(9, Stat::speed, true); }
-void HelperUpgradeManager::upgradeSheepHelperSpeedWithAd() { Step(9, Stat::speed, false); }
-void HelperUpgradeManager::upgradeSheepHelperHerding() { Step(9, Stat::second, true); }
-void HelperUpgradeManager::upgradeSheepHelperHerdingWithAd() { Step(9, Stat::second, false); }
-void HelperUpgradeManager::upgradeChickenHelperSpeed() { Step(10, Stat::speed, true); }
-void HelperUpgradeManager::upgradeChickenHelperSpeedWithAd() { Step(10, Stat::speed, false); }
-void HelperUpgradeManager::upgradeChickenHelperCapacity() { Step(10, Stat::second, true); }
-void HelperUpgradeManager::upgradeChickenHelperCapacityWithAd() { Step(10, Stat::second, false); }
-void HelperUpgradeManager::upgradeOstrichHelperSpeed() { Step(11, Stat::speed, true); }
-void HelperUpgradeManager::upgradeOstrichHelperSpeedWithAd() { Step(11, Stat::speed, false); }
-void HelperUpgradeManager::upgradeOstrichHelperCapacity() { Step(11, Stat::second, true); }
-void HelperUpgradeManager::upgradeOstrichHelperCapacityWithAd() { Step(11, Stat::second, false); }
-void HelperUpgradeManager::upgradeWatermelonCropHelperSpeed() { Step(12, Stat::speed, true); }
-void HelperUpgradeManager::upgradeWatermelonCropHelperSpeedWithAd() { Step(12, Stat::speed, false); }
-void HelperUpgradeManager::upgradeWatermelonCropHelperCapacity() { Step(12, Stat::second, true); }
-void HelperUpgradeManager::upgradeWatermelonCropHelperCapacityWithAd() { Step(12, Stat::second, false); }
-void HelperUpgradeManager::upgradeDateHelperSpeed() { Step(13, Stat::speed, true); }
-void HelperUpgradeManager::upgradeDateHelperSpeedWithAd() { Step(13, Stat::speed, false); }
-void HelperUpgradeManager::upgradeDateHelperCapacity() { Step(13, Stat::second, true); }
-void HelperUpgradeManager::upgradeDateHelperCapacityWithAd() { Step(13, Stat::second, false); }
-void HelperUpgradeManager::upgradeTomatoHelperSpeed() { Step(14, Stat::speed, true); }
-void HelperUpgradeManager::upgradeTomatoHelperSpeedWithAd() { Step(14, Stat::speed, false); }
-void HelperUpgradeManager::upgradeTomatoHelperCapacity() { Step(14, Stat::second, true); }
-void HelperUpgradeManager::upgradeTomatoHelperCapacityWithAd() { Step(14, Stat::second, false); }
-void HelperUpgradeManager::upgradeOliveHelperSpeed() { Step(15, Stat::speed, true); }
-void HelperUpgradeManager::upgradeOliveHelperSpeedWithAd() { Step(15, Stat::speed, false); }
-void HelperUpgradeManager::upgradeOliveHelperCapacity() { Step(15, Stat::second, true); }
-void HelperUpgradeManager::upgradeOliveHelperCapacityWithAd() { Step(15, Stat::second, false); }
-void HelperUpgradeManager::upgradeWheatHelperNewSpeed() { Step(16, Stat::speed, true); }
-void HelperUpgradeManager::upgradeWheatHelperNewSpeedWithAd() { Step(16, Stat::speed, false); }
-void HelperUpgradeManager::upgradeWheatHelperCapacity() { Step(16, Stat::second, true); }
-void HelperUpgradeManager::upgradeWheatHelperCapacityWithAd() { Step(16, Stat::second, false); }
-void HelperUpgradeManager::upgradeHuntingHelperSpeed() { Step(17, Stat::speed, true); }
-void HelperUpgradeManager::upgradeHuntingHelperSpeedWithAd() { Step(17, Stat::speed, false); }
-void HelperUpgradeManager::upgradeHuntingHelperCapacity() { Step(17, Stat::second, true); }
-void HelperUpgradeManager::upgradeHuntingHelperCapacityWithAd() { Step(17, Stat::second, false); }
+void HelperUpgradeManager::upgradeSaleHelperSpeed() {
+    Step(0, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeSaleHelperSpeedWithAd() {
+    Step(0, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeSaleHelperCapacity() {
+    Step(0, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeSaleHelperCapacityWithAd() {
+    Step(0, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeCornCropHelperSpeed() {
+    Step(1, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeCornCropHelperSpeedWithAd() {
+    Step(1, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeCornCropHelperCapacity() {
+    Step(1, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeCornCropHelperCapacityWithAd() {
+    Step(1, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeShcamelHerdHelperSpeed() {
+    Step(2, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeShcamelHerdHelperSpeedWithAd() {
+    Step(2, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeShcamelHerdHelperHerding() {
+    Step(2, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeShcamelHerdHelperHerdingWithAd() {
+    Step(2, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeGoatHelperSpeed() {
+    Step(3, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeGoatHelperSpeedWithAd() {
+    Step(3, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeGoatHelperHerding() {
+    Step(3, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeGoatHelperHerdingWithAd() {
+    Step(3, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeSaleHelperSpeed2() {
+    Step(4, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeSaleHelperSpeedWithAd2() {
+    Step(4, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeSaleHelperCapacity2() {
+    Step(4, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeSaleHelperCapacityWithAd2() {
+    Step(4, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeWheatCropHelperSpeed() {
+    Step(5, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeWheatCropHelperSpeedWithAd() {
+    Step(5, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeWheatCropHelperCapacity() {
+    Step(5, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeWheatCropHelperCapacityWithAd() {
+    Step(5, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeCabageCropHelperSpeed() {
+    Step(6, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeCabageCropHelperSpeedWithAd() {
+    Step(6, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeCabageCropHelperCapacity() {
+    Step(6, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeCabageCropHelperCapacityWithAd() {
+    Step(6, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeDhCamelHelperSpeed() {
+    Step(7, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeDhCamelHelperSpeedWithAd() {
+    Step(7, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeDhCamelHelperHerding() {
+    Step(7, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeDhCamelHelperHerdingWithAd() {
+    Step(7, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeCowHelperSpeed() {
+    Step(8, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeCowHelperSpeedWithAd() {
+    Step(8, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeCowHelperHerding() {
+    Step(8, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeCowHelperHerdingWithAd() {
+    Step(8, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeSheepHelperSpeed() {
+    Step(9, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeSheepHelperSpeedWithAd() {
+    Step(9, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeSheepHelperHerding() {
+    Step(9, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeSheepHelperHerdingWithAd() {
+    Step(9, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeChickenHelperSpeed() {
+    Step(10, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeChickenHelperSpeedWithAd() {
+    Step(10, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeChickenHelperCapacity() {
+    Step(10, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeChickenHelperCapacityWithAd() {
+    Step(10, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeOstrichHelperSpeed() {
+    Step(11, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeOstrichHelperSpeedWithAd() {
+    Step(11, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeOstrichHelperCapacity() {
+    Step(11, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeOstrichHelperCapacityWithAd() {
+    Step(11, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeWatermelonCropHelperSpeed() {
+    Step(12, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeWatermelonCropHelperSpeedWithAd() {
+    Step(12, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeWatermelonCropHelperCapacity() {
+    Step(12, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeWatermelonCropHelperCapacityWithAd() {
+    Step(12, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeDateHelperSpeed() {
+    Step(13, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeDateHelperSpeedWithAd() {
+    Step(13, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeDateHelperCapacity() {
+    Step(13, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeDateHelperCapacityWithAd() {
+    Step(13, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeTomatoHelperSpeed() {
+    Step(14, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeTomatoHelperSpeedWithAd() {
+    Step(14, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeTomatoHelperCapacity() {
+    Step(14, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeTomatoHelperCapacityWithAd() {
+    Step(14, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeOliveHelperSpeed() {
+    Step(15, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeOliveHelperSpeedWithAd() {
+    Step(15, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeOliveHelperCapacity() {
+    Step(15, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeOliveHelperCapacityWithAd() {
+    Step(15, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeWheatHelperNewSpeed() {
+    Step(16, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeWheatHelperNewSpeedWithAd() {
+    Step(16, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeWheatHelperCapacity() {
+    Step(16, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeWheatHelperCapacityWithAd() {
+    Step(16, Stat::second, false);
+}
+void HelperUpgradeManager::upgradeHuntingHelperSpeed() {
+    Step(17, Stat::speed, true);
+}
+void HelperUpgradeManager::upgradeHuntingHelperSpeedWithAd() {
+    Step(17, Stat::speed, false);
+}
+void HelperUpgradeManager::upgradeHuntingHelperCapacity() {
+    Step(17, Stat::second, true);
+}
+void HelperUpgradeManager::upgradeHuntingHelperCapacityWithAd() {
+    Step(17, Stat::second, false);
+}

@@ -45,7 +45,8 @@ void HelpersHiringInAppWindow::UpdatePanel(int i) {
         if (const std::string* sprite = At(helperSprites, i)) icon->spriteId = *sprite;
     if (AdjustLocalizedText* title = titletext.get())
         if (const std::string* key = At(titleTexts, i))
-            if (GameLocalization* loc = GameLocalization::instance.get()) title->AdjustText(loc->GetLocalizedString(*key));
+            if (GameLocalization* loc = GameLocalization::instance.get())
+                title->AdjustText(loc->GetLocalizedString(*key));
     UpgradeTab* tab = upgrade.get();
     if (!tab) return;
     const UpgradeID id = tab->itemID;
@@ -130,7 +131,8 @@ bool HelpersHiringInAppWindow::IsSaleHelper3Hired() {
     return StillRuns(kEndTimeKey3, endTimeHelper3);
 }
 
-void HelpersHiringInAppWindow::StoreEnd(const std::string& key, engine::DateTime& end, int durationInSeconds) {
+void HelpersHiringInAppWindow::StoreEnd(const std::string& key, engine::DateTime& end,
+                                        int durationInSeconds) {
     end = TimeDifferenceManager::UtcNow().AddSeconds(durationInSeconds);
     engine::PlayerPrefs::SetString(key, end.ToCultureText());
 }

@@ -34,7 +34,8 @@ void HelpersHiringWindow::UpdatePanel(int i) {
         if (const std::string* sprite = At(helperSprites, i)) icon->spriteId = *sprite;
     if (AdjustLocalizedText* title = titletext.get())
         if (const std::string* key = At(titleTexts, i))
-            if (GameLocalization* loc = GameLocalization::instance.get()) title->AdjustText(loc->GetLocalizedString(*key));
+            if (GameLocalization* loc = GameLocalization::instance.get())
+                title->AdjustText(loc->GetLocalizedString(*key));
 }
 
 void HelpersHiringWindow::BuyButtonClick() {

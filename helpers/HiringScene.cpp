@@ -209,8 +209,8 @@ engine::GameObject* Popup(Assets::Brimvale::Scripts::UI::Window& window) {
 
 // A button that runs op on target, found again by handle when pressed.
 template <class T>
-engine::GameObject* Button(engine::World& world, const std::string& name, engine::GameObject& parent, T& target,
-                           void (T::*op)()) {
+engine::GameObject* Button(engine::World& world, const std::string& name, engine::GameObject& parent,
+                           T& target, void (T::*op)()) {
     engine::GameObject* go = UiObject(world, name, parent);
     go->AddComponent<engine::Image>()->spriteId = name;
     engine::Ref<T> ref(&target);
@@ -226,16 +226,16 @@ engine::Text* TextObject(engine::World& world, const std::string& name, engine::
 
 // Icons and titles of the hiring windows by ring index: the 18 helper indices, then sales helper 3.
 const char* const kHireSprites[] = {
-    "helper_sales1",      "helper_corn",        "helper_camel_herder", "helper_goat_herder",
-    "helper_sales2",      "helper_wheat",       "helper_cabbage",      "helper_dhcamel_herder",
-    "helper_cow_herder",  "helper_sheep_herder", "helper_chicken_egg", "helper_ostrich_egg",
-    "helper_watermelon",  "helper_date",        "helper_tomato",       "helper_olive",
-    "helper_wheat_field", "helper_hunting",     "helper_sales3"};
+    "helper_sales1",      "helper_corn",         "helper_camel_herder", "helper_goat_herder",
+    "helper_sales2",      "helper_wheat",        "helper_cabbage",      "helper_dhcamel_herder",
+    "helper_cow_herder",  "helper_sheep_herder", "helper_chicken_egg",  "helper_ostrich_egg",
+    "helper_watermelon",  "helper_date",         "helper_tomato",       "helper_olive",
+    "helper_wheat_field", "helper_hunting",      "helper_sales3"};
 const char* const kHireTitles[] = {
-    "HireSalesHelper1",  "HireCornHelper",    "HireCamelHerder",      "HireGoatHerder",
-    "HireSalesHelper2",  "HireWheatHelper",   "HireCabbageHelper",    "HireDhCamelHerder",
-    "HireCowHerder",     "HireSheepHerder",   "HireChickenEggHelper", "HireOstrichEggHelper",
-    "HireWatermelonHelper", "HireDateHelper", "HireTomatoHelper",     "HireOliveHelper",
+    "HireSalesHelper1",     "HireCornHelper",    "HireCamelHerder",      "HireGoatHerder",
+    "HireSalesHelper2",     "HireWheatHelper",   "HireCabbageHelper",    "HireDhCamelHerder",
+    "HireCowHerder",        "HireSheepHerder",   "HireChickenEggHelper", "HireOstrichEggHelper",
+    "HireWatermelonHelper", "HireDateHelper",    "HireTomatoHelper",     "HireOliveHelper",
     "HireWheatFieldHelper", "HireHuntingHelper", "HireSalesHelper3"};
 
 template <class W>
@@ -258,7 +258,8 @@ void BuildHiringWindow(engine::World& world, Assets::Brimvale::Scripts::UI::Help
     Button(world, "CloseButton", popup, window, &W::CloseWindow);
 }
 
-void BuildSalesHiringWindow(engine::World& world, Assets::Brimvale::Scripts::UI::HelpersHiringInAppWindow& window) {
+void BuildSalesHiringWindow(engine::World& world,
+                            Assets::Brimvale::Scripts::UI::HelpersHiringInAppWindow& window) {
     using W = Assets::Brimvale::Scripts::UI::HelpersHiringInAppWindow;
     engine::GameObject& popup = *Popup(window);
     IconAndTitle(world, window, popup);
@@ -283,7 +284,8 @@ void BuildUpgradePanel(engine::World& world, Assets::Brimvale::Scripts::UI::Help
     engine::GameObject* title = UiObject(world, "Title", popup);
     title->AddComponent<engine::Text>();
     m.tileHelpers = title->AddComponent<AdjustLocalizedText>();
-    m.helperTitles = {"HelperTitleSales", "HelperTitleFarming", "HelperTitleAnimals", "", "HelperTitleHunting"};
+    m.helperTitles = {"HelperTitleSales", "HelperTitleFarming", "HelperTitleAnimals", "",
+                      "HelperTitleHunting"};
     for (int i = 0; i < 4; ++i) m.helperRendersSpeed.push_back("helper_speed_" + std::to_string(i));
     for (int i = 0; i < 12; ++i) m.helperRendersCapacity.push_back("helper_capacity_" + std::to_string(i));
     for (int i = 0; i < 5; ++i) m.helperRendersHerding.push_back("helper_herding_" + std::to_string(i));

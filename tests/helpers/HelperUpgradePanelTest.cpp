@@ -1,19 +1,19 @@
 // The helper upgrade panel and its purchases in the farm as the scene builders make it: what the
 // panel shows for a kind and its saved levels, and what a step for coins changes.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/GameWindow.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "farm/playerHerdControl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include "farm/playerHerdControl.h"
 #include "helpers/HelperUpgradeWindow.h"
 #include "tests/helpers/HiringTestWorld.h"
 #include "trade/NotEnoughCoinWindow.h"
@@ -225,7 +225,8 @@ TEST_F(ShortListTest, AKindWithFewerThanTwoRowsShowsItsTopAndBuysNothing) {
     EXPECT_EQ(save->capacityCHelperUp(), 0);
     EXPECT_EQ(save->coin(), 1000000);
     int lines = 0;
-    for (const auto& l : engine::Debug::captured()) lines += l.text.find("list cornCropHelper has 1 rows") != std::string::npos;
+    for (const auto& l : engine::Debug::captured())
+        lines += l.text.find("list cornCropHelper has 1 rows") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

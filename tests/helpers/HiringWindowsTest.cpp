@@ -48,10 +48,13 @@ class HiringWindowsTest : public helpers_test::HiringTestWorld {
     }
     int Played(const std::string& clip) {
         int n = 0;
-        for (const auto& r : engine::Audio::Get().journal()) n += r.op == "PlayOneShot" && r.clip == clip ? 1 : 0;
+        for (const auto& r : engine::Audio::Get().journal())
+            n += r.op == "PlayOneShot" && r.clip == clip ? 1 : 0;
         return n;
     }
-    static std::string Caption(UpgradeTab& t) { return t.text->gameObject().GetComponent<engine::Text>()->text; }
+    static std::string Caption(UpgradeTab& t) {
+        return t.text->gameObject().GetComponent<engine::Text>()->text;
+    }
     void Price(UpgradeID id, int price) {
         for (auto& row : hub->upgradeManager->upgrades.upgradesList)
             if (row.upgradeID == id) row.itemPrice = price;
