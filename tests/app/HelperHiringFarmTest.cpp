@@ -186,6 +186,14 @@ TEST_F(HelperHiringFarmTest, OnlyARaisedCapacityOrHerdingLevelReportsItsMission)
     EXPECT_EQ(save->herdingGHelperUp(), 5);
     EXPECT_FALSE(goat->isCompleted);
     EXPECT_EQ(Count("Rv:Helper Herding Upgrade"), 1);
+
+    // The first sales helper's panel seen through the third one's ring: the event and nothing else.
+    table->MainUpgradeSetup(18);
+    const int coins = save->coin();
+    table->MainCapacityUp();
+    EXPECT_EQ(Count("Vccoin:Helper Stacking Upgrade"), events + 3);
+    EXPECT_EQ(save->coin(), coins);
+    EXPECT_EQ(save->capacitySHelperUp(), 0);
 }
 
 TEST_F(HelperHiringFarmTest, ThePanelsAdvertisementRaisesTheSelectionFoundWhenTheRewardArrives) {

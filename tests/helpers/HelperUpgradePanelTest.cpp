@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/AdjustLocalizedText.h"
 #include "core/GameWindow.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
@@ -102,10 +103,13 @@ TEST_F(HelperUpgradePanelTest, HerdersShowTheHerdingSectionAndOtherKindsTheCapac
     EXPECT_EQ(T(table->currentHerdingtxt), std::to_string(List(2)[3].herding));
     EXPECT_EQ(T(table->activeherdingAmountTXT), std::to_string(List(2)[4].herdingCost));
     EXPECT_EQ(table->herdingImage->spriteId, "helper_herding_0");
+    auto title = [&] { return table->tileHelpers->gameObject().GetComponent<engine::Text>()->text; };
+    EXPECT_EQ(title(), "Animal helper");
     table->MainUpgradeSetup(1);
     EXPECT_TRUE(Shown(table->capacityTab));
     EXPECT_FALSE(Shown(table->herdingTab));
     EXPECT_EQ(table->capacityImage->spriteId, "helper_capacity_2");
+    EXPECT_EQ(title(), "Farm helper");
     // The ostrich egg helper takes the icons no other kind uses.
     table->MainUpgradeSetup(11);
     EXPECT_EQ(table->speedImage->spriteId, "helper_speed_3");
