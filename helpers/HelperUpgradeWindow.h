@@ -1,17 +1,13 @@
 #pragma once
-// The window of a hired helper's upgrade panel, opened by its hire tab's ring. The panel's rows
-// and purchases are not built yet.
-#include "core/NotBuiltYet.h"
+// The frame around a hired helper's upgrade panel, opened by its hire tab's ring once the helper
+// upgrade manager has filled the panel for the kind.
 #include "core/Window.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
 class HelperUpgradeWindow : public Window {
   public:
-    void Show() override {
-        NotBuiltYet("HelperUpgradeWindow: upgrade panel");
-        Window::Show();
-    }
+    void CloseHelperUpgradeWindow();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

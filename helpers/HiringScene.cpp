@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -105,7 +106,7 @@ struct TabSpec {
     HM::Tab HM::*tab;
     HM::Obj HM::*zone;
     UpgradeID id;
-    int index;  // helper index; sales helper 3 has none and uses its hire slot's neighbour 0
+    int index;  // helper index; sales helper 3 has none of the panel's and rings 18
     const char* point;
 };
 
@@ -117,7 +118,7 @@ const TabSpec kTabs[] = {
      "HireTab.dhCamelHerder"},
     {&HM::cowHerdingHelperTab, &HM::cowHerdingHelperZone, UpgradeID::cowHerderHelper, 8, "HireTab.cowHerder"},
     {&HM::sellingHelper1Tab, &HM::sellingHelper1Zone, UpgradeID::saleHelper, 0, "HireTab.salesHelper1"},
-    {&HM::sellingHelper3Tab, &HM::sellingHelper3Zone, UpgradeID::seller3, 0, "HireTab.salesHelper3"},
+    {&HM::sellingHelper3Tab, &HM::sellingHelper3Zone, UpgradeID::seller3, 18, "HireTab.salesHelper3"},
     {&HM::sellingHelper2Tab, &HM::sellingHelper2Zone, UpgradeID::saleHelper2, 4, "HireTab.salesHelper2"},
     {&HM::cornCropHelperTab, &HM::cornCropHelperZone, UpgradeID::cropHelper, 1, "HireTab.cornCropHelper"},
     {&HM::wheatCropHelperTab, &HM::wheatCropHelperZone, UpgradeID::cropHelper2, 5, "HireTab.wheatCropHelper"},
@@ -182,31 +183,168 @@ UpgradeTab* MakeTab(engine::World& world, engine::GameObject& root, const FarmLa
 // A window of the interface canvas, authored inactive, whose first child is its popup panel; one
 // per class.
 template <class T>
-void AddWindow(engine::World& world, const std::string& name) {
-    if (!world.FindObjectsOfType<T>(true).empty()) return;
+T* AddWindow(engine::World& world, const std::string& name) {
+    if (auto found = world.FindObjectsOfType<T>(true); !found.empty()) return found.front();
     engine::GameObject* canvas = world.FindPath("Canvas");
     engine::GameObject* go = world.CreateGameObject(name, canvas ? &canvas->transform() : nullptr);
     go->AddComponent<engine::RectTransform>();
-    go->AddComponent<T>();
+    T* window = go->AddComponent<T>();
     engine::GameObject* popup = world.CreateGameObject("Popup", &go->transform());
     popup->AddComponent<engine::RectTransform>();
     popup->AddComponent<engine::Image>()->spriteId = "panel";
     go->SetActive(false);
+    return window;
+}
+
+engine::GameObject* UiObject(engine::World& world, const std::string& name, engine::GameObject& parent) {
+    engine::GameObject* go = world.CreateGameObject(name, &parent.transform());
+    go->AddComponent<engine::RectTransform>();
+    return go;
+}
+
+engine::GameObject* Popup(Assets::Brimvale::Scripts::UI::Window& window) {
+    engine::Transform* popup = window.transform().Find("Popup");
+    return popup ? &popup->gameObject() : &window.gameObject();
+}
+
+// A button that runs op on target, found again by handle when pressed.
+template <class T>
+engine::GameObject* Button(engine::World& world, const std::string& name, engine::GameObject& parent,
+                           T& target, void (T::*op)()) {
+    engine::GameObject* go = UiObject(world, name, parent);
+    go->AddComponent<engine::Image>()->spriteId = name;
+    engine::Ref<T> ref(&target);
+    go->AddComponent<engine::Button>()->onClick.AddListener(&target, [ref, op] {
+        if (T* t = ref.get()) (t->*op)();
+    });
+    return go;
+}
+
+engine::Text* TextObject(engine::World& world, const std::string& name, engine::GameObject& parent) {
+    return UiObject(world, name, parent)->AddComponent<engine::Text>();
+}
+
+// Icons and titles of the hiring windows by ring index: the 18 helper indices, then sales helper 3.
+const char* const kHireSprites[] = {
+    "helper_sales1",      "helper_corn",         "helper_camel_herder", "helper_goat_herder",
+    "helper_sales2",      "helper_wheat",        "helper_cabbage",      "helper_dhcamel_herder",
+    "helper_cow_herder",  "helper_sheep_herder", "helper_chicken_egg",  "helper_ostrich_egg",
+    "helper_watermelon",  "helper_date",         "helper_tomato",       "helper_olive",
+    "helper_wheat_field", "helper_hunting",      "helper_sales3"};
+const char* const kHireTitles[] = {
+    "HireSalesHelper1",     "HireCornHelper",    "HireCamelHerder",      "HireGoatHerder",
+    "HireSalesHelper2",     "HireWheatHelper",   "HireCabbageHelper",    "HireDhCamelHerder",
+    "HireCowHerder",        "HireSheepHerder",   "HireChickenEggHelper", "HireOstrichEggHelper",
+    "HireWatermelonHelper", "HireDateHelper",    "HireTomatoHelper",     "HireOliveHelper",
+    "HireWheatFieldHelper", "HireHuntingHelper", "HireSalesHelper3"};
+
+template <class W>
+void IconAndTitle(engine::World& world, W& window, engine::GameObject& popup) {
+    window.iconImage = UiObject(world, "Icon", popup)->AddComponent<engine::Image>();
+    engine::GameObject* title = UiObject(world, "Title", popup);
+    title->AddComponent<engine::Text>();
+    window.titletext = title->AddComponent<AdjustLocalizedText>();
+    window.helperSprites.assign(std::begin(kHireSprites), std::end(kHireSprites));
+    window.titleTexts.assign(std::begin(kHireTitles), std::end(kHireTitles));
+}
+
+void BuildHiringWindow(engine::World& world, Assets::Brimvale::Scripts::UI::HelpersHiringWindow& window) {
+    using W = Assets::Brimvale::Scripts::UI::HelpersHiringWindow;
+    engine::GameObject& popup = *Popup(window);
+    IconAndTitle(world, window, popup);
+    window.priceText = TextObject(world, "Price", popup);
+    Button(world, "BuyButton", popup, window, &W::BuyButtonClick);
+    Button(world, "AdButton", popup, window, &W::AdBuyButtonClick);
+    Button(world, "CloseButton", popup, window, &W::CloseWindow);
+}
+
+void BuildSalesHiringWindow(engine::World& world,
+                            Assets::Brimvale::Scripts::UI::HelpersHiringInAppWindow& window) {
+    using W = Assets::Brimvale::Scripts::UI::HelpersHiringInAppWindow;
+    engine::GameObject& popup = *Popup(window);
+    IconAndTitle(world, window, popup);
+    engine::Ref<engine::GameObject> W::*groups[] = {&W::sellingHelper1Buttons, &W::sellingHelper2Buttons,
+                                                    &W::sellingHelper3Buttons};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* group = UiObject(world, "SalesHelper" + std::to_string(i + 1) + "Buttons", popup);
+        Button(world, "HireButton", *group, window, &W::BuyButtonClick);
+        Button(world, "AdButton", *group, window, &W::AdBuyButtonClick);
+        group->SetActive(false);
+        window.*(groups[i]) = group;
+    }
+    Button(world, "CloseButton", popup, window, &W::CloseWindow);
+}
+
+// The helper upgrade panel inside its window: title, a speed section and the capacity and herding
+// sections (one of them shown), each with its icon, texts, bar, buttons and top-level marker.
+void BuildUpgradePanel(engine::World& world, Assets::Brimvale::Scripts::UI::HelperUpgradeWindow& window,
+                       HelperUpgradeManager& m) {
+    using U = HelperUpgradeManager;
+    engine::GameObject& popup = *Popup(window);
+    engine::GameObject* title = UiObject(world, "Title", popup);
+    title->AddComponent<engine::Text>();
+    m.tileHelpers = title->AddComponent<AdjustLocalizedText>();
+    m.helperTitles = {"HelperTitleSales", "HelperTitleFarming", "HelperTitleAnimals", "",
+                      "HelperTitleHunting"};
+    for (int i = 0; i < 4; ++i) m.helperRendersSpeed.push_back("helper_speed_" + std::to_string(i));
+    for (int i = 0; i < 12; ++i) m.helperRendersCapacity.push_back("helper_capacity_" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) m.helperRendersHerding.push_back("helper_herding_" + std::to_string(i));
+
+    struct Fields {
+        engine::Ref<engine::Image>& icon;
+        engine::Ref<engine::Text>&current, &next, &xp, &price;
+        engine::Ref<engine::GameObject>&buy, &ad, &max;
+        engine::Ref<engine::Image>& filler;
+    };
+    auto section = [&](const std::string& name, Fields f, void (U::*buy)(), void (U::*ad)()) {
+        engine::GameObject* go = UiObject(world, name, popup);
+        f.icon = UiObject(world, "Icon", *go)->AddComponent<engine::Image>();
+        f.current = TextObject(world, "CurrentTxt", *go);
+        f.next = TextObject(world, "UpgradeTxt", *go);
+        f.xp = TextObject(world, "XpTxt", *go);
+        auto* filler = UiObject(world, "Filler", *go)->AddComponent<engine::Image>();
+        filler->type = engine::ImageType::Filled;
+        f.filler = filler;
+        f.buy = Button(world, "UpgradeBtn", *go, m, buy);
+        engine::Text* price = TextObject(world, "PriceTxt", *f.buy.get());
+        price->isRightToLeftText = true;
+        f.price = price;
+        f.ad = Button(world, "AdBtn", *go, m, ad);
+        f.max = UiObject(world, "MaxBtn", *go);
+        return go;
+    };
+    section("SpeedSection",
+            {m.speedImage, m.currentSpeedtxt, m.upgradeSpeedtxt, m.speedxpReward, m.activeSpeedAmountTXT,
+             m.upgradeSpeedButton, m.adsButtonSpeed, m.maxSpeedButton, m.fillerSpeed},
+            &U::MainSpeedUp, &U::UpgradeSpeedWithAd);
+    m.capacityTab = section("CapacitySection",
+                            {m.capacityImage, m.currentCapacitytxt, m.upgradeCapacitytxt, m.capacityxpReward,
+                             m.activeCapacityAmountTXT, m.upgradeCapacityButton, m.adsButtonCapacity,
+                             m.maxCapacityButton, m.fillerCapacity},
+                            &U::MainCapacityUp, &U::UpgradeCapacityWithAd);
+    m.herdingTab = section("HerdingSection",
+                           {m.herdingImage, m.currentHerdingtxt, m.upgradeHerdingtxt, m.herdingxpReward,
+                            m.activeherdingAmountTXT, m.upgradeHerdingButton, m.adsButtonHerding,
+                            m.maxHerdingButton, m.fillerHerding},
+                           &U::mainHerdingUp, &U::UpgradeHerdingWithAd);
+    using W = Assets::Brimvale::Scripts::UI::HelperUpgradeWindow;
+    Button(world, "CloseButton", popup, window, &W::CloseHelperUpgradeWindow);
 }
 
 }  // namespace
 
 void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     using namespace Assets::Brimvale::Scripts::UI;
-    AddWindow<HelpersHiringWindow>(world, "HelpersHiringWindow");
-    AddWindow<HelpersHiringInAppWindow>(world, "HelpersHiringInAppWindow");
-    AddWindow<HelperUpgradeWindow>(world, "HelperUpgradeWindow");
+    BuildHiringWindow(world, *AddWindow<HelpersHiringWindow>(world, "HelpersHiringWindow"));
+    BuildSalesHiringWindow(world, *AddWindow<HelpersHiringInAppWindow>(world, "HelpersHiringInAppWindow"));
+    auto* upgradeWindow = AddWindow<HelperUpgradeWindow>(world, "HelperUpgradeWindow");
 
     engine::GameObject* root = world.CreateGameObject("Hiring");
 
     auto* table = world.CreateGameObject("HelperUpgradeManager", &root->transform())
                       ->AddComponent<HelperUpgradeManager>();
     hub.helperUpgradeManager = table;
+    BuildUpgradePanel(world, *upgradeWindow, *table);
     for (int i = 0; i < 3; ++i) {
         // A station's fences are shown and its floor dots hidden once its milking helper is offered.
         table->milkingFences.push_back(
