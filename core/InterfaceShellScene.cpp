@@ -338,8 +338,8 @@ engine::Toggle* AddSettingSwitch(World& w, const std::string& name, GameObject* 
     return toggle;
 }
 
-// The settings window's content below its language markers and the account button: the language
-// arrows, the three switches, the linked identity, the rate-us panel, the links and the version.
+// The settings window's content below its language markers: the language arrows, the three
+// switches, the rate-us panel, the community and support links, the account and the version.
 void BuildSettingsContent(World& w, GameObject* popup, SettingWindow* settings) {
     AddTableText(w, "EnglishText", settings->engBtn.get(), "English");
     AddTableText(w, "EnglishText", settings->engBtnFarmName.get(), "English");
@@ -363,7 +363,19 @@ void BuildSettingsContent(World& w, GameObject* popup, SettingWindow* settings) 
     settings->vibrateToggle = AddSettingSwitch(w, "VibrateToggle", popup, "Vibration", settings,
                                                &SettingWindow::ToggleVibration, settings->vibrateimage);
 
-    // The linked identity: a badge each, and the link buttons that lead to the account window.
+    GameObject* rate = UiObject(w, "RateUsPanel", popup);
+    AddTableText(w, "RateUsText", rate, "Rate us");
+    GameObject* later = UiObject(w, "NotNowBtn", rate);
+    later->AddComponent<engine::Image>()->spriteId = "NotNowBtn";
+    later->AddComponent<engine::Button>()->onClick.AddListener(rate, [rate] { rate->SetActive(false); });
+    rate->SetActive(false);
+    settings->rateUs = rate;
+    AddWindowButton(w, "RateUsBtn", popup, settings, &SettingWindow::OpenRateUs, "Rate us");
+    AddWindowButton(w, "CommunityBtn", popup, settings, &SettingWindow::JoinDiscord, "Join the community");
+    AddWindowButton(w, "SupportBtn", popup, settings, &SettingWindow::OpenCustomerSupport, "Support");
+    // The account: the way to secure the progress, the badge of the linked identity and the link
+    // buttons, which lead to the account window as well (past the terminal's nine digits).
+    AddWindowButton(w, "SaveProgressBtn", popup, settings, &SettingWindow::SaveProgressButton, "Save your progress");
     GameObject* account = UiObject(w, "Account", popup);
     settings->facebookLinked = UiObject(w, "FacebookLinked", account);
     settings->emailLinked = UiObject(w, "EmailLinked", account);
@@ -378,16 +390,6 @@ void BuildSettingsContent(World& w, GameObject* popup, SettingWindow* settings) 
     settings->deleteAccount = UiObject(w, "DeleteAccount", account);
     settings->deleteAccount->SetActive(false);
 
-    GameObject* rate = UiObject(w, "RateUsPanel", popup);
-    AddTableText(w, "RateUsText", rate, "Rate us");
-    GameObject* later = UiObject(w, "NotNowBtn", rate);
-    later->AddComponent<engine::Image>()->spriteId = "NotNowBtn";
-    later->AddComponent<engine::Button>()->onClick.AddListener(rate, [rate] { rate->SetActive(false); });
-    rate->SetActive(false);
-    settings->rateUs = rate;
-    AddWindowButton(w, "RateUsBtn", popup, settings, &SettingWindow::OpenRateUs, "Rate us");
-    AddWindowButton(w, "CommunityBtn", popup, settings, &SettingWindow::JoinDiscord, "Join the community");
-    AddWindowButton(w, "SupportBtn", popup, settings, &SettingWindow::OpenCustomerSupport, "Support");
     settings->versionCode = AddText(w, "VersionCode", popup);
     AddWindowButton(w, "CloseBtn", popup, settings, &SettingWindow::CloseSettingWindow);
 }
@@ -574,11 +576,6 @@ InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) 
     settings->arabBtn = UiObject(w, "ArabBtn", settingsPopup);
     settings->engBtnFarmName = UiObject(w, "EngBtnFarmName", settingsPopup);
     settings->arabBtnFarmname = UiObject(w, "ArabBtnFarmname", settingsPopup);
-    GameObject* saveProgress = UiObject(w, "SaveProgressBtn", settingsPopup);
-    saveProgress->AddComponent<engine::Image>()->spriteId = "SaveProgressBtn";
-    saveProgress->AddComponent<engine::Button>()->onClick.AddListener(settings,
-                                                                        [settings] { settings->SaveProgressButton(); });
-    AddTableText(w, "Label", saveProgress, "Save your progress");
     BuildSettingsContent(w, settingsPopup, settings);
 
     GameObject* profilePopup = nullptr;
