@@ -10,6 +10,7 @@
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/services/AttributionService.h"
 #include "platform/services/CloudAnalytics.h"
+#include "platform/services/UrlOpener.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ RunPlatform::RunPlatform() {
     platform::ReviewService::Configure(s.review);
     platform::AttributionService::Reset();
     platform::CloudAnalytics::Reset();
+    platform::UrlOpener::Reset();
 }
 
 RunPlatform::~RunPlatform() {

@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
+#include "platform/services/UrlOpener.h"
 
 namespace app {
 namespace {
@@ -229,7 +230,10 @@ int PlayInTerminal(const RunOptions& options, std::ostream& out) {
                 next = wall;  // fell behind: no catching up in a burst
             return true;
         };
+        // Links the player opens go to the desktop's own opener.
+        platform::UrlOpener::UseDesktopOpener(true);
         code = RunHeadless(options, lines, &hooks);
+        platform::UrlOpener::UseDesktopOpener(false);
     }
     // Stopped by a signal: the usual status for it, after the same saving as `q`.
     if (g_stop) code = 128 + static_cast<int>(g_stop);

@@ -8,6 +8,7 @@
 #include "backend/AttributionManager.h"
 #include "backend/CommercialAd.h"
 #include "backend/DeepLinkManager.h"
+#include "backend/FrontEndScene.h"
 #include "backend/InGameReview.h"
 #include "backend/LeaderboardScene.h"
 #include "backend/RemoteConfigHandler.h"
@@ -39,5 +40,6 @@ void BuildBackendScene(engine::World& world, const FarmLayout&, GameManager& hub
     BuildAdsWindows(world, world.FindPath("Canvas"));
     BuildLeaderboardWindows(world, world.FindPath("Canvas"));
     BuildAccountWindows(world, hub);
+    BuildFrontEndWindows(world, hub);
     hub.rateUs = world.CreateGameObject("InGameReview")->AddComponent<InGameReview>();
 }

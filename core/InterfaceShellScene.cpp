@@ -17,6 +17,7 @@
 #include "core/FireworksVfx.h"
 #include "core/GameLocalization.h"
 #include "core/GameWindow.h"
+#include "core/LocalizeStringEvent.h"
 #include "core/ObjectiveWindow.h"
 #include "core/RenderLayers.h"
 #include "core/SoundManager.h"
@@ -35,8 +36,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "goals/AchievementWindow.h"
 #include "goals/MissionsWindow.h"
 #include "goals/SeasonPassWindow.h"
@@ -300,6 +303,175 @@ void BuildHud(World& w, GameObject* popup, GameWindow* hud) {
     hud->tomatoCropTransform = point("TomatoField");
 }
 
+// A text that follows the string table by itself: it is set again after every language switch.
+engine::Text* AddTableText(World& w, const std::string& name, GameObject* parent, const std::string& key) {
+    engine::Text* t = AddText(w, name, parent, key);
+    auto* localized = t->gameObject().AddComponent<LocalizeStringEvent>();
+    localized->entryKey = key;
+    localized->OnUpdateString.Add(t, [t](const std::string& text) {
+        if (!text.empty()) t->text = text;
+    });
+    return t;
+}
+
+template <class T>
+GameObject* AddWindowButton(World& w, const std::string& name, GameObject* parent, T* window, void (T::*action)(),
+                            const std::string& labelKey = "") {
+    GameObject* go = UiObject(w, name, parent);
+    go->AddComponent<engine::Image>()->spriteId = name;
+    go->AddComponent<engine::Button>()->onClick.AddListener(window, [window, action] { (window->*action)(); });
+    if (!labelKey.empty()) AddTableText(w, "Label", go, labelKey);
+    return go;
+}
+
+// One switch of the settings window with its label and its "off" overlay.
+engine::Toggle* AddSettingSwitch(World& w, const std::string& name, GameObject* parent, const std::string& labelKey,
+                                 SettingWindow* settings, void (SettingWindow::*apply)(), engine::Ref<engine::Image>& overlay) {
+    GameObject* go = UiObject(w, name, parent);
+    go->AddComponent<engine::Image>()->spriteId = "switch";
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);
+    toggle->onValueChanged.AddListener(settings, [settings, apply](bool) { (settings->*apply)(); });
+    AddTableText(w, "Label", go, labelKey);
+    overlay = AddImage(w, "OffOverlay", go, "switch_off");
+    overlay->color = engine::Color(1, 1, 1, 0);
+    return toggle;
+}
+
+// The settings window's content below its language markers: the language arrows, the three
+// switches, the rate-us panel, the community and support links, the account and the version.
+void BuildSettingsContent(World& w, GameObject* popup, SettingWindow* settings) {
+    AddTableText(w, "EnglishText", settings->engBtn.get(), "English");
+    AddTableText(w, "EnglishText", settings->engBtnFarmName.get(), "English");
+    AddTableText(w, "ArabicText", settings->arabBtn.get(), "Arabic");
+    AddTableText(w, "ArabicText", settings->arabBtnFarmname.get(), "Arabic");
+
+    GameObject* language = UiObject(w, "Language", popup);
+    AddTableText(w, "LanguageText", language, "Language");
+    GameObject* previous = UiObject(w, "LanguagePrevBtn", language);
+    previous->AddComponent<engine::Image>()->spriteId = "arrow_left";
+    previous->AddComponent<engine::Button>()->onClick.AddListener(settings, [settings] { settings->SwitchLanguage(-1); });
+    GameObject* next = UiObject(w, "LanguageNextBtn", language);
+    next->AddComponent<engine::Image>()->spriteId = "arrow_right";
+    next->AddComponent<engine::Button>()->onClick.AddListener(settings, [settings] { settings->SwitchLanguage(1); });
+    settings->languages = {{SettingWindow::Languages::english, "flag_en"}, {SettingWindow::Languages::arabic, "flag_ar"}};
+
+    settings->soundToggle =
+        AddSettingSwitch(w, "SoundToggle", popup, "Sound", settings, &SettingWindow::ToggleSound, settings->soundimage);
+    settings->musicToggle =
+        AddSettingSwitch(w, "MusicToggle", popup, "Music", settings, &SettingWindow::ToggleMusic, settings->musicimage);
+    settings->vibrateToggle = AddSettingSwitch(w, "VibrateToggle", popup, "Vibration", settings,
+                                               &SettingWindow::ToggleVibration, settings->vibrateimage);
+
+    GameObject* rate = UiObject(w, "RateUsPanel", popup);
+    AddTableText(w, "RateUsText", rate, "Rate us");
+    GameObject* later = UiObject(w, "NotNowBtn", rate);
+    later->AddComponent<engine::Image>()->spriteId = "NotNowBtn";
+    later->AddComponent<engine::Button>()->onClick.AddListener(rate, [rate] { rate->SetActive(false); });
+    rate->SetActive(false);
+    settings->rateUs = rate;
+    AddWindowButton(w, "RateUsBtn", popup, settings, &SettingWindow::OpenRateUs, "Rate us");
+    AddWindowButton(w, "CommunityBtn", popup, settings, &SettingWindow::JoinDiscord, "Join the community");
+    AddWindowButton(w, "SupportBtn", popup, settings, &SettingWindow::OpenCustomerSupport, "Support");
+    // The account: the way to secure the progress, the badge of the linked identity and the link
+    // buttons, which lead to the account window as well (past the terminal's nine digits).
+    AddWindowButton(w, "SaveProgressBtn", popup, settings, &SettingWindow::SaveProgressButton, "Save your progress");
+    GameObject* account = UiObject(w, "Account", popup);
+    settings->facebookLinked = UiObject(w, "FacebookLinked", account);
+    settings->emailLinked = UiObject(w, "EmailLinked", account);
+    settings->appleLinked = UiObject(w, "AppleLinked", account);
+    for (GameObject* badge : {settings->facebookLinked.get(), settings->emailLinked.get(), settings->appleLinked.get()}) {
+        AddTableText(w, "LinkedText", badge, "Linked");
+        badge->SetActive(false);
+    }
+    settings->facebookBtn = AddWindowButton(w, "FacebookBtn", account, settings, &SettingWindow::SaveProgressButton);
+    settings->emailBtn = AddWindowButton(w, "EmailBtn", account, settings, &SettingWindow::SaveProgressButton);
+    settings->appleBtn = AddWindowButton(w, "AppleBtn", account, settings, &SettingWindow::SaveProgressButton);
+    settings->deleteAccount = UiObject(w, "DeleteAccount", account);
+    settings->deleteAccount->SetActive(false);
+
+    settings->versionCode = AddText(w, "VersionCode", popup);
+    AddWindowButton(w, "CloseBtn", popup, settings, &SettingWindow::CloseSettingWindow);
+}
+
+// The profile window's two panels: the characters with their skins, level, name and avatar; and
+// the choice of avatar pictures.
+void BuildProfileContent(World& w, GameObject* popup, ProfileWindow* profile) {
+    AddTableText(w, "TitleText", popup, "Profile");
+    const char* names[] = {"hadi", "hind", "Amir"};
+    const char* titles[] = {"Hadi", "Hind", "Amir"};
+    for (int c = 0; c < 3; ++c) {
+        ProfileWindow::Details details;
+        for (int k = 0; k < 3; ++k) {
+            details.SkinIcons.push_back(std::string(names[c]) + "_skin" + std::to_string(k) + "_icon");
+            details.mainSpriteSkin.push_back(std::string(names[c]) + "_skin" + std::to_string(k));
+        }
+        details.playerTitle = titles[c];
+        profile->playerDataToDisplay.push_back(details);
+    }
+
+    GameObject* first = UiObject(w, "ProfileFirstPopUp", popup);
+    profile->ProfileFirstPopUp = first;
+    GameObject* characters = UiObject(w, "Characters", first);
+    for (int c = 0; c < 3; ++c) {
+        GameObject* button = UiObject(w, std::string(titles[c]) + "Btn", characters);
+        button->AddComponent<engine::Image>()->spriteId = std::string(names[c]) + "_icon";
+        button->AddComponent<engine::Button>()->onClick.AddListener(profile, [profile, c] { profile->SetDetailsOnPanel(c); });
+        AddText(w, "Name", button, titles[c]);
+        GameObject* marker = UiObject(w, "Selected", button);
+        marker->SetActive(false);
+        profile->playerSelectedState.emplace_back(marker);
+        if (c == 2) profile->amirIcon = button;
+    }
+    GameObject* soon = UiObject(w, "CommingSoonIcon", characters);
+    soon->SetActive(false);
+    profile->commingSoonIcon = soon;
+
+    profile->mainImage = AddImage(w, "MainImage", first, "hadi_skin0");
+    profile->mainText = AddText(w, "MainText", first, "Hadi");
+    GameObject* skins = UiObject(w, "Skins", first);
+    for (int k = 0; k < 3; ++k) {
+        GameObject* button = UiObject(w, "Skin" + std::to_string(k) + "Btn", skins);
+        profile->skinsImages.emplace_back(button->AddComponent<engine::Image>());
+        button->AddComponent<engine::Button>()->onClick.AddListener(profile, [profile, k] { profile->SelectSkin(k); });
+        GameObject* marker = UiObject(w, "Selected", button);
+        marker->SetActive(false);
+        profile->skinSelectedState.emplace_back(marker);
+        if (k > 0) {
+            GameObject* lock = &AddImage(w, "skin" + std::to_string(k) + "Lock", button, "lock")->gameObject();
+            (k == 1 ? profile->skin1Lock : profile->skin2Lock) = lock;
+        }
+    }
+    profile->skinDescription = AddLocalizedText(w, "SkinDescription", first);
+    profile->skinDescription->gameObject().SetActive(false);
+    profile->selectButtton = AddWindowButton(w, "SelectBtn", first, profile, &ProfileWindow::SelectPlayer, "Select");
+    profile->selectButtton->SetActive(false);
+    for (int i = 0; i < 3; ++i) profile->clothsObjects.emplace_back(UiObject(w, "Cloth" + std::to_string(i), first));
+
+    profile->levelText = AddText(w, "LevelText", first);
+    GameObject* name = UiObject(w, "NameField", first);
+    name->AddComponent<engine::Text>();
+    auto* input = name->AddComponent<engine::InputField>();
+    input->onEndEdit.AddListener(profile, [profile](const std::string&) { profile->SaveName(); });
+    profile->NameField = input;
+    profile->mainImageFirstPopUp = AddImage(w, "AvatarImage", first, "avatar_0");
+    AddWindowButton(w, "ChangePictureBtn", first, profile, &ProfileWindow::OpenSecondPopUp, "Change picture");
+    AddWindowButton(w, "EditFarmNameBtn", first, profile, &ProfileWindow::EditFarmName, "Edit farm name");
+
+    GameObject* second = UiObject(w, "ProfileSecondPopUp", popup);
+    profile->ProfileSecondPopUp = second;
+    profile->mainImageSecondPopUp = AddImage(w, "AvatarImage", second, "avatar_0");
+    for (int i = 0; i < static_cast<int>(profile->playerData.profileImages.size()); ++i) {
+        GameObject* button = UiObject(w, "Picture" + std::to_string(i) + "Btn", second);
+        button->AddComponent<engine::Image>()->spriteId = profile->playerData.profileImages[static_cast<size_t>(i)];
+        button->AddComponent<engine::Button>()->onClick.AddListener(profile, [profile, i] { profile->SelectImage(i); });
+    }
+    AddWindowButton(w, "PicturesDoneBtn", second, profile, &ProfileWindow::OpenFirstPopUp);
+    second->SetActive(false);
+
+    AddWindowButton(w, "CloseBtn", popup, profile, &ProfileWindow::CloseProfileWindow);
+}
+
 // The first child of a window: the popup its contents go in.
 GameObject* PopupOf(engine::Component* window) {
     if (!window) return nullptr;
@@ -399,17 +571,17 @@ InterfaceShell BuildInterfaceShell(World& w, engine::Vector3 cameraRigPosition) 
 
     GameObject* settingsPopup = nullptr;
     auto* settings = AddWindow<SettingWindow>(w, canvas, "SettingWindow", &settingsPopup);
+    AddTableText(w, "TitleText", settingsPopup, "Settings");
     settings->engBtn = UiObject(w, "EngBtn", settingsPopup);
     settings->arabBtn = UiObject(w, "ArabBtn", settingsPopup);
     settings->engBtnFarmName = UiObject(w, "EngBtnFarmName", settingsPopup);
     settings->arabBtnFarmname = UiObject(w, "ArabBtnFarmname", settingsPopup);
-    GameObject* saveProgress = UiObject(w, "SaveProgressBtn", settingsPopup);
-    saveProgress->AddComponent<engine::Image>()->spriteId = "SaveProgressBtn";
-    saveProgress->AddComponent<engine::Button>()->onClick.AddListener(settings,
-                                                                        [settings] { settings->SaveProgressButton(); });
+    BuildSettingsContent(w, settingsPopup, settings);
 
-    auto* profile = AddWindow<ProfileWindow>(w, canvas, "ProfileWindow");
+    GameObject* profilePopup = nullptr;
+    auto* profile = AddWindow<ProfileWindow>(w, canvas, "ProfileWindow", &profilePopup);
     for (int i = 0; i < 6; ++i) profile->playerData.profileImages.push_back("avatar_" + std::to_string(i));
+    BuildProfileContent(w, profilePopup, profile);
 
     AddWindow<SpeedUpgradeWindow>(w, canvas, "SpeedUpgradeWindow");
     AddWindow<BarnOrdersWindow>(w, canvas, "BarnOrdersWindow");

@@ -51,6 +51,7 @@ bool LaunchSettings::Load(const std::filesystem::path& file) {
     take("bundleId", s.bundleId);
     take("storePageUrl", s.storePageUrl);
     take("communityUrl", s.communityUrl);
+    take("supportEmail", s.supportEmail);
     take("termsUrl", s.termsUrl);
     take("privacyUrl", s.privacyUrl);
     take("deepLinkHost", s.deepLinkHost);

@@ -11,6 +11,8 @@ struct LaunchSettings {
     // The application's store page: this address followed by the bundle id.
     std::string storePageUrl;
     std::string communityUrl;
+    // Where the players' feedback mail goes (the settings window's support button).
+    std::string supportEmail;
     std::string termsUrl;
     std::string privacyUrl;
     // The host a deep link into the game must carry.

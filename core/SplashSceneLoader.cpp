@@ -17,6 +17,7 @@
 #include "engine/ui/Screen.h"
 #include "platform/Reachability.h"
 #include "platform/content/ContentPacks.h"
+#include "platform/services/UrlOpener.h"
 
 namespace {
 
@@ -314,5 +315,5 @@ void SplashSceneLoader::Update() {
 }
 
 void SplashSceneLoader::OpenUrl(const std::string& url) {
-    engine::Debug::LogWarning("Opening links is not built yet: " + url + " was not opened");
+    platform::UrlOpener::Shared().Open(url);
 }

@@ -27,6 +27,7 @@
 #include "platform/content/ContentPacks.h"
 #include "platform/net/GameServer.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/UrlOpener.h"
 #include "tests/support/SourceDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -323,6 +324,12 @@ TEST_F(SplashSceneLoaderTest, VersionRule) {
             EXPECT_FALSE(DataWaitDone());
             EXPECT_EQ(w().activeScene(), 0);
             EXPECT_TRUE(loader->forceUpdatePopUp->activeSelf());
+            // Its update button leads to the game's store page.
+            platform::UrlOpener::Reset();
+            loader->OnUpdateButton();
+            ASSERT_EQ(platform::UrlOpener::Shared().opened().size(), 1u);
+            EXPECT_EQ(platform::UrlOpener::Shared().opened()[0],
+                      LaunchSettings::Current().storePageUrl + LaunchSettings::Current().bundleId);
         }
     }
 }
