@@ -16,6 +16,7 @@
 #include "core/ByProductDetails.h"
 #include "core/GameValues.h"
 #include "core/LevelUpRewards.h"
+#include "core/RewardChange.h"
 #include "core/StatesData.h"
 #include "core/mapArea.h"
 #include "engine/Component.h"
@@ -202,6 +203,8 @@ public:
     engine::Vector2 move;
     engine::Ref<engine::GameObject> levelUpAnimation, gameXpTrainAnim, freeSpin, newUpdateAnimal;
     std::vector<std::string> dailyRewardSprites;  // sprite ids
+    // The kinds the reward popups show; the popup filled last decides what the next one shows.
+    std::vector<RewardChange> rewardUpdateList;
     engine::DateTime expireTime;
     float notifyTimer = 0;
 

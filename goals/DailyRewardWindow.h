@@ -1,13 +1,10 @@
 #pragma once
-// The seven-day login reward window. Only the window is in place; its day cells and claim come
-// with the login rewards.
-#include "core/NotBuiltYet.h"
+// The seven-day login reward window: the seven day cells and the puzzle picture. The calendar
+// (DailyRewards) lays the cells out and opens it when a day is due.
 #include "core/Window.h"
 
 class DailyRewardWindow : public Assets::Brimvale::Scripts::UI::Window {
   public:
-    void Show() override {
-        NotBuiltYet("DailyRewardWindow: day cells and claim");
-        Window::Show();
-    }
+    // The close button: back to the HUD, which closes this window.
+    void CloseDailyRewardWindow();
 };

@@ -19,6 +19,7 @@
 #include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
 #include "goals/MissionsScene.h"
+#include "goals/RewardsScene.h"
 #include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
@@ -103,4 +104,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
 
     BuildTaskScene(world, hub);
     BuildGoalsXpScene(world, hub);
+    BuildRewardsScene(world, hub);
 }

@@ -17,6 +17,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
 #include "core/UIManager.h"
+#include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/store/PlayerPrefs.h"
@@ -47,6 +48,9 @@ class HudFarmWorld : public testing_support::TestWorld {
     }
     // Loads the farm and plays until play has begun and the HUD is open.
     void LoadFarm() {
+        // Today's login reward taken, so a player past the tutorial starts at the HUD.
+        if (!save->DailyDay() || save->DailyDay()->empty())
+            save->set_DailyDay(engine::DateTime::UtcNow().ToBinaryText());
         w().LoadSceneImmediate(1);
         Seconds(1.5);
         hub = GameManager::instance.get();

@@ -166,6 +166,9 @@ TEST(TerminalPty, ASecondStartShowsTheProgressTheFirstSaved) {
     }
     {
         PtyPlay play(80, 24, Play(dir));
+        // Past the tutorial a later start opens the login calendar; closing it leads to the HUD.
+        ASSERT_TRUE(play.WaitForText("Daily reward window", kFirstMinutes)) << play.screen().Text();
+        play.Send("\x1b");
         ASSERT_TRUE(play.WaitFor(InFarm, kFirstMinutes)) << play.screen().Text();
         EXPECT_EQ(Coins(play.screen()), coins) << play.screen().Text();
         EXPECT_EQ(play.raw().find("DOWNLOADING"), std::string::npos) << "the content pack was kept";

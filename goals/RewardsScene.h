@@ -1,0 +1,14 @@
+#pragma once
+// The farm scene's reward screens: the reward popup's blocks and row, the free-gift journey's
+// steps, the seven-day login calendar with its window, and the daily claim popup.
+namespace engine {
+class World;
+}
+class DailyRewards;
+class GameManager;
+
+// The calendar's reminder titles and texts in both languages, pairwise by index, from the strings
+// folder's "DailyRewardReminders" table; left empty (with a log line) when it cannot be read.
+void LoadDailyRewardReminders(DailyRewards& rewards);
+
+void BuildRewardsScene(engine::World& world, GameManager& hub);
