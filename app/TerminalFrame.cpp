@@ -1,5 +1,7 @@
 #include "app/TerminalFrame.h"
 
+#include "app/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -152,13 +154,14 @@ std::vector<std::string> Wrap(const std::string& text, int width) {
         std::string word = text.substr(i, j - i);
         const bool newline = j < text.size() && text[j] == '\n';
         i = j + (newline ? 1 : 0);
-        while (static_cast<int>(word.size()) > width) {
+        while (CodePointCount(word) > width) {
             if (!line.empty()) lines.push_back(line), line.clear();
-            lines.push_back(word.substr(0, width));
-            word = word.substr(width);
+            const size_t cut = Utf8Prefix(word, width);
+            lines.push_back(word.substr(0, cut));
+            word = word.substr(cut);
         }
         if (!word.empty()) {
-            if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width)
+            if (!line.empty() && CodePointCount(line) + 1 + CodePointCount(word) > width)
                 lines.push_back(line), line.clear();
             line += (line.empty() ? "" : " ") + word;
         }
@@ -218,8 +221,9 @@ void TerminalFrame::Resize(int width, int height) {
 }
 
 std::string TerminalFrame::Row(int y) const {
-    std::string row(width_, ' ');
-    for (int x = 0; x < width_; ++x) row[x] = at(x, y).ch;
+    std::string row;
+    row.reserve(static_cast<size_t>(width_));
+    for (int x = 0; x < width_; ++x) AppendUtf8(row, at(x, y).ch);
     return row;
 }
 
@@ -227,7 +231,7 @@ std::string TerminalFrame::ButtonPath(int n) const {
     return n >= 1 && n <= static_cast<int>(buttons_.size()) ? buttons_[n - 1] : std::string();
 }
 
-void TerminalFrame::Put(int x, int y, char ch, Color color, Use use) {
+void TerminalFrame::Put(int x, int y, char32_t ch, Color color, Use use) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const size_t i = static_cast<size_t>(y) * width_ + x;
     cells_[i] = {ch, color};
@@ -240,15 +244,15 @@ TerminalFrame::Use TerminalFrame::UseAt(int x, int y) const {
 }
 
 void TerminalFrame::Text(int x, int y, const std::string& text, Color color, int max_width) {
-    const int n = std::min<int>(static_cast<int>(text.size()), max_width);
-    for (int i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        Put(x + i, y, c < 32 ? ' ' : static_cast<char>(c), color);
+    size_t at = 0;
+    for (int i = 0; i < max_width && at < text.size(); ++i) {
+        const char32_t c = NextCodePoint(text, at);
+        Put(x + i, y, c < 32 || c == 127 ? U' ' : c, color);
     }
 }
 
 void TerminalFrame::Centred(int y, const std::string& text, Color color) {
-    const int n = std::min<int>(static_cast<int>(text.size()), width_);
+    const int n = std::min<int>(CodePointCount(text), width_);
     Text((width_ - n) / 2, y, text, color, n);
 }
 
@@ -451,7 +455,7 @@ void TerminalFrame::DrawMap(const engine::World& world, int top, int bottom) {
         if (!on_map(x, y)) return;
         const Use use = UseAt(x, y);
         if (use == Blocked) return;
-        const char was = at(x, y).ch;
+        const char32_t was = at(x, y).ch;
         if (use == Line && ((was == '-' && ch == '|') || (was == '|' && ch == '-') || was == '+')) ch = '+';
         Put(x, y, ch, color, Line);
     };
@@ -594,7 +598,7 @@ TerminalFrame::Rect TerminalFrame::PanelRect(const std::vector<PanelLine>& lines
                                              bool right) const {
     int inner = 0;
     for (const PanelLine& l : lines)
-        inner = std::max(inner, static_cast<int>(l.text.size()) + (l.button.empty() ? 0 : 4));
+        inner = std::max(inner, CodePointCount(l.text) + (l.button.empty() ? 0 : 4));
     Rect r;
     r.w = std::min(inner + 4, width_);
     r.h = std::min(static_cast<int>(lines.size()) + 2, bottom - top + 1);

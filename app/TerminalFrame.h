@@ -38,7 +38,7 @@ class TerminalFrame {
         Help
     };
     struct Cell {
-        char ch = ' ';
+        char32_t ch = U' ';  // one character of the text, so a letter of any script takes one cell
         Color color = Plain;
     };
     // A label of the map as drawn: its text starts at (x, y).
@@ -51,7 +51,7 @@ class TerminalFrame {
     int width() const { return width_; }
     int height() const { return height_; }
     const Cell& at(int x, int y) const { return cells_[static_cast<size_t>(y) * width_ + x]; }
-    std::string Row(int y) const;  // the characters only
+    std::string Row(int y) const;  // the characters only, UTF-8
 
     // Redraws everything from the world. The buttons shown with a digit are kept as scene paths
     // for ButtonPath.
@@ -80,7 +80,7 @@ class TerminalFrame {
         int x = 0, y = 0, w = 0, h = 0;
     };
 
-    void Put(int x, int y, char ch, Color color, Use use = Written);
+    void Put(int x, int y, char32_t ch, Color color, Use use = Written);
     void Text(int x, int y, const std::string& text, Color color, int max_width);
     Use UseAt(int x, int y) const;
     void Centred(int y, const std::string& text, Color color);

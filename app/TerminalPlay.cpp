@@ -1,10 +1,12 @@
 #include "app/TerminalPlay.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include "app/ShownWindow.h"
 #include "app/Snapshot.h"
 #include "app/TerminalFrame.h"
+#include "app/Utf8.h"
 #include "core/GameSavedDataManager.h"
 #include "engine/Debug.h"
 #include "engine/Fault.h"
@@ -58,6 +61,10 @@ void FlushSaves(engine::World& world) {
 class Screen {
   public:
     Screen() {
+        // The texts are UTF-8 (Arabic among them): the terminal is driven in a UTF-8 character set,
+        // the environment's when it is one. Only the character set: numbers keep the C locale.
+        const char* set = std::setlocale(LC_CTYPE, "");
+        if (!set || std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
         initscr();
         cbreak();
         noecho();
@@ -107,7 +114,15 @@ class Screen {
                                : A_BOLD;
                 // The last cell of the screen would scroll it.
                 if (y == frame.height() - 1 && x == frame.width() - 1) break;
-                addch(static_cast<chtype>(static_cast<unsigned char>(c.ch)) | attr);
+                if (c.ch < 0x80) {
+                    addch(static_cast<chtype>(c.ch) | attr);
+                } else {
+                    std::string bytes;
+                    AppendUtf8(bytes, c.ch);
+                    attron(attr);
+                    addnstr(bytes.c_str(), static_cast<int>(bytes.size()));
+                    attroff(attr);
+                }
             }
         }
         refresh();

@@ -7,6 +7,8 @@ find_package(CURL REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
+# The wide library: the terminal draws UTF-8 texts one character to a cell.
+set(CURSES_NEED_WIDE TRUE)
 find_package(Curses REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)

@@ -77,12 +77,11 @@ TEST(SettingsTerminalPty, TheSettingsButtonAndTheLanguageArrowTurnTheWindowToAra
         play.Read(0.5);
         EXPECT_TRUE(play.screen().Contains("Sound")) << play.screen().Text();
         play.Send(std::to_string(Digit(play.screen(), "Language next")));
-        // The terminal's own drawing garbles some Arabic letters; these words are clear of them:
-        // the title "الإعدادات" and the support button "الدعم".
-        ASSERT_TRUE(play.WaitFor([](const PtyPlay::Screen& s) { return s.Contains("إعدادات") && !s.Contains("Sound"); }, 5))
+        // Every letter is drawn: the title "الإعدادات" and the support button "الدعم" whole.
+        ASSERT_TRUE(play.WaitFor([](const PtyPlay::Screen& s) { return s.Contains("الإعدادات") && !s.Contains("Sound"); }, 5))
             << play.screen().Text();
         play.Read(0.5);
-        const int support = Digit(play.screen(), "دع");
+        const int support = Digit(play.screen(), "الدعم");
         ASSERT_GT(support, 0) << play.screen().Text();
         play.Send(std::to_string(support));
         play.Read(1.5);

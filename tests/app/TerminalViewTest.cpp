@@ -21,6 +21,7 @@
 #include "app/ShownWindow.h"
 #include "app/SplashScene.h"
 #include "app/TerminalFrame.h"
+#include "app/Utf8.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
@@ -362,6 +363,36 @@ TEST_F(TerminalFarmView, NoLabelRunsIntoAnotherOrCoversAThingAnywhereOnTheFarm) 
         }
     }
     EXPECT_EQ(frames_checked, 24);
+}
+
+// Arabic texts take one cell a letter: the panel's edges stay straight and every letter is drawn.
+TEST_F(TerminalFarmView, AnArabicTextTakesOneCellALetterAndKeepsThePanelsEdgesStraight) {
+    engine::GameObject* go = w().CreateGameObject("ArabicWindow", &w().FindPath("Canvas")->transform());
+    go->AddComponent<engine::RectTransform>();
+    auto* window = go->AddComponent<Window>();
+    engine::GameObject* popup = w().CreateGameObject("Popup", &go->transform());
+    const std::string title = "\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A";  // the settings title
+    engine::GameObject* t = w().CreateGameObject("Title", &popup->transform());
+    t->AddComponent<engine::Text>()->text = title + " " + title + " " + title + " " + title + " " + title;
+    window->canAnimate = false;
+    window->Show();
+    Frames(1);
+    app::TerminalFrame frame;
+    frame.Resize(44, 16);
+    frame.Draw(w());
+    ASSERT_TRUE(frame.windowShown());
+    int rows_with_title = 0;
+    std::set<int> right_edges;
+    for (int y = 0; y < frame.height(); ++y) {
+        const std::string row = frame.Row(y);
+        EXPECT_EQ(app::CodePointCount(row), frame.width()) << row;
+        if (row.find(title) == std::string::npos) continue;
+        ++rows_with_title;
+        right_edges.insert(app::CodePointCount(row.substr(0, row.rfind('|'))));
+    }
+    EXPECT_EQ(rows_with_title, 2) << "five titles wrap into two lines of a panel 38 wide";
+    EXPECT_EQ(right_edges.size(), 1u) << "the panel's right edge is straight";
+    window->Close();
 }
 
 TEST_F(TerminalFarmView, AWindowIsAPanelOfLabelledTextsAndNumberedButtonsThatScrollsAndEscapeAlwaysCloses) {

@@ -1,5 +1,7 @@
 #include "tests/support/VirtualTerminal.h"
 
+#include "app/Utf8.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -21,15 +23,15 @@ int Arg(const std::vector<int>& n, size_t i, int fallback) {
 }  // namespace
 
 VirtualTerminal::VirtualTerminal(int cols, int rows) : cols_(cols), rows_(rows) {
-    main_.lines.assign(rows_, std::string(cols_, ' '));
+    main_.lines.assign(rows_, std::u32string(cols_, U' '));
     alt_.lines = main_.lines;
     bottom_ = rows_ - 1;
 }
 
 void VirtualTerminal::Resize(int cols, int rows) {
     for (Screen* s : {&main_, &alt_}) {
-        s->lines.resize(rows, std::string(cols, ' '));
-        for (std::string& line : s->lines) line.resize(cols, ' ');
+        s->lines.resize(rows, std::u32string(cols, U' '));
+        for (std::u32string& line : s->lines) line.resize(cols, ' ');
     }
     cols_ = cols, rows_ = rows;
     top_ = 0, bottom_ = rows_ - 1;
@@ -37,24 +39,27 @@ void VirtualTerminal::Resize(int cols, int rows) {
 }
 
 std::string VirtualTerminal::Row(int y) const {
-    return y >= 0 && y < rows_ ? screen().lines[y] : std::string();
+    std::string row;
+    if (y >= 0 && y < rows_)
+        for (const char32_t c : screen().lines[y]) app::AppendUtf8(row, c);
+    return row;
 }
 
 std::string VirtualTerminal::Text() const {
     std::string all;
-    for (const std::string& line : screen().lines) all += line + "\n";
+    for (int y = 0; y < rows_; ++y) all += Row(y) + "\n";
     return all;
 }
 
 bool VirtualTerminal::Contains(std::string_view text) const {
-    for (const std::string& line : screen().lines)
-        if (line.find(text) != std::string::npos) return true;
+    for (int y = 0; y < rows_; ++y)
+        if (Row(y).find(text) != std::string::npos) return true;
     return false;
 }
 
 bool VirtualTerminal::Find(char ch, int& x, int& y) const {
     for (int r = 0; r < rows_; ++r)
-        if (const size_t c = screen().lines[r].find(ch); c != std::string::npos) {
+        if (const size_t c = screen().lines[r].find(static_cast<char32_t>(ch)); c != std::u32string::npos) {
             x = static_cast<int>(c), y = r;
             return true;
         }
@@ -70,7 +75,7 @@ void VirtualTerminal::ScrollUp(int top, int bottom, int n) {
     auto& lines = screen().lines;
     for (int i = 0; i < n; ++i) {
         lines.erase(lines.begin() + top);
-        lines.insert(lines.begin() + bottom, std::string(cols_, ' '));
+        lines.insert(lines.begin() + bottom, std::u32string(cols_, U' '));
     }
 }
 
@@ -78,7 +83,7 @@ void VirtualTerminal::ScrollDown(int top, int bottom, int n) {
     auto& lines = screen().lines;
     for (int i = 0; i < n; ++i) {
         lines.erase(lines.begin() + bottom);
-        lines.insert(lines.begin() + top, std::string(cols_, ' '));
+        lines.insert(lines.begin() + top, std::u32string(cols_, U' '));
     }
 }
 
@@ -90,12 +95,12 @@ void VirtualTerminal::LineFeed() {
         ++y_;
 }
 
-void VirtualTerminal::Put(char c) {
+void VirtualTerminal::Put(char32_t c) {
     if (wrap_pending_) {
         x_ = 0;
         LineFeed();
     }
-    std::string& line = screen().lines[y_];
+    std::u32string& line = screen().lines[y_];
     if (insert_) {
         line.insert(line.begin() + x_, c);
         line.resize(cols_);
@@ -125,8 +130,18 @@ void VirtualTerminal::Feed(std::string_view bytes) {
                     wrap_pending_ = false;
                 } else if (c == '\t') {
                     x_ = std::min(cols_ - 1, (x_ / 8 + 1) * 8);
-                } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
-                    Put(c);
+                } else if (const unsigned char b = static_cast<unsigned char>(c); b >= 0x80) {
+                    if (pending_left_ > 0 && (b & 0xC0) == 0x80) {
+                        pending_ = (pending_ << 6) | (b & 0x3F);
+                        if (--pending_left_ == 0) Put(pending_);
+                    } else {
+                        pending_left_ = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 0;
+                        pending_ = b & (0x3F >> pending_left_);
+                        if (pending_left_ == 0) Put(U'\uFFFD');
+                    }
+                } else if (b >= 0x20 && b != 0x7f) {
+                    pending_left_ = 0;
+                    Put(static_cast<char32_t>(b));
                 }
                 break;
             case State::Escape:
@@ -197,14 +212,14 @@ void VirtualTerminal::Feed(std::string_view bytes) {
 
 void VirtualTerminal::Csi(char final, const std::string& params, bool priv) {
     const std::vector<int> n = Numbers(params);
-    std::string& line = screen().lines[y_];
+    std::u32string& line = screen().lines[y_];
     if (priv) {
         if ((final == 'h' || final == 'l') && std::find(n.begin(), n.end(), 1049) != n.end()) {
             const bool on = final == 'h';
             if (on && !alternate_) {
                 saved_x_ = x_, saved_y_ = y_;
                 alternate_ = true;
-                alt_.lines.assign(rows_, std::string(cols_, ' '));
+                alt_.lines.assign(rows_, std::u32string(cols_, U' '));
             } else if (!on && alternate_) {
                 alternate_ = false;
                 x_ = saved_x_, y_ = saved_y_;

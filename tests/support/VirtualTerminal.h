@@ -2,7 +2,7 @@
 // A screen that understands what curses sends an xterm (cursor moves, erasing, scroll regions,
 // insert and delete, repeats, the alternate screen), so that a test through a pseudo-terminal can
 // read the screen a player sees rather than the stream of changes. Attributes and colours are
-// dropped; every byte from 0x20 up is one cell.
+// dropped; every character from 0x20 up (UTF-8) is one cell.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +28,9 @@ class VirtualTerminal {
 
   private:
     struct Screen {
-        std::vector<std::string> lines;
+        std::vector<std::u32string> lines;
     };
-    void Put(char c);
+    void Put(char32_t c);
     void LineFeed();
     void ScrollUp(int top, int bottom, int n);
     void ScrollDown(int top, int bottom, int n);
@@ -45,7 +45,10 @@ class VirtualTerminal {
     int x_ = 0, y_ = 0, saved_x_ = 0, saved_y_ = 0;
     int top_ = 0, bottom_ = 0;  // scroll region, inclusive
     bool wrap_pending_ = false, insert_ = false;
-    char last_ = ' ';
+    char32_t last_ = U' ';
+    // A UTF-8 character being read: its bits so far and the bytes still to come.
+    char32_t pending_ = 0;
+    int pending_left_ = 0;
     // Parser state.
     enum class State { Text, Escape, Csi, Osc, Charset } state_ = State::Text;
     std::string seq_;
