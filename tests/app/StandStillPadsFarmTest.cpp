@@ -84,7 +84,11 @@ TEST_F(StandStillPadsFarmTest, StandingStillFillsTheBarAndOpensThePadsWindowOnce
         StandOn(pad);
         EXPECT_FALSE((this->*c.opened)());
         Seconds(0.25);
-        EXPECT_GT(Bar(pad), pad.startingY) << "the bar runs up while the player stands";
+        // The fill began on the first physics step on the pad, up to three frames before.
+        const float range = pad.endingY - pad.startingY;
+        EXPECT_GE(Bar(pad), pad.startingY + 0.25f / zonesfiller::kFillSeconds * range - 0.5f)
+            << "the bar runs up while the player stands";
+        EXPECT_LE(Bar(pad), pad.startingY + (0.25f + 3 / 60.0f) / zonesfiller::kFillSeconds * range + 0.5f);
         EXPECT_LT(Bar(pad), pad.endingY);
         EXPECT_FALSE((this->*c.opened)());
         Seconds(0.3);
@@ -219,6 +223,14 @@ TEST_F(StandStillPadsFarmTest, AScriptThatStopsOnTheSeedPadOpensTheSeedShop) {
     Start();
     Play("walkto SeedMarketPad\nwait 1\n");
     EXPECT_TRUE(Opened<SeedsWindow>());
+}
+
+TEST_F(StandStillPadsFarmTest, AScriptThatCrossesTheSeedPadWithoutStoppingOpensNothing) {
+    Start();
+    Play("walkto Market\nstick 1 0 1.5\nwait 1\n");
+    EXPECT_TRUE(Opened<GameWindow>());
+    EXPECT_GT(player->transform().position().x, PadAt("SeedMarketPad").transform().position().x + 2)
+        << "the walk went right across the pad";
 }
 
 }  // namespace
