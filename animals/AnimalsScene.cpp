@@ -21,6 +21,7 @@
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
 #include "core/OnMouseClickInteraction.h"
+#include "core/UnFedIconsLookAt.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -342,6 +343,7 @@ AutoHerdBehavior* AddLayingBird(engine::World& world, engine::GameObject& go, An
     body->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(look);
     engine::GameObject* icons = Child(world, go, "UnFedIcon", {0, 1.6f, 0});
     icons->SetActive(false);
+    icons->AddComponent<UnFedIconsLookAt>();
     auto* icon = icons->AddComponent<engine::SpriteRenderer>();
     engine::GameObject* popup = Child(world, go, "TimerPopUp", {0, 1.8f, 0});
     popup->SetActive(false);

@@ -11,6 +11,7 @@
 #include "animals/door.h"
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
+#include "core/UnFedIconsLookAt.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -203,6 +204,7 @@ HerdBehavior* AddHerdAnimal(engine::World& world, engine::GameObject& go, Animal
     engine::GameObject* icons = world.CreateGameObject("UnFedIcons", &go.transform());
     icons->transform().set_localPosition({0, 2.6f, 0});
     icons->SetActive(false);
+    icons->AddComponent<UnFedIconsLookAt>();
     auto* icon = icons->AddComponent<engine::SpriteRenderer>();
     engine::GameObject* glitter = world.CreateGameObject("Glitter", &go.transform());
     engine::GameObject* boost = world.CreateGameObject("BoostParticle", &go.transform());

@@ -5,6 +5,7 @@
 #include "app/SplashScene.h"
 #include "backend/BackendScene.h"
 #include "core/CoreScene.h"
+#include "core/CoreWidgetsScene.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/InterfaceShellScene.h"
@@ -36,6 +37,7 @@ void BuildFarm(engine::World& world) {
     BuildTradeScene(world, layout, *hub);
     BuildHelpersScene(world, layout, *hub);
     BuildGoalsScene(world, layout, *hub);
+    BuildCoreWidgets(world, layout, *hub);
     BuildFarmContent(world);
 }
 

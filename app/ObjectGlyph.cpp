@@ -17,6 +17,7 @@
 #include "animals/MilkingAreaController.h"
 #include "animals/ProcessAreaController.h"
 #include "animals/SheepAreaController.h"
+#include "core/zonesfiller.h"
 #include "engine/GameObject.h"
 #include "farm/CamelDetachment.h"
 #include "farm/CropBaseInteraction.h"
@@ -274,7 +275,8 @@ enum Slot {
     kBin,
     kRelease,
     kHammer,
-    kGift
+    kGift,
+    kPad
 };
 
 Slot Classify(const engine::Component& c) {
@@ -303,7 +305,20 @@ Slot Classify(const engine::Component& c) {
     if (dynamic_cast<const CamelDetachment*>(&c)) return kRelease;
     if (dynamic_cast<const HammerZoneActivator*>(&c)) return kHammer;
     if (dynamic_cast<const GiftBoxController*>(&c)) return kGift;
+    if (dynamic_cast<const zonesfiller*>(&c)) return kPad;
     return kNone;
+}
+
+// What a stand-still pad opens.
+std::string PadName(const zonesfiller& pad) {
+    if (pad.isMarkerPlace) return "seeds";
+    if (pad.isProfile) return "upgrades";
+    if (pad.isSpinWheel) return "spin";
+    if (pad.isRewardedBoosterMilk) {
+        static const char* const kBoosters[] = {"milk booster", "wool booster", "egg booster"};
+        return pad.boosterIndex >= 0 && pad.boosterIndex < 3 ? kBoosters[pad.boosterIndex] : "booster";
+    }
+    return "barn";
 }
 
 // Each component class is classified once: a frame asks about thousands of components.
@@ -439,6 +454,8 @@ std::optional<ObjectGlyph> GlyphOf(const engine::GameObject& go) {
             return Glyph('!', ObjectGlyph::Zone, {"hammer"});
         case kGift:
             return Glyph('*', ObjectGlyph::Zone, {"gift"});
+        case kPad:
+            return Glyph('^', ObjectGlyph::Zone, {PadName(*dynamic_cast<const zonesfiller*>(found))});
     }
     return std::nullopt;
 }

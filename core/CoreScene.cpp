@@ -1,6 +1,7 @@
 #include "core/CoreScene.h"
 
 #include "core/CoreXpScene.h"
+#include "core/CoreZonesScene.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 
@@ -12,5 +13,6 @@ GameManager* BuildCoreScene(engine::World& world, const FarmLayout& layout) {
     layout.Place(*hubObject, "hub");
     GameManager* hub = hubObject->AddComponent<GameManager>();
     BuildCoreXpScene(world, *hub);
+    BuildCoreZonesScene(world, layout, *hub);
     return hub;
 }

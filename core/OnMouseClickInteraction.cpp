@@ -1,11 +1,31 @@
 #include "core/OnMouseClickInteraction.h"
 
+#include "backend/MainWindow.h"
+#include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/MissingReference.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
+#include "helpers/HelperUpgradeWindow.h"
+#include "trade/ChickenUpgradeWindow.h"
+#include "trade/SeedsWindow.h"
+#include "trade/UpgradeWindow.h"
 
-using Assets::Brimvale::Scripts::UI::GameWindow;
-using Assets::Brimvale::Scripts::UI::UIManager;
+using namespace Assets::Brimvale::Scripts::UI;
+
+namespace {
+
+UIManager* Ui() {
+    UIManager* ui = UIManager::UI.get();
+    if (!ui) MissingReference("UIManager.UI (world taps)");
+    return ui;
+}
+
+}  // namespace
+
+void OnMouseClickInteraction::Awake() {
+    RegisterMethod("ResetButton", [this] { ResetButton(); });
+}
 
 void OnMouseClickInteraction::OnEnable() {
     onlyOnce = false;
@@ -14,7 +34,7 @@ void OnMouseClickInteraction::OnEnable() {
 void OnMouseClickInteraction::OnWorldTap() {
     if (onlyOnce) return;
     onlyOnce = true;
-    StartRoutine(ResetLater());
+    Invoke("ResetButton", kTapGapSeconds);
     if (!gameObject().activeInHierarchy()) return;
     if (CheckCondition && !missGameScreenCheck) {
         // Only from the bare HUD: a tap through an open popup is not meant for the world.
@@ -33,7 +53,31 @@ void OnMouseClickInteraction::ResetButton() {
     onlyOnce = false;
 }
 
-engine::Routine OnMouseClickInteraction::ResetLater() {
-    co_await engine::WaitSeconds(1);
-    ResetButton();
+void OnMouseClickInteraction::OpenUpgradeWindow() {
+    if (UIManager* ui = Ui()) ui->OpenWindow<UpgradeWindow>();
+}
+
+void OnMouseClickInteraction::ActivateScreen() {
+    UIManager* ui = Ui();
+    if (!ui) return;
+    GameManager* hub = GameManager::instance.get();
+    if (hub && hub->inGame)
+        ui->OpenWindow<GameWindow>();
+    else
+        ui->OpenWindow<MainWindow>();
+}
+
+void OnMouseClickInteraction::OpenSeedsWindow() {
+    if (UIManager* ui = Ui()) ui->OpenWindow<SeedsWindow>();
+}
+
+void OnMouseClickInteraction::OpenOstrichWindow() {
+    UIManager* ui = Ui();
+    if (!ui) return;
+    ui->CloseAllOpenWindows();
+    if (ChickenUpgradeWindow* window = ui->GetWindow<ChickenUpgradeWindow>()) window->Show();
+}
+
+void OnMouseClickInteraction::OpenHelpersUpgrades() {
+    if (UIManager* ui = Ui()) ui->OpenWindow<HelperUpgradeWindow>();
 }

@@ -1,13 +1,14 @@
 #pragma once
 // A tappable world object: a tap on its collider raises its events, at most once a second. With
 // CheckCondition set it answers only while the HUD is the one window open (unless
-// missGameScreenCheck).
+// missGameScreenCheck). The window openers below are the listeners the scenes bind.
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/Routine.h"
 
 class OnMouseClickInteraction : public engine::Component {
   public:
+    static constexpr float kTapGapSeconds = 1;
+
     bool missGameScreenCheck = false;
     engine::Event<> onTapCall;
     int eventParameter = 0;
@@ -15,11 +16,20 @@ class OnMouseClickInteraction : public engine::Component {
     bool CheckCondition = false;
     bool onlyOnce = false;  // a tap was taken within the last second
 
+    void Awake() override;
     void OnEnable() override;
     void OnWorldTap() override;
     void ResetButton();
 
+    // --- window openers ---
+    void OpenUpgradeWindow();
+    // The HUD once play has begun, the main menu before.
+    void ActivateScreen();
+    void OpenSeedsWindow();
+    // Closes every opened window, then shows the chicken-upgrade popup directly (not recorded).
+    void OpenOstrichWindow();
+    void OpenHelpersUpgrades();
+
   private:
-    engine::Routine ResetLater();
     void Fire();
 };

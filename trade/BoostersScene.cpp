@@ -89,7 +89,7 @@ Offer MakeOffer(engine::World& world, engine::GameObject& pad) {
     o.panel = Child(world, *o.popup, "Panel");
     o.panel->AddComponent<engine::RectTransform>();
     o.panel->AddComponent<engine::Image>()->spriteId = "panel";
-    o.popup->AddComponent<WorldSpacePopUpAnimation>()->popUp = &o.panel->transform();
+    o.popup->AddComponent<WorldSpacePopUpAnimation>()->m_Popup = &o.panel->transform();
     o.price = Label(world, *o.panel, "Price");
     o.popup->SetActive(false);
     return o;

@@ -400,16 +400,16 @@ TEST_F(TerminalFarmView, AWindowIsAPanelOfLabelledTextsAndNumberedButtonsThatScr
     frame.Resize(80, 24);
     frame.Draw(w());
     ASSERT_FALSE(frame.windowShown());
-    // The HUD's first button opens the missions window, which has nothing in it yet and no close
-    // button: Escape goes back to the HUD through the window manager.
+    // The HUD's first button opens the missions window, which holds nothing yet but its back
+    // button; Escape also goes back to the HUD through the window manager.
     ASSERT_TRUE(engine::ui::press(frame.ButtonPath(1)));
     Seconds(1);  // the HUD shrinks away
     frame.Draw(w());
     std::string all = All(frame);
     EXPECT_TRUE(frame.windowShown());
     EXPECT_NE(all.find("| Missions window"), std::string::npos) << all;
-    EXPECT_NE(all.find("(nothing to show yet)"), std::string::npos) << all;
-    EXPECT_EQ(frame.BackPath(), "");
+    EXPECT_NE(all.find("[1] Back"), std::string::npos) << all;
+    EXPECT_EQ(frame.BackPath(), "Canvas/MissionsWindow/Popup/BackBtn");
     EXPECT_FALSE(hub().joyStick->activeSelf()) << "the window holds the player";
     ASSERT_TRUE(app::CloseShownWindow(w()));
     Seconds(1);
