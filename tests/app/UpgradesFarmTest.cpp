@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "goals/TaskSystemManager.h"
 #include "helpers/HelperManager.h"
 #include "helpers/UpgradeTab.h"
 #include "tests/app/HudFarmWorld.h"
@@ -219,6 +220,34 @@ TEST_F(UpgradesFarmTest, HiringLogsTheCountsAndEveryIdReachesTheTabs) {
     upgrades->BuyUpgradeWithAd(U::saleHelper2);
     EXPECT_TRUE(Logged("Helper Unlocked:Seller2"));
     EXPECT_EQ(tab->currentState, UpgradeTab::states::upgrade);
+}
+
+TEST_F(UpgradesFarmTest, ANonHelperIdFinishesAnUnlockTaskThatAsksForIt) {
+    Load();
+    TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    ASSERT_NE(tasks, nullptr);
+    baseData task;
+    task.taskType = TaskType::HelpersUnlockingTask;
+    task.upgradeId = U::trainVisual1;
+    task.gaEvent = "TaskSystem:Completed:Test";
+    tasks->currentTask = task;
+    upgrades->BuyUpgradeWithAd(U::trainVisual1);
+    EXPECT_TRUE(Logged("TaskSystem:Completed:Test"));
+}
+
+TEST_F(UpgradesFarmTest, UnlockingTheCoopsOpensOwnedNestsAndHidesTheirSigns) {
+    save->setAreaUnlockStatue(mapArea::ostrichArea1);
+    Load();
+    ProcessAreaController* nests = hub->ostrichAreaController.get();
+    ASSERT_NE(nests, nullptr);
+    save->setUpgradeUnlockStatue(U::OstrichCoop3);
+    nests->Plus[1]->SetActive(true);
+    nests->Plus[2]->SetActive(true);
+    upgrades->UnlockOstrichCoop();
+    EXPECT_FALSE(nests->isUnlocked[1]);
+    EXPECT_TRUE(nests->Plus[1]->activeSelf());
+    EXPECT_TRUE(nests->isUnlocked[2]);
+    EXPECT_FALSE(nests->Plus[2]->activeSelf());
 }
 
 TEST_F(UpgradesFarmTest, TwoMilkersGiveThreeStationsAndAShearerTwo) {
