@@ -198,9 +198,11 @@ TEST_F(UpgradesFarmTest, GrantChargesNothingAndLogsNoSpend) {
     EXPECT_FALSE(Pad().activeSelf()) << "a granted watermelon helper does not show the pad";
     EXPECT_TRUE(helpers->watermelonCropHelper->activeSelf());
 
-    SetCoins(upgrades->GetItem(U::dateHelper).itemPrice);
-    upgrades->BuyUpgrade(U::dateHelper);
-    EXPECT_TRUE(Pad().activeSelf()) << "bought with coins it does";
+    // The buy operations do not ask whether it is owned: bought with coins it shows the pad.
+    SetCoins(upgrades->GetItem(U::cropHelper4).itemPrice);
+    upgrades->BuyUpgrade(U::cropHelper4);
+    EXPECT_EQ(save->coin(), 0);
+    EXPECT_TRUE(Pad().activeSelf());
 }
 
 TEST_F(UpgradesFarmTest, HiringLogsTheCountsAndEveryIdReachesTheTabs) {
