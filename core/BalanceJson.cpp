@@ -17,4 +17,9 @@ std::optional<Json> Parse(const std::string& text, const std::string& where) {
     return doc;
 }
 
+void WrongType(const char* name, const Json& value) {
+    engine::Debug::LogWarning(std::string("Balance data: member \"") + name + "\" is " + value.type_name() +
+                              ", not of its type; its default is kept");
+}
+
 }  // namespace balance_json

@@ -116,9 +116,10 @@ public:
     // --- customisation events; listener components join while active ---
     static inline engine::Event<> playerCostumization;
     static inline engine::Event<> AnimalCostumization;
-    static inline engine::Event<int, engine::GameObject*> fencesCustomization;  // fence index, its fence
-    static inline engine::Event<int, engine::GameObject*> pillarCustomization;  // fence index, its gate post
-    static inline engine::Event<int, engine::GameObject*> gatesCustomization;   // fence index, its gate
+    // Fence index and the look prefab of its fence, gate post or gate.
+    static inline engine::Event<int, const std::string&> fencesCustomization;
+    static inline engine::Event<int, const std::string&> pillarCustomization;
+    static inline engine::Event<int, const std::string&> gatesCustomization;
     static inline engine::Event<int> treeCustomization;                         // tree index
     static inline engine::Event<> inventoryBuildingCustomization;
 

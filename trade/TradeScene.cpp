@@ -15,6 +15,7 @@
 #include "trade/StoreScene.h"
 #include "trade/TradeXpScene.h"
 #include "trade/UpgradeManager.h"
+#include "trade/UpgradesScene.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildAreasScene(world, layout, hub);
     hub.upgradeManager = world.CreateGameObject("UpgradeManager")->AddComponent<UpgradeManager>();
     BuildPanCamera(world, *hub.upgradeManager);
+    BuildUpgradesScene(world, layout, hub, *hub.upgradeManager);
     hub.playerUpgradeManager =
         world.CreateGameObject("PlayerUpgradeManager")->AddComponent<PlayerUpgradeManager>();
     BuildTradeXpScene(world, hub);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "animals/MilkingAreaController.h"
+#include "animals/ProcessAreaController.h"
 #include "animals/SheepAreaController.h"
 #include "backend/CommercialAd.h"
 #include "core/BalanceJson.h"
@@ -23,35 +24,28 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
 #include "helpers/HelperManager.h"
 #include "helpers/HelperUpgradeManager.h"
 #include "helpers/UpgradeTab.h"
 #include "trade/NotEnoughCoinWindow.h"
+#include "trade/NotEnoughGemWindow.h"
+#include "trade/OstrichEggBooster.h"
 #include "trade/UpgradeHelperBooster.h"
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::NotEnoughCoinWindow;
+using Assets::Brimvale::Scripts::UI::NotEnoughGemWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
-
-// An enumeration member given as its number or its name.
-template <class E>
-void ReadEnum(const balance_json::Json& object, const char* name, E& field) {
-    if (!object.is_object() || !object.contains(name)) return;
-    const auto& v = object[name];
-    if (v.is_number_integer()) {
-        field = static_cast<E>(v.get<int>());
-    } else if (v.is_string()) {
-        if (auto parsed = JsonEnumNames(E{}).Parse(v.get<std::string>())) field = *parsed;
-    }
-}
 
 const engine::EnumNames<UpgradeManager::UpgradeType>& JsonEnumNames(UpgradeManager::UpgradeType) {
     static const auto names = engine::EnumNames<UpgradeManager::UpgradeType>::FromZero(
@@ -59,19 +53,38 @@ const engine::EnumNames<UpgradeManager::UpgradeType>& JsonEnumNames(UpgradeManag
     return names;
 }
 
+// An enumeration member given as its number or its name; anything else keeps the default.
+template <class E>
+void ReadEnum(const balance_json::Json& object, const char* name, E& field) {
+    if (!object.is_object() || !object.contains(name)) return;
+    const auto& v = object[name];
+    if (v.is_number_integer()) {
+        field = static_cast<E>(v.get<int>());
+        return;
+    }
+    if (v.is_string()) {
+        if (auto parsed = JsonEnumNames(E{}).Parse(v.get<std::string>())) {
+            field = *parsed;
+            return;
+        }
+        engine::Debug::LogWarning(std::string(UpgradeManager::Upgrades_DATA_JSON) + ": \"" + v.get<std::string>() +
+                                  "\" names no " + name + "; its default is kept");
+        return;
+    }
+    balance_json::WrongType(name, v);
+}
+
 void ReadItem(const balance_json::Json& j, UpgradeManager::UpgradeItem& r) {
     ReadEnum(j, "upgradeID", r.upgradeID);
-    if (j.is_object() && j.contains("upgradeType")) {
-        const auto& v = j["upgradeType"];
-        if (v.is_number_integer())
-            r.upgradeType = static_cast<UpgradeManager::UpgradeType>(v.get<int>());
-        else if (v.is_string())
-            if (auto parsed = JsonEnumNames(UpgradeManager::UpgradeType{}).Parse(v.get<std::string>()))
-                r.upgradeType = *parsed;
-    }
+    ReadEnum(j, "upgradeType", r.upgradeType);
     balance_json::Get(j, "itemPrice", r.itemPrice);
     balance_json::Get(j, "rewardXP", r.rewardXP);
     balance_json::Get(j, "gem", r.gem);
+}
+
+std::string NameOf(UpgradeID id) {
+    auto name = JsonEnumNames(UpgradeID{}).Name(id);
+    return name ? std::string(*name) : std::to_string(static_cast<int>(id));
 }
 
 bool InSet(UpgradeID id, std::initializer_list<UpgradeID> set) {
@@ -140,14 +153,46 @@ HelperUpgradeManager* HelperUpgrades() {
     return upgrades;
 }
 
+ProcessAreaController* OstrichNests() {
+    GameManager* gm = GameManager::instance.get();
+    ProcessAreaController* nests = gm ? gm->ostrichAreaController.get() : nullptr;
+    if (!nests) LogMissingOnce("GameManager.ostrichAreaController");
+    return nests;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (engine::GameObject* g = go.get()) g->SetActive(on);
+}
+
+// The next id a multi-step tab sells, at its price; count is how many of its ids are owned.
+int OfferNext(UpgradeManager& upgrades, UpgradeTab& tab) {
+    const int count = tab.Setup();
+    if (count < static_cast<int>(tab.helperIds.size())) tab.itemID = tab.helperIds[static_cast<size_t>(count)];
+    tab.buyPrice = upgrades.GetItem(tab.itemID).itemPrice;
+    tab.ManualStart();
+    return count;
+}
+
+// A cached list that cannot be read goes to a side key, so the next fetch does not lose it.
+void KeepAside(const std::string& text, const char* why) {
+    engine::PlayerPrefs::SetString(UpgradeManager::Upgrades_DATA_UNREADABLE, text);
+    engine::Debug::LogWarning(std::string(UpgradeManager::Upgrades_DATA_JSON) + " " + why +
+                              "; no upgrade is priced, the text is kept under \"" +
+                              UpgradeManager::Upgrades_DATA_UNREADABLE + "\"");
+}
+
 }  // namespace
 
 void UpgradeManager::LoadUpgradesList() {
     upgrades.upgradesList.clear();
-    auto doc = balance_json::Parse(engine::PlayerPrefs::GetString(Upgrades_DATA_JSON), Upgrades_DATA_JSON);
-    if (!doc) return;
+    const std::string text = engine::PlayerPrefs::GetString(Upgrades_DATA_JSON);
+    auto doc = balance_json::Parse(text, Upgrades_DATA_JSON);
+    if (!doc) {
+        if (!text.empty()) KeepAside(text, "is not valid JSON");
+        return;
+    }
     if (!doc->is_array()) {
-        engine::Debug::LogWarning(std::string(Upgrades_DATA_JSON) + ": not a list of upgrades");
+        KeepAside(text, "is not a list of upgrades");
         return;
     }
     upgrades.upgradesList = balance_json::List<UpgradeItem>(*doc, ReadItem);
@@ -167,10 +212,26 @@ void UpgradeManager::Start() {
 }
 
 void UpgradeManager::manualStart() {
-    HelpersSetup();
     if (HelperManager* helpers = Helpers()) helpers->CheckTabsStatus();
-    setUpHelper();
-    NotBuiltYet("UpgradeManager.manualStart: visuals, storage, silo and coops");
+    HelpersSetup();
+    RestoreNest(UpgradeID::OstrichCoop2, 1, OstrichNest2.get());
+    RestoreNest(UpgradeID::OstrichCoop3, 2, OstrichNest3.get());
+    for (UpgradeTab* tab : {OstrichNest2.get(), OstrichNest3.get()})
+        if (tab) tab->ManualStart();
+    SetUpUpgradeState();
+}
+
+void UpgradeManager::RestoreNest(UpgradeID coop, int slot, UpgradeTab* tab) {
+    auto* save = GameSavedDataManager::Get();
+    if (!save) return;
+    const bool owned = save->getUpgradeUnlockStatue(coop) == 1;
+    if (ProcessAreaController* nests = OstrichNests()) nests->isUnlocked[static_cast<size_t>(slot)] = owned;
+    if (!tab) {
+        LogMissingOnce("UpgradeManager.OstrichNest" + std::to_string(slot + 1));
+        return;
+    }
+    tab->gameObject().SetActive(!owned);
+    if (!owned) tab->buyPrice = GetItem(tab->itemID).itemPrice;
 }
 
 void UpgradeManager::HelpersSetup() {
@@ -184,105 +245,282 @@ void UpgradeManager::HelpersSetup() {
 }
 
 void UpgradeManager::setUpHelper() {
-    // The milking helpers' tab sells milker1 to milker3 in turn, each on the next station, and
-    // ends by offering the next milking helper.
+    GameManager* gm = GameManager::instance.get();
+    const int baseAnimals = gm ? gm->gameValues->milkingAreaBaseCamels : 0;
+    // The milking area's sizes: each one bought milks one more animal at a time.
+    int sizes = 0;
+    if (UpgradeTab* tab = milkAreaTab.get()) {
+        sizes = OfferNext(*this, *tab);
+        tab->DisableAndEnableZone();
+    } else {
+        LogMissingOnce("UpgradeManager.milkAreaTab");
+    }
+    // The milking helpers' tab sells milker1 to milker3 in turn, each on the next station; n
+    // helpers work n + 1 stations (the player's own is the first).
     if (UpgradeTab* tab = milkHelperTab.get()) {
-        const int count = tab->Setup();
-        if (count < static_cast<int>(tab->helperIds.size()))
-            tab->itemID = tab->helperIds[static_cast<size_t>(count)];
-        tab->buyPrice = GetItem(tab->itemID).itemPrice;
-        tab->ManualStart();
+        const int count = OfferNext(*this, *tab);
         if (HelperManager* helpers = Helpers()) helpers->setMilkHelpers(count);
         tab->PositionOfZoneForMilkHelper();
         tab->DisableAndEnableZone();
-        if (HelperUpgradeManager* upgrades = HelperUpgrades())
-            upgrades->EnableAndDisableMilkingHelperHotspot();
-        // n helpers work n + 1 stations; the milking-area sizes' tab is not built, so none counted.
-        GameManager* gm = GameManager::instance.get();
+        if (HelperUpgradeManager* upgrades = HelperUpgrades()) upgrades->EnableAndDisableMilkingHelperHotspot();
         if (MilkingAreaController* area = gm ? gm->milkingAreaController.get() : nullptr)
-            area->setCamelsandMillkers(gm->gameValues->milkingAreaBaseCamels, count + 1);
+            area->setCamelsandMillkers(sizes + baseAnimals, count + 1);
+        else
+            LogMissingOnce("GameManager.milkingAreaController");
     } else {
         LogMissingOnce("UpgradeManager.milkHelperTab");
     }
-    // Shearing helpers: b hired open b + 1 stations. Their hire tab is not placed yet, so b counts
-    // the owned helpers themselves.
-    GameManager* gm = GameManager::instance.get();
-    if (SheepAreaController* shearing = gm ? gm->SheeringAreaController.get() : nullptr) {
-        int hired = 0;
-        if (auto* save = GameSavedDataManager::Get())
-            for (UpgradeID id : {UpgradeID::SheeingHelper1, UpgradeID::SheeingHelper2, UpgradeID::SheeingHelper3})
-                hired += save->getUpgradeUnlockStatue(id) == 1 ? 1 : 0;
-        shearing->setSheepsandShaverss(hired + gm->gameValues->milkingAreaBaseCamels, hired + 1);
+    // Shearing helpers: b hired shear b + 1 at a time.
+    if (UpgradeTab* tab = sheeringHelperTab.get()) {
+        const int count = OfferNext(*this, *tab);
+        tab->PositionOfZoneForSheeringHelper();
+        tab->DisableAndEnableZone();
+        if (SheepAreaController* shearing = gm ? gm->SheeringAreaController.get() : nullptr)
+            shearing->setSheepsandShaverss(count + baseAnimals, count + 1);
+        else
+            LogMissingOnce("GameManager.SheeringAreaController");
     } else {
-        LogMissingOnce("GameManager.SheeringAreaController");
+        LogMissingOnce("UpgradeManager.sheeringHelperTab");
     }
-    NotBuiltYet("UpgradeManager.setUpHelper: milking-area and shearing tabs");
 }
 
-void UpgradeManager::ShowHelperBooster(UpgradeID id, bool coinPath) {
+void UpgradeManager::ShowHelperBooster(UpgradeID id, Path path) {
     using U = UpgradeID;
     const bool listed = InSet(id, {U::saleHelper, U::herdingHelper, U::cropHelper, U::goatHelper, U::cropHelper2,
                                    U::cropHelper3, U::saleHelper2, U::cowHerderHelper, U::DhCamelHerderHelper,
                                    U::chickenEggHelper, U::sheepHerderHelper}) ||
-                        (coinPath && InSet(id, {U::cropHelper4, U::dateHelper}));
+                        (path == Path::coins && InSet(id, {U::cropHelper4, U::dateHelper}));
     if (!listed) return;
-    if (auto* gm = GameManager::instance.get())
-        if (auto* pad = gm->helperBoosterManager.get()) pad->gameObject().SetActive(true);
+    GameManager* gm = GameManager::instance.get();
+    if (auto* pad = gm ? gm->helperBoosterManager.get() : nullptr)
+        pad->gameObject().SetActive(true);
+    else
+        LogMissingOnce("GameManager.helperBoosterManager");
 }
 
 void UpgradeManager::BuyUpgrade(UpgradeID id) {
-    auto* gm = GameManager::instance.get();
-    auto* save = GameSavedDataManager::Get();
-    if (!save) return;
-    if (gm)
-        if (auto* ad = gm->CommercialAds.get()) ad->showAd = true;
-    if (auto* sound = SoundManager::SM.get()) sound->btnSound();
-    const UpgradeItem item = GetItem(id);
-    if (save->coin() < item.itemPrice) {
-        if (auto* ui = UIManager::UI.get()) ui->OpenWindow<NotEnoughCoinWindow>();
-        return;
-    }
-    ShowHelperBooster(id, true);
-    auto name = JsonEnumNames(UpgradeID{}).Name(id);
-    Logger::LogDesignEvent("Gems Spend :" + std::string(name ? *name : std::to_string(static_cast<int>(id))));
-    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
-        tasks->UpdateUnlockHelpersTask(id);
-    else
-        LogMissingOnce("TaskSystemManager.instance");
-    save->setUpgradeUnlockStatue(id);
-    save->set_coin(-item.itemPrice);
-    if (gm) gm->updateTexts();
-    latestHelper(id);
-    Grant(id);
+    Buy(id, Path::coins);
+}
+
+void UpgradeManager::BuyUpgradeWithGems(UpgradeID id) {
+    Buy(id, Path::gems);
 }
 
 void UpgradeManager::BuyUpgradeWithAd(UpgradeID id) {
-    auto* gm = GameManager::instance.get();
-    auto* save = GameSavedDataManager::Get();
-    if (!save) return;
-    ShowHelperBooster(id, false);
-    if (gm)
-        if (auto* ad = gm->CommercialAds.get()) ad->showAd = true;
-    if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
-        tasks->UpdateUnlockHelpersTask(id);
-    else
-        LogMissingOnce("TaskSystemManager.instance");
-    if (auto* sound = SoundManager::SM.get()) sound->btnSound();
-    save->setUpgradeUnlockStatue(id);
-    if (gm) gm->updateTexts();
-    latestHelper(id);
-    Grant(id);
+    Buy(id, Path::grant);
 }
 
-// The steps a coin buy and a grant share after the hire.
-void UpgradeManager::Grant(UpgradeID id) {
-    NotBuiltYet("UpgradeManager: visuals, skins and coops of a bought upgrade");
+// The three ways share their steps; they differ in price, order of the first steps and events.
+void UpgradeManager::Buy(UpgradeID id, Path path) {
+    auto* gm = GameManager::instance.get();
+    auto* save = GameSavedDataManager::Get("UpgradeManager");
+    if (!save) return;
+    auto armBreak = [gm] {
+        if (auto* ad = gm ? gm->CommercialAds.get() : nullptr) ad->showAd = true;
+    };
+    auto buttonSound = [] {
+        if (auto* sound = SoundManager::SM.get()) sound->btnSound();
+    };
+    auto taskHook = [id] {
+        if (TaskSystemManager* tasks = TaskSystemManager::instance.get())
+            tasks->UpdateUnlockHelpersTask(id);
+        else
+            LogMissingOnce("TaskSystemManager.instance");
+    };
+    const UpgradeItem item = GetItem(id);
+    if (path == Path::grant) {
+        ShowHelperBooster(id, path);
+        armBreak();
+        taskHook();
+        buttonSound();
+    } else {
+        armBreak();
+        buttonSound();
+        auto* ui = UIManager::UI.get();
+        if (path == Path::coins && save->coin() < item.itemPrice) {
+            if (ui) ui->OpenWindow<NotEnoughCoinWindow>();
+            return;
+        }
+        if (path == Path::gems && save->gem() < item.gem) {
+            if (ui) ui->OpenWindow<NotEnoughGemWindow>();
+            return;
+        }
+        if (path == Path::coins) {
+            ShowHelperBooster(id, path);
+            Logger::LogDesignEvent("Gems Spend :" + NameOf(id));
+        } else {
+            Logger::LogDesignEvent("Gems Spend : Barn Gem Spend");
+            ShowHelperBooster(id, path);
+        }
+        taskHook();
+    }
+    save->setUpgradeUnlockStatue(id);
+    PurchaseChoices(id);
+    if (path == Path::coins) save->set_coin(-item.itemPrice);
+    if (path == Path::gems) save->set_gem(-item.gem);
+    if (gm) gm->updateTexts();
+    latestHelper(id);
+    CoopStep(id, path != Path::grant);
     if (id != UpgradeID::OstrichCoop3)
         if (auto* ui = UIManager::UI.get())
             if (!ui->CheckScreenActiveState<ClaimRewardWindow>()) ui->OpenWindow<GameWindow>();
-    setUpHelper();  // the part of SetUpUpgradeState that exists
-    NotBuiltYet("UpgradeManager.SetUpUpgradeState");
+    SetUpUpgradeState();
     CustomEventManager::upgradeBoughtFunc();
+}
+
+void UpgradeManager::PurchaseChoices(UpgradeID id) {
+    FencesUpgrade(id);
+    TrainUpgrade(id);
+    auto* save = GameSavedDataManager::Get();
+    if (!save) return;
+    switch (id) {
+        case UpgradeID::treeVisuals:
+            save->set_selectedTree(1);
+            break;
+        case UpgradeID::SHCamelSkin1:
+            save->set_CamelSkin(1);
+            break;
+        case UpgradeID::GoatSkin1:
+            save->set_GoatSkin(1);
+            break;
+        case UpgradeID::CowSkin1:
+            save->set_CowSkin(1);
+            break;
+        case UpgradeID::ChickenSkin1:
+            save->set_ChickenSkin(1);
+            break;
+        default:
+            break;
+    }
+    if (GameManager::AnimalCostumization.HasSubscribers()) GameManager::AnimalCostumization.Raise();
+}
+
+void UpgradeManager::FencesUpgrade(UpgradeID id) {
+    int variant = 0;
+    switch (id) {
+        case UpgradeID::fenceVisual1: variant = 1; break;
+        case UpgradeID::fenceVisual2: variant = 2; break;
+        case UpgradeID::fenceVisual3: variant = 3; break;
+        case UpgradeID::fenceVisual4: variant = 4; break;
+        default: return;
+    }
+    if (auto* save = GameSavedDataManager::Get()) save->set_selectedFence(variant);
+}
+
+void UpgradeManager::TrainUpgrade(UpgradeID id) {
+    auto* save = GameSavedDataManager::Get();
+    if (!save) return;
+    if (save->selectedTrain() == 3 || save->selectedTrain() == 4) save->set_selectedTrain(1);
+    switch (id) {
+        case UpgradeID::trainVisual1: save->set_selectedTrain(1); break;
+        case UpgradeID::trainVisual2: save->set_selectedTrain(2); break;
+        case UpgradeID::trainVisual3: save->set_selectedTrain(3); break;
+        default: break;
+    }
+}
+
+// A bought coop opens its nest at once; the boost particle joins a running egg booster.
+void UpgradeManager::CoopStep(UpgradeID id, bool particles) {
+    if (id != UpgradeID::OstrichCoop2 && id != UpgradeID::OstrichCoop3) return;
+    const size_t slot = id == UpgradeID::OstrichCoop2 ? 1 : 2;
+    if (ProcessAreaController* nests = OstrichNests()) {
+        nests->isUnlocked[slot] = true;
+        if (particles) {
+            GameManager* gm = GameManager::instance.get();
+            const OstrichEggBooster* pad = gm ? gm->ostrichEggBoosterManager.get() : nullptr;
+            SetActive(nests->boostParticles[slot], pad && pad->IsBoosterActive());
+        }
+    }
+    if (UpgradeTab* tab = (slot == 1 ? OstrichNest2 : OstrichNest3).get()) tab->gameObject().SetActive(false);
+}
+
+void UpgradeManager::UnlockOstrichCoop() {
+    auto* save = GameSavedDataManager::Get();
+    ProcessAreaController* nests = OstrichNests();
+    if (!save || !nests) return;
+    for (auto [coop, slot] : {std::pair{UpgradeID::OstrichCoop2, size_t{1}}, std::pair{UpgradeID::OstrichCoop3, size_t{2}}}) {
+        if (save->getUpgradeUnlockStatue(coop) != 1) continue;
+        nests->isUnlocked[slot] = true;
+        SetActive(nests->Plus[slot], false);
+        nests->CheckCoopLockOrNot();
+    }
+}
+
+void UpgradeManager::SetUpUpgradeState() {
+    setUpEnvironment();
+    setUpHelper();
+    setUpStorageArea();
+    setUpSiloArea();
+}
+
+void UpgradeManager::setUpEnvironment() {
+    auto* save = GameSavedDataManager::Get();
+    const int fence = save ? save->selectedFence() : 0;
+    auto look = [fence](const std::vector<std::string>& prefabs, const char* what) {
+        if (fence >= 0 && fence < static_cast<int>(prefabs.size())) return prefabs[static_cast<size_t>(fence)];
+        LogMissingOnce(std::string("UpgradeManager.") + what + "[" + std::to_string(fence) + "]");
+        return std::string();
+    };
+    if (GameManager::fencesCustomization.HasSubscribers())
+        GameManager::fencesCustomization.Raise(fence, look(fences, "fences"));
+    if (GameManager::pillarCustomization.HasSubscribers())
+        GameManager::pillarCustomization.Raise(fence, look(fencesPillars, "fencesPillars"));
+    if (GameManager::gatesCustomization.HasSubscribers())
+        GameManager::gatesCustomization.Raise(fence, look(fencesGates, "fencesGates"));
+    if (GameManager::treeCustomization.HasSubscribers())
+        GameManager::treeCustomization.Raise(save ? save->selectedTree() : 0);
+}
+
+// Each owned level raises the capacity and moves the tab on to the next; the last hides the button.
+void UpgradeManager::SetUpCapacityTab(UpgradeTab* tab, const char* what, const UpgradeID (&levels)[5],
+                                      const int (&sizes)[6], int& capacity) {
+    auto* save = GameSavedDataManager::Get();
+    if (!save) return;
+    if (!tab) LogMissingOnce(std::string("UpgradeManager.") + what);
+    if (save->getUpgradeUnlockStatue(levels[0]) != 1) capacity = sizes[0];
+    UpgradeID next = levels[0];
+    for (size_t k = 0; k < 5; ++k) {
+        if (save->getUpgradeUnlockStatue(levels[k]) != 1) continue;
+        next = levels[k < 4 ? k + 1 : 4];
+        capacity = sizes[k + 1];
+        if (k == 4 && tab) SetActive(tab->activeBTN, false);
+    }
+    if (!tab) return;
+    tab->itemID = next;
+    if (auto* price = tab->itemPriceActive.get()) price->text = std::to_string(GetItem(next).itemPrice);
+}
+
+void UpgradeManager::setUpStorageArea() {
+    using U = UpgradeID;
+    static constexpr UpgradeID kLevels[5] = {U::storageArea, U::storageArea2, U::storageArea3, U::storageArea4,
+                                             U::storageArea5};
+    static constexpr int kSizes[6] = {50, 70, 90, 110, 130, 150};
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    SetUpCapacityTab(storageAreaTab.get(), "storageAreaTab", kLevels, kSizes, gm->gameValues->inventoryMilkStorage);
+}
+
+void UpgradeManager::setUpSiloArea() {
+    using U = UpgradeID;
+    static constexpr UpgradeID kLevels[5] = {U::silo1, U::silo2, U::silo3, U::silo4, U::silo5};
+    static constexpr int kSizes[6] = {20, 40, 60, 80, 100, 120};
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    SetUpCapacityTab(siloAreaTab.get(), "siloAreaTab", kLevels, kSizes, gm->gameValues->syloStorage);
+}
+
+void UpgradeManager::openupgradesPanel(int index) {
+    for (auto& panel : upgradePanel) SetActive(panel, false);
+    if (index >= 0 && index < static_cast<int>(upgradePanel.size()))
+        SetActive(upgradePanel[static_cast<size_t>(index)], true);
+}
+
+void UpgradeManager::openPlayerPanel(int index) {
+    auto* save = GameSavedDataManager::Get();
+    GameManager* gm = GameManager::instance.get();
+    TutorialManager* tutorial = gm ? gm->tutorialManager.get() : nullptr;
+    if (!save || save->tutorialCompleted() != 0 || !tutorial || tutorial->tutorialsPlayed != 12) return;
+    openupgradesPanel(index);
 }
 
 void UpgradeManager::latestHelper(UpgradeID id) {

@@ -217,7 +217,7 @@ TEST(FarmRunTest, StartingInTheFarmCachesEveryDataSetAndTheFirstHireTabShowsItsA
     std::ifstream upgrades(sets / "UpgradesDataV1.json");
     int authored = 0;
     for (const auto& row : nlohmann::json::parse(upgrades))
-        if (row.value("upgradeID", -1) == static_cast<int>(UpgradeID::herdingHelper))
+        if (row.value("upgradeID", "") == "herdingHelper")
             authored = row.value("itemPrice", 0);
     ASSERT_GT(authored, 0);
     ASSERT_TRUE(price) << "the camel herder's tab is offered";
