@@ -19,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "goals/PremiumSpinWindow.h"
 #include "goals/SpinController.h"
-#include "trade/BoosterWindow.h"
 
 using namespace Assets::Brimvale::Scripts::UI;
 using engine::GameObject;
@@ -119,9 +118,8 @@ void BuildCoreZonesScene(engine::World& w, const FarmLayout& layout, GameManager
     engine::Transform* hudRoot = hudWindow ? hudWindow->transform().parent() : nullptr;
     engine::Transform* canvas = hudRoot ? hudRoot->parent() : nullptr;
     if (!canvas) {
-        MissingReference("the interface canvas (booster and premium wheel windows)");
+        MissingReference("the interface canvas (premium wheel window)");
         return;
     }
-    AddPopupWindow<BoosterWindow>(w, &canvas->gameObject(), "BoosterWindow");
     AddPopupWindow<PremiumSpinWindow>(w, &canvas->gameObject(), "PremiumSpinWindow");
 }

@@ -15,6 +15,7 @@
 #include "backend/RosEvents.h"
 #include "core/AchievementManager.h"
 #include "core/BalanceJson.h"
+#include "core/Booster.h"
 #include "core/GameAnalytics.h"
 #include "core/GameSavedDataManager.h"
 #include "core/LocalizationSettings.h"
@@ -48,6 +49,9 @@ namespace {
 using balance_json::Get;
 using balance_json::Json;
 using engine::PlayerPrefs;
+
+// Game seconds between two checks of the multiplier boosters' ends.
+constexpr double kMultiplierBoosterCheckSeconds = 60;
 
 void SayOnce(const std::string& text) {
     static std::set<std::string> said;
@@ -188,6 +192,14 @@ void GameManager::PlayGame() {
         if (!tutorial || !tutorial->currentTutorial) StartRoutine(waitForTutorial());
     }
     TurnPlayerRewardedBoosterOff();
+    StartRoutine(CheckMultiplierBoosters());
+}
+
+engine::Routine GameManager::CheckMultiplierBoosters() {
+    for (;;) {
+        Booster::ProcessSaved();
+        co_await engine::WaitSeconds(kMultiplierBoosterCheckSeconds);
+    }
 }
 
 void GameManager::OnDisable() {

@@ -317,6 +317,9 @@ private:
     }
     void ReportMissing(const char* call);
     void OpenSeedsWindow();
+    // The season pass's multiplier boosters end by the game clock: checked at play start and
+    // once a minute.
+    engine::Routine CheckMultiplierBoosters();
     std::vector<std::string> reportedMissing_;
     engine::EventToken deepLinkToken_ = 0;
     bool deepLinkJoined_ = false;

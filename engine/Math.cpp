@@ -23,6 +23,27 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
     return output;
 }
 
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+    if (!(deltaTime > 0.0f)) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vector3 originalTo = target;
+    Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
+    target = current - change;
+    const Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * exp;
+    Vector3 output = target + (change + temp) * exp;
+    // Never past the target: arriving there stops.
+    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
+        output = originalTo;
+        velocity = (output - originalTo) / deltaTime;
+    }
+    return output;
+}
+
 float Vector3::Angle(Vector3 a, Vector3 b) {
     float d = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
     if (d < 1e-15f) return 0.0f;

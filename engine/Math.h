@@ -107,6 +107,10 @@ struct Vector3 {
     // Signed angle from a to b about axis, in degrees.
     static float SignedAngle(Vector3 a, Vector3 b, Vector3 axis);
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
+    // Critically damped smoothing towards target, the step's length capped by maxSpeed x
+    // smoothTime; velocity is carried by the caller. A zero or negative step leaves current.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
     static constexpr Vector3 up() { return {0, 1, 0}; }

@@ -15,6 +15,10 @@
 #include "core/StackType.h"
 #include "core/mapArea.h"
 #include "core/WorldSpacePopUpAnimation.h"
+#include "core/AdjustLocalizedText.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -27,9 +31,12 @@
 #include "farm/StackHandler.h"
 #include "trade/AnimalFedBooster.h"
 #include "trade/AutoFeedBooster.h"
+#include "trade/BoosterWindow.h"
 #include "trade/BoosterWithEvents.h"
 #include "trade/CheeseDoubleBooster.h"
 #include "trade/DateTimeBooster.h"
+#include "trade/EagleBooster.h"
+#include "trade/EaglePetControllerV3.h"
 #include "trade/MilkBooster.h"
 #include "trade/OstrichEggBooster.h"
 #include "trade/UpgradeHelperBooster.h"
@@ -42,6 +49,8 @@ namespace {
 constexpr int kMilkGems = 5, kWoolGems = 8, kOstrichGems = 10, kCheeseGems = 8, kDateGems = 8,
               kHelperGems = 12, kPlayerGems = 10, kGoldenEggGems = 15, kAnimalFedGems = 10, kTroughGems = 5,
               kResourceGems = 5;
+// One eagle run: long enough to shift a full load or two at the top speed.
+constexpr int kEagleSeconds = 240;
 // A resource pad shows while its crop table is all but empty and grants about two fields' harvest.
 constexpr int kResourceTrigger = 2, kResourceAmount = 10;
 
@@ -331,6 +340,87 @@ void BuildFreePoints(engine::World& world, const FarmLayout& layout, GameManager
     }
 }
 
+// The eagle pad, the perch beside it and the pet eagle on it, with the glow the player wears while
+// the eagle is out.
+void BuildEaglePad(engine::World& world, const FarmLayout& layout, GameManager& hub) {
+    engine::GameObject& go = Pad(world, layout, hub.playerBoosterEagleManager
+                                                    ? &hub.playerBoosterEagleManager->gameObject()
+                                                    : nullptr,
+                                 "EagleBoosterPad");
+    EagleBooster* pad = hub.playerBoosterEagleManager ? hub.playerBoosterEagleManager.get()
+                                                      : go.AddComponent<EagleBooster>();
+    hub.playerBoosterEagleManager = pad;
+    pad->totalTime = kEagleSeconds;
+    const Offer offer = MakeOffer(world, go);
+    offer.price->gameObject().SetActive(false);  // advertisement only
+    pad->popUp = offer.popup;
+    engine::Ref<EagleBooster> self(pad);
+    pad->adButton = AddButton(world, *offer.panel, "AdButton", [self] {
+        if (EagleBooster* p = self.get()) p->RewardedAd();
+    });
+
+    engine::GameObject* perch = world.CreateGameObject("EaglePerch");
+    if (layout.Has("EaglePerch"))
+        layout.Place(*perch, "EaglePerch");
+    else
+        perch->transform().set_position(go.transform().position() + engine::Vector3{-2, 0, 0});
+    engine::GameObject* bird = Child(world, *perch, "Eagle");
+    auto* eagle = bird->AddComponent<EaglePetControllerV3>();
+    eagle->perchLocalPosition = {0, 2, 0};  // on top of the post
+    eagle->flyFollowwSpeed = 12;            // keeps up with the player at the top row's speed
+    static const std::shared_ptr<engine::AnimatorController> controller = engine::AnimatorController::LoadFile(
+        (FarmLayout::DataFolder() / "anim" / "Eagle.json").string());
+    eagle->eagleAnimator = bird->AddComponent<engine::Animator>(controller);
+    eagle->eaglePerch = &perch->transform();
+    if (PlayerController* player = hub.playerController.get()) {
+        eagle->player = &player->transform();
+        eagle->joystick = player->joystick;
+        eagle->playerVfx = Child(world, player->gameObject(), "EagleVfx", {}, false);
+    } else {
+        engine::Debug::LogError("BuildEaglePad: no player; the eagle stays on its perch");
+    }
+    pad->eagle = eagle;
+}
+
+// The booster window that sells the milk, wool and ostrich-egg boosters away from their pads, at
+// the pads' own prices.
+void BuildBoosterWindow(engine::World& world, GameManager& hub) {
+    using Assets::Brimvale::Scripts::UI::BoosterWindow;
+    engine::GameObject* canvas = world.FindPath("Canvas");
+    engine::GameObject* go = world.CreateGameObject("BoosterWindow", canvas ? &canvas->transform() : nullptr);
+    go->AddComponent<engine::RectTransform>();
+    auto* window = go->AddComponent<BoosterWindow>();
+    engine::GameObject* popup = Child(world, *go, "Popup");
+    popup->AddComponent<engine::RectTransform>();
+    popup->AddComponent<engine::Image>()->spriteId = "panel";
+    window->boosterTypeSprite = {"MilkBoosterIcon", "WoolBoosterIcon", "OstrichEggBoosterIcon"};
+    window->boosterTypeString = {"Milk Booster", "Wool Booster", "Ostrich Egg Booster"};
+    engine::GameObject* image = Child(world, *popup, "BoosterTypeImage");
+    image->AddComponent<engine::RectTransform>();
+    window->boosterTypeImage = image->AddComponent<engine::Image>();
+    engine::Text* label = Label(world, *popup, "BoosterTypeText");
+    auto* look = label->gameObject().AddComponent<AdjustLocalizedText>();
+    look->englishTextSettings.font = "font_en";
+    look->englishTextSettings.fontSize = 36;
+    look->arabicTextSettings.font = "font_ar";
+    look->arabicTextSettings.fontSize = 34;
+    window->boosterTypeText = look;
+    auto price = [](const auto& pad) { return pad ? pad->gemAmount : 0; };
+    window->gemAmount = {price(hub.milkBoosterManager), price(hub.woolBoosterManager),
+                         price(hub.ostrichEggBoosterManager)};
+    window->gemText = Label(world, *popup, "GemText");
+    engine::Ref<BoosterWindow> self(window);
+    auto on = [self](void (BoosterWindow::*op)()) {
+        return [self, op] {
+            if (BoosterWindow* w = self.get()) (w->*op)();
+        };
+    };
+    AddButton(world, *popup, "GemButton", on(&BoosterWindow::WithGems));
+    AddButton(world, *popup, "AdButton", on(&BoosterWindow::WithAD));
+    AddButton(world, *popup, "CloseBtn", on(&BoosterWindow::CloseWindow));
+    go->SetActive(false);
+}
+
 }  // namespace
 
 void BuildBoostersScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
@@ -367,6 +457,9 @@ void BuildBoostersScene(engine::World& world, const FarmLayout& layout, GameMana
     DateTimeBooster& datePad = TimedPad(world, layout, dates, "DateBoosterPad", "DateBoosterIcon");
     datePad.gem = kDateGems;
     datePad.trees = hub.dateTrees;
+
+    BuildEaglePad(world, layout, hub);
+    BuildBoosterWindow(world, hub);
 
     BuildGoldenEggPads(world, layout, hub);
     BuildAnimalFedPad(world, layout, hub);

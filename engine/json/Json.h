@@ -243,8 +243,9 @@ OrderedJson Encode(const T& v) {
             OrderedJson o = OrderedJson::object();
             const auto& table = JsonTypes(static_cast<B*>(nullptr));
             const B& object = *v;
-            if (const auto* e = table.ByType(typeid(object)))
-                o["$type"] = e->name + ", brimvale";
+            if (const auto* e = table.ByType(typeid(object))) {
+                if (e != table.Untagged()) o["$type"] = e->name + ", brimvale";
+            }
             else
                 Debug::LogWarningf("JSON: type {} is not in its type table; written without \"$type\"",
                                    typeid(object).name());
@@ -347,14 +348,20 @@ bool Decode(const OrderedJson& j, T& v, ReadContext& c) {
         if (!j.is_object()) return c.WrongType(j, "an object");
         std::unique_ptr<B> made;
         if constexpr (Polymorphic<B>) {
+            const auto& table = JsonTypes(static_cast<B*>(nullptr));
             auto tag = j.find("$type");
-            if (tag == j.end() || !tag->is_string()) return c.Problem("no \"$type\" member");
-            const auto* entry =
-                JsonTypes(static_cast<B*>(nullptr)).ByTypeText(tag->template get_ref<const std::string&>());
-            if (!entry)
-                return c.Problem(
-                    fmt::format("unknown type \"{}\"", tag->template get_ref<const std::string&>()));
-            made = entry->make();
+            if (tag == j.end()) {
+                const auto* entry = table.Untagged();
+                if (!entry) return c.Problem("no \"$type\" member");
+                made = entry->make();
+            } else {
+                if (!tag->is_string()) return c.Problem("no \"$type\" member");
+                const auto* entry = table.ByTypeText(tag->template get_ref<const std::string&>());
+                if (!entry)
+                    return c.Problem(
+                        fmt::format("unknown type \"{}\"", tag->template get_ref<const std::string&>()));
+                made = entry->make();
+            }
         } else if constexpr (std::is_abstract_v<B> || !std::is_default_constructible_v<B>) {
             return c.Problem("this list is written only (no type table to read it back)");
         } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The subclasses a polymorphic JSON list may hold. Each element is written with "$type" as its
 // first member, "ClassName, brimvale"; reading matches the class name alone (module and any
-// namespace prefix ignored), and an element of an unknown type is skipped with a log line.
+// namespace prefix ignored), and an element of an unknown type is skipped with a log line, as is
+// one without "$type" unless the table names a class for untagged elements (ReadUntaggedAs).
 // Give a base class its table with a function found next to it (argument lookup):
 //
 //   inline const engine::JsonTypeTable<Booster>& JsonTypes(Booster*) {
@@ -37,6 +38,20 @@ public:
         return *this;
     }
 
+    // Elements without "$type" are read as the class listed under name (added before), instead
+    // of being skipped, and that class is written without one: for lists first saved before they
+    // carried a type, whose old entries stay as they were.
+    JsonTypeTable& ReadUntaggedAs(const std::string& name) {
+        untagged_ = name;
+        return *this;
+    }
+    const Entry* Untagged() const {
+        if (untagged_.empty()) return nullptr;
+        for (const auto& e : entries_)
+            if (e.name == untagged_) return &e;
+        return nullptr;
+    }
+
     const Entry* ByType(const std::type_info& type) const {
         for (const auto& e : entries_)
             if (e.type == std::type_index(type)) return &e;
@@ -62,6 +77,7 @@ private:
         return dot == std::string_view::npos ? name : name.substr(dot + 1);
     }
     std::vector<Entry> entries_;
+    std::string untagged_;
 };
 
 }  // namespace engine

@@ -28,6 +28,30 @@ TEST(MathTest, EulerRoundTripsAndRotatesTheUsualWay) {
     EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90.0f, 1e-3);
 }
 
+TEST(MathTest, VectorSmoothDampClosesInWithoutOvershootAndRespectsTheSpeedCap) {
+    // Far away and capped: each step is at most about maxSpeed x dt.
+    Vector3 pos{0, 0, 0}, vel{};
+    const Vector3 target{100, 0, 0};
+    float fastest = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Vector3 next = Vector3::SmoothDamp(pos, target, vel, 0.2f, 8.0f, 1.0f / 60);
+        fastest = std::max(fastest, (next - pos).magnitude() * 60);
+        pos = next;
+    }
+    EXPECT_LE(fastest, 8.0f * 1.01f);
+    EXPECT_GT(pos.x, 6.0f);
+    // Close by: it settles on the target and never passes it.
+    pos = {0, 0, 0};
+    vel = {};
+    const Vector3 near{1, 1, 0};
+    for (int i = 0; i < 300; ++i) {
+        pos = Vector3::SmoothDamp(pos, near, vel, 0.2f, 8.0f, 1.0f / 60);
+        EXPECT_LE(pos.x, 1.0f + 1e-5f);
+    }
+    ExpectNear(pos, near);
+    EXPECT_EQ(Vector3::SmoothDamp(pos, target, vel, 0.2f, 8.0f, 0.0f), pos) << "no time, no step";
+}
+
 TEST(MathTest, ParentedTransformsConvertBetweenLocalAndWorld) {
     World world;
     auto* parent = world.CreateGameObject("p");

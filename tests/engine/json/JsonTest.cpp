@@ -109,6 +109,29 @@ struct Extras {
     }
 };
 
+// A list saved untagged before it carried types: untagged elements read as the base.
+struct Stamp {
+    virtual ~Stamp() = default;
+    int at = 0;
+    virtual void Fields(JsonFields& f) { f("at", at); }
+};
+struct TimedStamp : Stamp {
+    int hours = 0;
+    void Fields(JsonFields& f) override {
+        Stamp::Fields(f);
+        f("hours", hours);
+    }
+};
+const JsonTypeTable<Stamp>& JsonTypes(Stamp*) {
+    static const auto table =
+        JsonTypeTable<Stamp>().Add<Stamp>("Stamp").Add<TimedStamp>("TimedStamp").ReadUntaggedAs("Stamp");
+    return table;
+}
+struct Stamps {
+    std::vector<std::shared_ptr<Stamp>> list;
+    void Fields(JsonFields& f) { f("list", list); }
+};
+
 }  // namespace records
 
 namespace {
@@ -259,6 +282,20 @@ TEST_F(JsonTest, ReadingConventions) {
         else
             EXPECT_TRUE(Debug::captured().empty());
     }
+}
+
+TEST_F(JsonTest, UntaggedElementsReadAndWriteAsTheClassTheTableNames) {
+    Stamps s;
+    ASSERT_TRUE(Json::Read(R"({"list":[{"at":3},{"$type":"TimedStamp, brimvale","at":4,"hours":2},{"$type":5}]})",
+                           s, "stamps"));
+    ASSERT_EQ(s.list.size(), 2u) << "a non-text tag is still refused";
+    EXPECT_EQ(typeid(*s.list[0]), typeid(Stamp));
+    EXPECT_EQ(s.list[0]->at, 3);
+    ASSERT_NE(dynamic_cast<TimedStamp*>(s.list[1].get()), nullptr);
+    EXPECT_EQ(static_cast<TimedStamp&>(*s.list[1]).hours, 2);
+    EXPECT_TRUE(Logged("at list[2]: no \"$type\" member"));
+    EXPECT_EQ(Json::Write(s),
+              R"({"list":[{"at":3},{"$type":"TimedStamp, brimvale","at":4,"hours":2}]})");
 }
 
 TEST_F(JsonTest, MoreMemberShapesRoundTrip) {
