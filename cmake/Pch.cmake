@@ -5,10 +5,12 @@ option(BRIMVALE_PCH "Precompile the headers most sources include" ON)
 set(BRIMVALE_PCH_STD
   <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
   <string_view> <unordered_map> <utility> <vector>)
-set(BRIMVALE_PCH_ENGINE
-  <engine/GameObject.h> <engine/Debug.h> <engine/World.h> <engine/store/PlayerPrefs.h>
-  <engine/ui/Text.h> <engine/ui/Image.h> <engine/anim/Animator.h> <engine/nav/NavMeshAgent.h>)
-set(BRIMVALE_PCH_GAME
+# The engine headers nearly every game source includes; the game library's own headers stay
+# out of its precompiled header: forced into every game source they cost more than they saved.
+set(BRIMVALE_PCH_ENGINE <engine/GameObject.h> <engine/Debug.h> <engine/World.h> <engine/store/PlayerPrefs.h>)
+# The tests' precompiled header also holds what most tests include to build a farm.
+set(BRIMVALE_PCH_TESTS
+  <engine/ui/Text.h> <engine/ui/Image.h> <engine/anim/Animator.h> <engine/nav/NavMeshAgent.h>
   <core/GameManager.h> <core/UIManager.h> <core/GameSavedDataManager.h> <core/MissingReference.h>
   <farm/StackHandler.h>)
 
@@ -21,6 +23,6 @@ endfunction()
 
 function(brimvale_game_pch target)
   if(BRIMVALE_PCH)
-    target_precompile_headers(${target} PRIVATE ${BRIMVALE_PCH_STD} ${BRIMVALE_PCH_ENGINE} ${BRIMVALE_PCH_GAME})
+    target_precompile_headers(${target} PRIVATE ${BRIMVALE_PCH_STD} ${BRIMVALE_PCH_ENGINE})
   endif()
 endfunction()
