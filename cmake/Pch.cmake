@@ -1,6 +1,13 @@
 # Precompiled headers: most sources include the same standard, engine and game headers, and
 # parsing them again for every source was most of a clean build's compile time.
-option(BRIMVALE_PCH "Precompile the headers most sources include" ON)
+# GCC 12 reports false bounds errors inside libstdc++'s string code in optimised builds once the
+# standard headers come precompiled; there the headers are parsed with each source as before.
+set(brimvale_pch_default ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND
+   CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  set(brimvale_pch_default OFF)
+endif()
+option(BRIMVALE_PCH "Precompile the headers most sources include" ${brimvale_pch_default})
 
 set(BRIMVALE_PCH_STD
   <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
