@@ -16,7 +16,7 @@
 namespace {
 
 std::string WaypointName(int i) {
-    char name[16];
+    char name[24];  // room for any int
     std::snprintf(name, sizeof name, "Waypoint%02d", i);
     return name;
 }
