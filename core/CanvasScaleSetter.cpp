@@ -1,6 +1,7 @@
 #include "core/CanvasScaleSetter.h"
 
 #include "core/ScreenFit.h"
+#include "engine/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
