@@ -5,6 +5,7 @@
 #include "core/LaunchSettings.h"
 #include "core/SplashSceneLoader.h"
 #include "platform/Reachability.h"
+#include "engine/json/JsonShape.h"
 
 namespace app {
 namespace {
@@ -40,7 +41,7 @@ std::optional<int> LaunchWatch::AfterFrame(engine::World& world, std::ostream& o
     panel_told_ = !stop_at_panel_;
     std::optional<int> stopped;
     if (Shown(l->forceUpdatePopUp)) {
-        nlohmann::json answer = nlohmann::json::parse(l->jsonDataString, nullptr, false);
+        nlohmann::json answer = engine::json_shape::ParseOutside(l->jsonDataString, "version check answer");
         auto member = [&answer](const char* key) {
             return answer.is_object() && answer.contains(key) && answer[key].is_string()
                        ? answer[key].get<std::string>()

@@ -1,7 +1,13 @@
 #include "app/ProgressRollback.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <charconv>
 #include <string>
 #include <system_error>
 
@@ -11,11 +17,40 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// ".data.rollback-<pid>-XXXXXX" beside the data folder: on the same file system, so putting the
+// folder back is one atomic exchange, and never in the shared temporary folder, since the store
+// holds the sign-in secrets (mkdtemp makes it owner-only).
+std::string CopyPrefix(const fs::path& data) { return "." + data.filename().string() + ".rollback-"; }
+
+// A run killed before its copy went away leaves it behind: remove those whose run has ended.
+void RemoveStaleCopies(const fs::path& data) {
+    std::error_code ec;
+    const std::string prefix = CopyPrefix(data);
+    for (const fs::directory_entry& entry : fs::directory_iterator(data.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        long pid = 0;
+        const char* first = name.data() + prefix.size();
+        const auto [end, err] = std::from_chars(first, name.data() + name.size(), pid);
+        if (err != std::errc{} || end == first || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // still running
+        std::error_code gone;
+        fs::remove_all(entry.path(), gone);
+        engine::Debug::Log("script rollback: removed the copy a stopped run left at " + entry.path().string());
+    }
+}
+
+}  // namespace
+
 ProgressRollback::ProgressRollback(fs::path dataDir) : data_(std::move(dataDir)) {
     std::error_code ec;
+    if (data_.filename().empty()) data_ = data_.parent_path();
+    RemoveStaleCopies(data_);
     existed_ = fs::exists(data_, ec);
     if (!existed_) return;
-    std::string templ = (fs::temp_directory_path(ec) / "brimvale-rollback-XXXXXX").string();
+    std::string templ = (data_.parent_path() / (CopyPrefix(data_) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(templ.data())) {
         engine::Debug::LogError("script rollback: no folder for the copy of " + data_.string());
         return;
@@ -36,21 +71,33 @@ ProgressRollback::~ProgressRollback() {
 
 bool ProgressRollback::Restore() {
     std::error_code ec;
-    if (existed_ && copy_.empty()) {
+    if (!existed_) {
+        fs::remove_all(data_, ec);
+        if (ec) engine::Debug::LogError("script rollback: clearing " + data_.string() + " failed: " + ec.message());
+        return !ec;
+    }
+    if (copy_.empty()) {
         engine::Debug::LogError("script rollback: no copy of " + data_.string() + " to restore");
         return false;
     }
-    fs::remove_all(data_, ec);
-    if (ec) {
-        engine::Debug::LogError("script rollback: clearing " + data_.string() + " failed: " + ec.message());
-        return false;
+    // One exchange: at every moment the folder is either the script's or the copy, never absent.
+    if (::renameat2(AT_FDCWD, copy_.c_str(), AT_FDCWD, data_.c_str(), RENAME_EXCHANGE) != 0) {
+        if (errno != ENOENT) {
+            engine::Debug::LogError("script rollback: putting " + data_.string() +
+                                    " back failed: " + std::generic_category().message(errno));
+            return false;
+        }
+        // The run removed the folder itself: the copy simply takes its place.
+        fs::rename(copy_, data_, ec);
+        if (ec) {
+            engine::Debug::LogError("script rollback: restoring " + data_.string() + " failed: " + ec.message());
+            return false;
+        }
+        copy_.clear();
+        return true;
     }
-    if (!existed_) return true;
-    fs::copy(copy_, data_, fs::copy_options::recursive, ec);
-    if (ec) {
-        engine::Debug::LogError("script rollback: restoring " + data_.string() + " failed: " + ec.message());
-        return false;
-    }
+    fs::remove_all(copy_, ec);  // now the script's folder
+    copy_.clear();
     return true;
 }
 

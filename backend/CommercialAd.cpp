@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/json/JsonShape.h"
 #include "engine/store/PlayerPrefs.h"
 
 using Assets::Brimvale::Scripts::UI::CommercialBreakWindow;
@@ -83,7 +84,7 @@ std::optional<CommercialAd::AdsTimeDetails> CommercialAd::ParseDetails(const std
                                   "; the break stays off");
         return std::nullopt;
     }
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = engine::json_shape::ParseOutside(text, kDataKey);
     AdsTimeDetails d;
     bool ok = j.is_object() && Read(j, "AdDurationFirstTime", d.AdDurationFirstTime) &&
               Read(j, "AdDurationSecondTime", d.AdDurationSecondTime) &&

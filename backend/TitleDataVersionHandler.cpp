@@ -8,6 +8,7 @@
 #include "core/SplashSceneLoader.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "engine/json/JsonShape.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/backend/BackendClient.h"
 
@@ -131,7 +132,7 @@ void TitleDataVersionHandler::ManageVersions(const std::string& json) {
     Debug::Log("Versions document: " + json);
     // Only "titleData" is read, into a record of its own: the document must not be able to set
     // anything else of the handler (ready flags, the release flag).
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json doc = engine::json_shape::ParseOutside(json, "versions document");
     const nlohmann::json* versions = nullptr;
     if (!doc.is_discarded() && doc.is_object()) {
         auto it = doc.find("titleData");

@@ -1,6 +1,7 @@
 #include "core/BalanceJson.h"
 
 #include "engine/Debug.h"
+#include "engine/json/JsonShape.h"
 
 namespace balance_json {
 
@@ -9,7 +10,7 @@ std::optional<Json> Parse(const std::string& text, const std::string& where) {
         engine::Debug::LogError("Balance data " + where + " is missing; its table stays empty");
         return std::nullopt;
     }
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = engine::json_shape::ParseOutside(text, where);
     if (doc.is_discarded()) {
         engine::Debug::LogError("Balance data " + where + " is not valid JSON; its table stays empty");
         return std::nullopt;

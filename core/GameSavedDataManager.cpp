@@ -183,8 +183,15 @@ void GameSavedDataManager::RefreshHud() {
 
 void GameSavedDataManager::KeepUnreadable(const char* key, const std::string& text) {
     std::string side = std::string(key) + "_unreadable";
-    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n)
+    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n) {
+        // The same text stays in place until the record is written again: keep it aside once.
+        if (engine::PlayerPrefs::GetString(side, "") == text) {
+            Debug::LogWarningf("Saved record \"{}\" is unreadable; defaults used, the text is kept under \"{}\"",
+                               key, side);
+            return;
+        }
         side = std::string(key) + "_unreadable" + std::to_string(n);
+    }
     engine::PlayerPrefs::SetString(side, text);
     Debug::LogWarningf("Saved record \"{}\" is unreadable; defaults used, the text kept under \"{}\"", key,
                        side);

@@ -27,8 +27,10 @@ int TutorialCompleted() {
 // The unreadable text goes to a side key of its own, so a second bad text keeps the first.
 void KeepAside(const std::string& text) {
     std::string side = "MissionsData_unreadable";
-    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n)
+    for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n) {
+        if (engine::PlayerPrefs::GetString(side, "") == text) return;  // kept aside already
         side = "MissionsData_unreadable" + std::to_string(n);
+    }
     engine::PlayerPrefs::SetString(side, text);
     engine::Debug::LogWarningf(
         "\"MissionsData\" is not a mission list; a new set is made, the text kept under \"{}\"", side);

@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/json/JsonShape.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Screen.h"
 #include "platform/Reachability.h"
@@ -222,7 +223,7 @@ void SplashSceneLoader::OnGameDataReceived(const std::optional<std::string>& tex
         return;
     }
     jsonDataString = *text;
-    nlohmann::json doc = nlohmann::json::parse(jsonDataString, nullptr, false);
+    nlohmann::json doc = engine::json_shape::ParseOutside(jsonDataString, "version check answer");
     if (doc.is_discarded() || !doc.is_object()) {
         // An unreadable answer is a failed check, and a failed check never blocks the launch.
         engine::Debug::LogError("The game server's version answer is not a JSON object");

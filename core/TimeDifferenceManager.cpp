@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/json/JsonShape.h"
 #include "platform/net/HttpClient.h"
 
 using engine::DateTime;
@@ -54,7 +55,7 @@ engine::Routine TimeDifferenceManager::GetUtcDateTimeFromServer() {
 
     std::optional<DateTime> server;
     if (pending->result.ok) {
-        auto body = nlohmann::json::parse(pending->result.body, nullptr, false);
+        auto body = engine::json_shape::ParseOutside(pending->result.body, "server time answer");
         if (body.is_object() && body.contains("utcTime") && body["utcTime"].is_string()) {
             ServerTimeResponse response{body["utcTime"].get<std::string>()};
             server = DateTime::TryParseRoundTrip(response.utcTime);

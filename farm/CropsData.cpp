@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/json/JsonShape.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/ICropInteractable.h"
@@ -109,7 +110,7 @@ void CropsData::Initialize() {
 void CropsData::LoadPatchesData() {
     const std::string text = engine::PlayerPrefs::GetString(PrefKeyPatches, "");
     if (text.empty()) return;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = engine::json_shape::ParseOutside(text, PrefKeyPatches);
     if (!doc.is_object() || !doc.contains("stages") || !doc["stages"].is_array()) {
         engine::Debug::LogWarning("CropsData: patch stages under " + PrefKeyPatches +
                                   " are not readable; every patch keeps its first stage");

@@ -14,6 +14,7 @@
 #include "core/PoolManager.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
+#include "engine/json/JsonShape.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/StackHandler.h"
 #include "farm/gameItem.h"
@@ -96,7 +97,7 @@ void CustomerHandler::LoadOrders() {
     _ordersList = {};
     const std::string text = engine::PlayerPrefs::GetString(_ordersSaveID, "");
     if (text.empty()) return;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = engine::json_shape::ParseOutside(text, _ordersSaveID);
     if (!doc.is_array()) {
         engine::Debug::LogErrorf("{}: the saved orders under \"{}\" are not a list; both rows start empty",
                                  gameObject().name, _ordersSaveID);

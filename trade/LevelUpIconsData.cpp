@@ -7,6 +7,7 @@
 
 #include "core/FarmLayout.h"
 #include "engine/Debug.h"
+#include "engine/json/JsonShape.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ LevelUpIconsData LevelUpIconsData::Load(const std::filesystem::path& file) {
 
 LevelUpIconsData LevelUpIconsData::FromText(const std::string& text, const std::string& where) {
     LevelUpIconsData out;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = engine::json_shape::ParseOutside(text, where);
     if (!j.is_object()) {
         engine::Debug::LogError("LevelUpIconsData: " + where + " is not a JSON object; no level-up icons");
         return out;

@@ -1,11 +1,17 @@
 #include "engine/json/Json.h"
 
+#include "engine/json/JsonShape.h"
+
 namespace engine {
 
 std::optional<OrderedJson> Json::Parse(std::string_view text, std::string_view what) {
     const std::string_view name = what.empty() ? "text" : what;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         Debug::LogErrorf("JSON {} is empty; using defaults", name);
+        return std::nullopt;
+    }
+    if (const std::string wrong = json_shape::Check(text); !wrong.empty()) {
+        Debug::LogErrorf("JSON {} is refused ({} bytes: {}); using defaults", name, text.size(), wrong);
         return std::nullopt;
     }
     try {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/json/JsonShape.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace engine {
@@ -112,7 +113,7 @@ bool SecureStore::Load() {
     }
     ::close(fd);
     // Never log the text or the parser's message: both can quote a value.
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::json_shape::ParseOutside(text, "secure store");
     if (doc.is_discarded() || !doc.is_object()) return false;
     for (auto& [name, value] : doc.items()) {
         if (!value.is_string()) return false;

@@ -10,6 +10,7 @@
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "engine/json/JsonShape.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -61,7 +62,7 @@ ContentPacks::Manifest ContentPacks::ReadManifest() const {
         engine::Debug::LogError("Content pack manifest not found: " + file.string());
         return m;
     }
-    nlohmann::json doc = nlohmann::json::parse(m.text, nullptr, false);
+    nlohmann::json doc = engine::json_shape::ParseOutside(m.text, "content pack manifest");
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("key") || !doc["key"].is_string()) {
         engine::Debug::LogError("Content pack manifest is not valid: " + file.string());
         return m;

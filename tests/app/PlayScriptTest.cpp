@@ -322,6 +322,13 @@ TEST_F(PlayScriptRun, AnObjectMissingAtRunTimePutsTheSavedProgressBack) {
     EXPECT_NE(out.find("saved progress put back"), std::string::npos) << out;
     EXPECT_EQ(FolderBytes(dir / "data" / "data"), before);
 
+    // The copy lived beside the folder and is gone; so is one a killed run left behind.
+    fs::create_directories(dir / "data" / ".data.rollback-2147480000-abcdef" / "store");
+    EXPECT_EQ(Run("wait 1\nwalkto NoSuchObject\n", dir / "data", out), 2);
+    EXPECT_EQ(FolderBytes(dir / "data" / "data"), before);
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        EXPECT_EQ(entry.path().filename().string().find("rollback"), std::string::npos) << entry.path();
+
     // A first run that fails leaves no saved progress at all.
     EXPECT_EQ(Run("wait 1\npress Canvas/NoSuchButton\n", dir / "fresh", out), 2);
     EXPECT_FALSE(fs::exists(dir / "fresh" / "data")) << out;

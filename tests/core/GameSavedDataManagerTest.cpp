@@ -223,7 +223,9 @@ TEST_F(GameSavedDataManagerTest, ProgressIsRestoredFromTheDevice) {
 
 TEST_F(GameSavedDataManagerTest, UnreadableRecordGivesDefaultsAndIsKeptAside) {
     const std::string good = R"({"xp":5,"level":2,"SaveTime":"2024-01-01T00:00:00Z"})";
-    const std::string bad[] = {good.substr(0, good.size() / 2), "not json at all", "[1,2,3]", "\"text\""};
+    // A hostile text (nested far deeper than any record, then another member) is refused the same way.
+    const std::string deep = R"({"xp":5,"a":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"level":2})";
+    const std::string bad[] = {good.substr(0, good.size() / 2), "not json at all", "[1,2,3]", "\"text\"", deep};
     for (const std::string& text : bad) {
         SCOPED_TRACE(text);
         PlayerPrefs::DeleteAll();
@@ -235,10 +237,13 @@ TEST_F(GameSavedDataManagerTest, UnreadableRecordGivesDefaultsAndIsKeptAside) {
         EXPECT_TRUE(Logged("\"userData\""));
         EXPECT_EQ(PlayerPrefs::GetString("userData_unreadable"), text);
     }
-    // A second bad text does not replace the first one kept aside.
+    // A second bad text does not replace the first one kept aside; the same text at the next launch
+    // is not copied again.
     PrefManager::set_userData("{broken");
     manager->LoadDeviceRecords();
     EXPECT_EQ(PlayerPrefs::GetString("userData_unreadable1"), "{broken");
+    manager->LoadDeviceRecords();
+    EXPECT_FALSE(PlayerPrefs::HasKey("userData_unreadable2"));
 
     // An empty text leaves the record as it is.
     PrefManager::set_userData("");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/Debug.h"
@@ -348,6 +350,39 @@ TEST_F(JsonTest, BadTextKeepsDefaultsAndReportsFailure) {
     std::map<std::string, std::string> data;
     EXPECT_TRUE(Json::Read(R"({"ConfigDataKeysV1":"3"})", data));
     EXPECT_EQ(data["ConfigDataKeysV1"], "3");
+}
+
+// Hostile shapes: a save text nested far deeper than any record, or an object with a million
+// members, is refused at once instead of crashing the parser or loading for minutes.
+TEST_F(JsonTest, HostileShapesAreRefusedQuicklyAndOrdinaryOnesRead) {
+    const auto nested = [](size_t depth) {
+        return R"({"coins":5,"deep":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"gems":1})";
+    };
+    std::string wide = "{";
+    for (int i = 0; i < 1'000'000; ++i) wide += fmt::format("{}\"k{}\":1", i ? "," : "", i);
+    wide += "}";
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    const std::vector<Case> cases{
+        {nested(100'000), false},
+        {nested(127), true},  // with the record's own level, exactly the limit
+        {nested(128), false},
+        {wide, false},
+        // Brackets and colons inside strings are text, not structure.
+        {R"({"coins":7,"name":")" + std::string(5000, '[') + std::string(30000, ':') + R"("})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        Debug::ClearCapture();
+        Save s;
+        EXPECT_EQ(Json::Read(c.text, s, "currencyData"), c.reads);
+        if (!c.reads) {
+            EXPECT_TRUE(Logged("refused"));
+            EXPECT_TRUE(Logged("currencyData"));
+        }
+    }
 }
 
 }  // namespace
