@@ -1,6 +1,7 @@
 #pragma once
 // The brimvale command line. GNU conventions: --help and --version print to stdout and exit 0;
 // a usage error prints a message to stderr and exits 2.
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,9 @@ struct RunOptions {
     std::string scene = "splash";  // "splash" (the launch) or "farm" (the farm scene directly)
     std::string script;            // scripted play (PlayScript.h); the run lasts until it ends
     std::string deepLink;          // the URL the game is opened with ("" when none)
+    // The device clock's start in UTC ticks. 0 keeps the engine's fixed start (2025-01-01), which
+    // tests rely on; the command line sets the device's now, or --start-time.
+    int64_t startUtcTicks = 0;
 };
 
 struct ParsedCommand {

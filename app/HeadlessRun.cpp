@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/BalancesLine.h"
@@ -36,6 +40,21 @@ namespace {
 // Game time in a headless run is virtual and runs far ahead of the wall clock; a real network
 // answer (the game-server requests over loopback) is waited for before the next frame, so it
 // arrives in the same frame however loaded the machine is. Bounded by the client's own time-out.
+// Writes and removes a probe file: a folder that exists may still refuse writes.
+bool FolderWritable(const std::filesystem::path& folder, std::string& why) {
+    const std::filesystem::path probe = folder / ".write-probe";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << "ok") || !out.flush()) {
+            why = std::generic_category().message(errno ? errno : EACCES);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
 void WaitForNetworkAnswers(engine::World& world) {
     platform::HttpClient* http = world.FindSystem<platform::HttpClient>();
     if (!http) return;
@@ -70,6 +89,11 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
         out << "brimvale: cannot create the data folders under " << engine::AppPaths::dataDir().parent_path() << "\n";
         return 1;
     }
+    if (std::string why; !FolderWritable(engine::AppPaths::dataDir(), why)) {
+        // Found here, not as a launch that cannot reach "the servers" or a farm that saves nothing.
+        out << "brimvale: cannot write the data folder " << engine::AppPaths::dataDir() << ": " << why << "\n";
+        return 1;
+    }
     Debug::SetLogFile((engine::AppPaths::stateDir() / "brimvale.log").string());
     Debug::SetEnabled(true);  // until the launch switches the game's log off
     Debug::SetForced(options.log);
@@ -85,6 +109,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     RunPlatform services;
     platform::DeepLinks::SetLaunchUrl(options.deepLink);
     engine::World world;
+    if (options.startUtcTicks != 0) world.simulatedClock()->SetUtcTicks(options.startUtcTicks);
     // The device's language is only reported; the game's own language follows the saved setting.
     world.System<LocalizationSettings>().systemLanguage = LocalizationSettings::SystemLanguageFromEnvironment();
     RegisterGameScenes(world);

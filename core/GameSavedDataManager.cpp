@@ -139,8 +139,28 @@ int GameSavedDataManager::coin() const {
     return data().currencyXPData.coin;
 }
 
+namespace {
+
+// The sum kept within [low, high]: a saved value or a payment out of range never wraps around.
+int Bounded(int64_t value, int low, int high, const char* what) {
+    if (value >= low && value <= high) return static_cast<int>(value);
+    const int kept = value < low ? low : high;
+    Debug::LogWarningf("{} {} out of range; kept at {}", what, value, kept);
+    return kept;
+}
+
+}  // namespace
+
+void GameSavedDataManager::CheckBounds() {
+    GameSaveData& d = data();
+    d.currencyXPData.coin = Bounded(d.currencyXPData.coin, 0, kMaxBalance, "Coins");
+    d.currencyXPData.gem = Bounded(d.currencyXPData.gem, 0, kMaxBalance, "Gems");
+    d.userSavedData.xp = Bounded(d.userSavedData.xp, 0, kMaxBalance, "Experience");
+    d.userSavedData.level = Bounded(d.userSavedData.level, 0, kMaxLevel, "Level");
+}
+
 void GameSavedDataManager::set_coin(int value) {
-    data().currencyXPData.coin += value;
+    data().currencyXPData.coin = Bounded(int64_t{data().currencyXPData.coin} + value, 0, kMaxBalance, "Coins");
     if (value > 0) {
         if (AchievementManager* a = AchievementManager::Get()) {
             a->ProgressAchievement("Moneybags", value, 0);
@@ -168,13 +188,13 @@ int GameSavedDataManager::gem() const {
 }
 
 void GameSavedDataManager::set_gem(int value) {
-    data().currencyXPData.gem += value;
+    data().currencyXPData.gem = Bounded(int64_t{data().currencyXPData.gem} + value, 0, kMaxBalance, "Gems");
     PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
     RefreshHud();
 }
 
 void GameSavedDataManager::set_Coin_NoSave(int value) {
-    data().currencyXPData.coin += value;
+    data().currencyXPData.coin = Bounded(int64_t{data().currencyXPData.coin} + value, 0, kMaxBalance, "Coins");
 }
 
 void GameSavedDataManager::RefreshHud() {
@@ -227,4 +247,5 @@ void GameSavedDataManager::LoadDeviceRecords() {
     LoadOne("configurationData", d.configurationData);
     LoadOne("localData", d.localGameData);
     LoadOne("achievementData", d.AchievementData);
+    CheckBounds();
 }

@@ -73,8 +73,9 @@ public:
     void saveStoreSpecials();
     void resetPuzzleReward();  // puzzleCount = 0 first
 
-    // Balances in coins and gems. The setters add (a negative amount spends), write
-    // "currencyData" without a stamp and refresh the HUD; coin also reports the change.
+    // Balances in coins and gems. The setters add (a negative amount spends; the sum stays within
+    // 0 and kMaxBalance), write "currencyData" without a stamp and refresh the HUD; coin also
+    // reports the change.
     int coin() const;
     void set_coin(int value);
     int gem() const;
@@ -94,6 +95,13 @@ public:
     static bool ParseRecord(const char* key, const std::string& text, R& out);
 
     void Awake() override;
+
+    // Balances and experience stay within 0 and this; a level within 0 and kMaxLevel.
+    static constexpr int kMaxBalance = 2'000'000'000;
+    static constexpr int kMaxLevel = 10'000;
+    // Brings every balance, the experience and the level read from a record within bounds, with a
+    // log line for each value that was out of range.
+    void CheckBounds();
 
 private:
     static void KeepUnreadable(const char* key, const std::string& text);

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonShape.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/Reachability.h"
 #include "platform/backend/BackendClient.h"
@@ -26,6 +27,21 @@
 using engine::Debug;
 
 namespace {
+
+// True unless "coin" or "gem" is there with a value that is not a number.
+bool BalancesReadable(const std::string& text) {
+    const nlohmann::json doc = engine::json_shape::ParseOutside(text, "currencyData");
+    if (!doc.is_object()) return true;  // the record's own reading reports it
+    for (const char* member : {"coin", "gem"}) {
+        const auto it = doc.find(member);
+        if (it != doc.end() && !it->is_number()) {
+            Debug::LogWarningf("Saved \"currencyData\" has a \"{}\" that is not a number; the backend's balances stand",
+                               member);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool Online() {
     return platform::Reachability::internetReachability() != platform::NetworkReachability::NotReachable;
@@ -355,6 +371,7 @@ void GameSavedDataManager::loadData_Func(const std::optional<UserDataMap>& resul
     }
     LocalGameData local;
     if (ParseRecord("localData", PrefManager::localData(), local)) d.localGameData = local;
+    CheckBounds();
 }
 
 void GameSavedDataManager::ResetData(int auth, const engine::Secret& authToken) {
@@ -387,8 +404,12 @@ void GameSavedDataManager::ResetData(int auth, const engine::Secret& authToken) 
 void GameSavedDataManager::loadVirtualCurrency(const std::optional<Balances>& balances) {
     CurrencyXPData& currency = data().currencyXPData;
     CurrencyXPData stored;
-    if (ParseRecord("currencyData", PrefManager::currencyData(), stored)) {
+    // A balance member of the wrong type would read as 0 and take the backend's balance down with
+    // it: such a record counts as unreadable, and the backend's balances stand.
+    if (BalancesReadable(PrefManager::currencyData()) &&
+        ParseRecord("currencyData", PrefManager::currencyData(), stored)) {
         currency = stored;
+        CheckBounds();
         if (!balances) return;
         auto cn = balances->find("CN");
         if (cn == balances->end() || cn->second == currency.coin) return;
@@ -402,4 +423,5 @@ void GameSavedDataManager::loadVirtualCurrency(const std::optional<Balances>& ba
     if (!balances) return;
     if (auto cn = balances->find("CN"); cn != balances->end()) currency.coin = cn->second;
     if (auto gm = balances->find("GM"); gm != balances->end()) currency.gem = gm->second;
+    CheckBounds();
 }

@@ -71,6 +71,7 @@ void HelperPurchasingZone::StorePaidPart() {
 // What this visit paid, stored with the lowered balance.
 void HelperPurchasingZone::SaveVisit() {
     if (coinCounter >= 0) return;
+    engine::PlayerPrefs::Batch batch;  // both or neither: a kill between them would lose the coins
     StorePaidPart();
     WriteBalance();
     currentValue = 0;
@@ -102,6 +103,7 @@ void HelperPurchasingZone::OnTriggerStay(engine::Collider& other) {
             if (auto* ui = UIManager::UI.get()) ui->OpenWindow<NotEnoughCoinWindow>();
         }
         if (coinCounter < 0) {
+            engine::PlayerPrefs::Batch batch;
             StorePaidPart();
             WriteBalance();
             coinCounter = 0;

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/store/PlayerPrefs.h"
 #include "farm/Carrier.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
@@ -53,6 +54,7 @@ void BuyWithCoin::OnTriggerExit(engine::Collider& other) {
     if (!Carrier::IsPlayer(other)) return;
     StopSound();
     if (coinCounter < 0) {
+        engine::PlayerPrefs::Batch batch;
         WritePayments();
         if (GameSavedDataManager* save = GameSavedDataManager::Get()) save->saveBuyPrice();
         currentValue = 0;
@@ -63,6 +65,8 @@ void BuyWithCoin::OnTriggerExit(engine::Collider& other) {
 void BuyWithCoin::WritePayments() {
     GameSavedDataManager* save = GameSavedDataManager::Get();
     if (!save) return;
+    // Balance and price paid together: a kill between them would lose the coins paid.
+    engine::PlayerPrefs::Batch batch;
     save->set_coin(0);  // writes the balance the visit reduced in memory
     save->setAreaPricePaidStatus(areaId, pricePaid);
 }

@@ -29,6 +29,14 @@ void PlayerPrefs::OpenDeviceStores() {
         SecureStore::Open(AppPaths::dataDir() / "secure.json"));
 }
 
+PlayerPrefs::Batch::Batch() {
+    store();  // installs the memory store when there is none
+    store_ = installed().prefs;
+    store_->Begin();
+}
+
+PlayerPrefs::Batch::~Batch() { store_->End(); }
+
 PreferenceStore& PlayerPrefs::store() {
     auto& p = installed().prefs;
     if (!p) {

@@ -42,6 +42,19 @@ public:
     // The secure value under name, moving a plain copy over first (see SecureStore::GetMovingFrom).
     // Empty (with an error log line) when no secure store is installed.
     static Secret GetSecret(std::string_view name);
+
+    // The writes made while one lives are committed together when the outermost one goes
+    // (a payment's balance and the price it paid).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        std::shared_ptr<PreferenceStore> store_;
+    };
 };
 
 }  // namespace engine

@@ -102,6 +102,8 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Close() {
+    if (db_ && batch_depth_ > 0 && !batch_failed_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    batch_depth_ = 0;
     for (sqlite3_stmt** s : {&get_, &set_, &del_, &clear_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
@@ -168,6 +170,25 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, 
         }
     }
     return OpenResult::Ok;
+}
+
+bool PreferenceStore::Begin() {
+    if (batch_depth_++ > 0) return !batch_failed_;
+    batch_failed_ = !db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK;
+    if (batch_failed_) Report("starting a batch of", "");
+    return !batch_failed_;
+}
+
+bool PreferenceStore::End() {
+    if (batch_depth_ == 0) return false;
+    if (--batch_depth_ > 0) return !batch_failed_;
+    if (batch_failed_) return false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Report("committing a batch of", "");
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
 }
 
 void PreferenceStore::Report(const char* what, std::string_view key) const {

@@ -46,6 +46,12 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
+    // Writes between Begin and End are committed together, so a killed process leaves all of
+    // them or none; a pair inside another joins the outer one. End is false (with an error line,
+    // the writes rolled back) when the commit failed, or when Begin had failed.
+    bool Begin();
+    bool End();
+
     // Empty for a memory store.
     const std::filesystem::path& path() const { return path_; }
     // Where a damaged file was moved on open, if one was.
@@ -69,6 +75,8 @@ private:
     sqlite3_stmt* clear_ = nullptr;
     std::filesystem::path path_;
     std::optional<std::filesystem::path> set_aside_;
+    int batch_depth_ = 0;
+    bool batch_failed_ = false;
 };
 
 }  // namespace engine

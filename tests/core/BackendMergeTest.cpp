@@ -169,6 +169,14 @@ TEST_F(BackendMergeTest, SignInCurrencyLoad) {
     EXPECT_EQ(manager->gem(), 7);
     EXPECT_TRUE(PrefManager::currencyData().empty());
 
+    // A device record whose coins are not a number leaves the backend's balances standing.
+    PrefManager::set_currencyData(R"({"coin":"lots","gem":4})");
+    const size_t queued = manager->coinCloudQueue.size();
+    manager->loadVirtualCurrency(GameSavedDataManager::Balances{{"CN", 300}, {"GM", 9}});
+    EXPECT_EQ(manager->coin(), 300);
+    EXPECT_EQ(manager->gem(), 9);
+    EXPECT_EQ(manager->coinCloudQueue.size(), queued) << "no payment taking the backend down to 0";
+
     // No balances at all: the load completes and queues nothing.
     PrefManager::set_currencyData(Json::Write(c));
     manager->loadVirtualCurrency(std::nullopt);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "core/GameManager.h"
@@ -62,8 +63,10 @@ TEST_F(GameSavedDataManagerTest, CoinSetterAddsWritesAndReports) {
 
     engine::Debug::ClearCapture();
     manager->set_coin(-150);
-    EXPECT_EQ(manager->coin(), -25);  // no bound here: checking a price is the caller's duty
-    EXPECT_EQ(StoredCurrency().coin, -25);
+    // Checking a price is the caller's duty; a balance still never goes below 0 or wraps.
+    EXPECT_EQ(manager->coin(), 0);
+    EXPECT_EQ(StoredCurrency().coin, 0);
+    EXPECT_TRUE(Logged("Coins -25 out of range; kept at 0"));
     EXPECT_TRUE(Logged("Coin-spender mission 150"));
     EXPECT_TRUE(Logged("\"Lavish Spender\" 150"));
     EXPECT_FALSE(Logged("Moneybags"));
@@ -74,6 +77,27 @@ TEST_F(GameSavedDataManagerTest, CoinSetterAddsWritesAndReports) {
     manager->set_gem(-1);
     EXPECT_EQ(manager->gem(), 2);
     EXPECT_EQ(StoredCurrency().gem, 2);
+
+    d().currencyXPData.coin = GameSavedDataManager::kMaxBalance - 5;
+    manager->set_coin(std::numeric_limits<int>::max());
+    EXPECT_EQ(manager->coin(), GameSavedDataManager::kMaxBalance);
+    manager->set_Coin_NoSave(std::numeric_limits<int>::max());
+    EXPECT_EQ(manager->coin(), GameSavedDataManager::kMaxBalance);
+    manager->set_gem(std::numeric_limits<int>::min());
+    EXPECT_EQ(manager->gem(), 0);
+}
+
+TEST_F(GameSavedDataManagerTest, SavedValuesOutOfRangeAreBroughtWithinBounds) {
+    PrefManager::set_currencyData(R"({"coin":-40,"gem":2147483647})");
+    PrefManager::set_userData(R"({"xp":-3,"level":-2})");
+    engine::Debug::ClearCapture();
+    manager->LoadDeviceRecords();
+    EXPECT_EQ(d().currencyXPData.coin, 0);
+    EXPECT_EQ(d().currencyXPData.gem, GameSavedDataManager::kMaxBalance);
+    EXPECT_EQ(d().userSavedData.xp, 0);
+    EXPECT_EQ(d().userSavedData.level, 0);
+    EXPECT_TRUE(Logged("Coins -40 out of range"));
+    EXPECT_TRUE(Logged("Level -2 out of range"));
 }
 
 TEST_F(GameSavedDataManagerTest, HudRefreshOnlyWhileTheHubExists) {

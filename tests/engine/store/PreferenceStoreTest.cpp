@@ -143,6 +143,43 @@ TEST_F(PreferenceStoreTest, AKilledWriterLeavesAStoreThatOpensWithWrittenValues)
     }
 }
 
+// A payment writes the balance and the price paid: killed between the two, neither is kept.
+TEST_F(PreferenceStoreTest, ABatchIsKeptWholeOrNotAtAll) {
+    const auto path = dir / "prefs.db";
+    {
+        auto s = PreferenceStore::Open(path);
+        ASSERT_TRUE(s->SetInt("coins", 100));
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto s = PreferenceStore::Open(path);
+        s->Begin();
+        s->SetInt("coins", 40);
+        s->Begin();  // a nested pair joins the outer one
+        s->SetInt("paid", 60);
+        s->End();
+        ::raise(SIGKILL);  // before the outer End
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto s = PreferenceStore::Open(path);
+    EXPECT_EQ(s->GetInt("coins"), 100);
+    EXPECT_FALSE(s->HasKey("paid"));
+
+    EXPECT_TRUE(s->Begin());
+    s->SetInt("coins", 40);
+    s->SetInt("paid", 60);
+    EXPECT_TRUE(s->End());
+    EXPECT_FALSE(s->End()) << "no batch open";
+    s.reset();
+    s = PreferenceStore::Open(path);
+    EXPECT_EQ(s->GetInt("coins"), 40);
+    EXPECT_EQ(s->GetInt("paid"), 60);
+}
+
 TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndAFreshStoreOpens) {
     struct Case {
         const char* name;
