@@ -4,10 +4,12 @@
 // told. cropState and farming are shared with the field's own interaction, which sets cropState
 // when the player finishes a stage and takes it as the field's stage when the helper works.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/CropStages.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "helpers/HelperBase.h"
 
@@ -29,8 +31,26 @@ class FarmHelperBase : public HelperBase {
 
     // The live patch at index of crops, or nullptr when it is gone or not a patch.
     ICropInteractable* Crop(size_t index) const;
+    // The patch's position when it is a scene component, else the origin.
+    static engine::Vector3 GetPosition(const ICropInteractable* p);
+    // The patch as a scene component, or nullptr.
+    static engine::Component* GetTransform(const ICropInteractable* p);
 
   protected:
     // Copies the components of cropsPatches that are crop patches into crops.
     void CollectCrops();
+    // The first patch of crops, in list order, at that stage; nullptr when none is.
+    ICropInteractable* FirstAt(CropStages stage) const;
+    // Shows or hides a tool only when it exists and its state differs.
+    static void ShowTool(const engine::Ref<engine::GameObject>& tool, bool on);
+    static bool Shown(const engine::Ref<engine::GameObject>& tool);
+    void HideTools();
+    // Turns the helper to look at a point taken at its own height.
+    void Face(engine::Vector3 at);
+    float DistanceTo(engine::Vector3 at) const;
+    void PlayState(const char* state);
+    // To the rest point; without one a path in progress is cleared.
+    void GoRestPoint();
+    // One warning per helper and fault, so a broken scene does not flood the log.
+    void WarnOnce(const std::string& what) const;
 };

@@ -44,6 +44,10 @@ void HelperBase::GoTo(const engine::Transform* point) {
     if (agent && point) agent->SetDestination(point->position());
 }
 
+void HelperBase::GoTo(engine::Vector3 point) {
+    if (engine::NavMeshAgent* agent = NvAgent.get()) agent->SetDestination(point);
+}
+
 bool HelperBase::HasPath() const {
     const engine::NavMeshAgent* agent = NvAgent.get();
     return agent && agent->hasPath();

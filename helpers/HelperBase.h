@@ -3,6 +3,7 @@
 // decide by themselves, at most once per interval of level time: between two decisions a helper
 // only keeps its animator's "speed" in step with its agent and compares one time stamp.
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -31,6 +32,7 @@ class HelperBase : public engine::Component {
     float LevelTime() const;
     // Sends the agent towards a point; a missing agent or point changes nothing.
     void GoTo(const engine::Transform* point);
+    void GoTo(engine::Vector3 point);
     bool HasPath() const;
     void SetActionIndex(float value);
 };

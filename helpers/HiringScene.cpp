@@ -379,7 +379,7 @@ void BuildHiringScene(engine::World& world, const FarmLayout& layout, GameManage
         MakeHelper(world, *root, layout, "SalesHelper3", "HireTab.salesHelper3", false, Carries::stack);
     reg->sellingHelper3 = s3.object;
     reg->saleHelperStack3 = s3.stack;
-    plain(&HM::cornCropHelper, "CornTroughHelper", "HireTab.cornCropHelper");
+    plain(&HM::cornCropHelper, "CornFieldHelper", "HireTab.cornCropHelper");
     plain(&HM::wheatCropHelper, "WheatCropHelper", "HireTab.wheatCropHelper");
     plain(&HM::cabageCropHelper, "CabageCropHelper", "HireTab.cabageCropHelper");
     plain(&HM::watermelonCropHelper, "WatermelonCropHelper", "HireTab.watermelonCropHelper");

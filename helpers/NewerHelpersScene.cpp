@@ -15,6 +15,7 @@
 #include "farm/EggRemover.h"
 #include "farm/StackHandler.h"
 #include "farm/stackPicker.h"
+#include "helpers/FieldHelpersScene.h"
 #include "helpers/HelperJobsScene.h"
 #include "helpers/HunterHelper.h"
 #include "helpers/ProductDeliveryHelper.h"
@@ -147,4 +148,5 @@ void BuildNewerHelpers(engine::World& world, const FarmLayout& layout, GameManag
     MakeSalesHelper(world, layout, {"SalesHelper3", "SaleCounter3", UpgradeID::seller3}, false);
     MakeHunter(world, layout);
     BuildTreeFruitHelpers(world, layout, hub);
+    BuildFieldHelpers(world, layout, hub);
 }
