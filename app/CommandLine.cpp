@@ -23,8 +23,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     runCmd->add_flag("--fast", fast, "Run game time as fast as the machine allows (always so for run)");
     runCmd->add_option("--seed", run.seed, "Seed of the game's random stream")->capture_default_str();
     runCmd->add_option("--scene", run.scene,
-                       "Scene to begin with: splash (the launch) or farm (the farm, with the data sets of data/titledata)")
-        ->check(CLI::IsMember({"splash", "farm"}))
+                       "Scene to begin with: splash (the launch), farm (the farm, with the data sets of data/titledata) or story "
+                       "(the intro story, then the farm)")
+        ->check(CLI::IsMember({"splash", "farm", "story"}))
         ->capture_default_str();
     runCmd->add_option("--script", run.script,
                        "Play by script: wait, stick, walkto, press, tap, deeplink and snapshot, one a line; the run lasts until it "
@@ -38,8 +39,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
                 "Escape goes back, q saves and quits. Without a terminal it runs headless.");
     playCmd->add_option("--data-dir", play.dataDir, "Keep the player's data, logs and cache under this folder");
     playCmd->add_option("--seed", play.seed, "Seed of the game's random stream")->capture_default_str();
-    playCmd->add_option("--scene", play.scene, "Scene to begin with: splash (the launch) or farm")
-        ->check(CLI::IsMember({"splash", "farm"}))
+    playCmd->add_option("--scene", play.scene, "Scene to begin with: splash (the launch), farm or story")
+        ->check(CLI::IsMember({"splash", "farm", "story"}))
         ->capture_default_str();
     playCmd->add_option("--script", play.script, "Play by script instead of the keyboard (see run --script)")
         ->check(CLI::ExistingFile);
