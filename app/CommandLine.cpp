@@ -39,8 +39,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
                 "Escape goes back, q saves and quits. Without a terminal it runs headless.");
     playCmd->add_option("--data-dir", play.dataDir, "Keep the player's data, logs and cache under this folder");
     playCmd->add_option("--seed", play.seed, "Seed of the game's random stream")->capture_default_str();
-    playCmd->add_option("--scene", play.scene, "Scene to begin with: splash (the launch), farm or story")
-        ->check(CLI::IsMember({"splash", "farm", "story"}))
+    playCmd->add_option("--scene", play.scene, "Scene to begin with: splash (the launch) or farm")
+        ->check(CLI::IsMember({"splash", "farm"}))
         ->capture_default_str();
     playCmd->add_option("--script", play.script, "Play by script instead of the keyboard (see run --script)")
         ->check(CLI::ExistingFile);

@@ -13,7 +13,7 @@ struct RunOptions {
     std::string dataDir;        // empty: the XDG folders
     bool log = false;           // keep logging on (and print it to stderr)
     unsigned long seed = 12345;
-    std::string scene = "splash";  // "splash" (the launch), "farm" (the farm scene directly) or "story"
+    std::string scene = "splash";  // "splash" (the launch), "farm" (the farm scene directly) or, for run, "story"
     std::string script;            // scripted play (PlayScript.h); the run lasts until it ends
     std::string deepLink;          // the URL the game is opened with ("" when none)
 };

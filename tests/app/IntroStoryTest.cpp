@@ -184,6 +184,8 @@ TEST(IntroStoryCommandLine, TheStoryIsAScene) {
     const app::ParsedCommand cmd = app::ParseCommandLine({"run", "--scene", "story"}, out, err);
     EXPECT_EQ(cmd.kind, app::ParsedCommand::Kind::Run);
     EXPECT_EQ(cmd.run.scene, "story");
+    // The terminal has no view of the comic, so play does not offer it.
+    EXPECT_EQ(app::ParseCommandLine({"play", "--scene", "story"}, out, err).exitCode, 2);
 }
 
 }  // namespace
