@@ -80,8 +80,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
     runCmd->add_flag("--fast", fast, "Run game time as fast as the machine allows (always so for run)");
     runCmd->add_option("--seed", run.seed, "Seed of the game's random stream")->capture_default_str();
     runCmd->add_option("--scene", run.scene,
-                       "Scene to begin with: splash (the launch) or farm (the farm, with the data sets of data/titledata)")
-        ->check(CLI::IsMember({"splash", "farm"}))
+                       "Scene to begin with: splash (the launch), farm (the farm, with the data sets of data/titledata) or story "
+                       "(the intro story, then the farm)")
+        ->check(CLI::IsMember({"splash", "farm", "story"}))
         ->capture_default_str();
     runCmd->add_option("--script", run.script,
                        "Play by script: wait, stick, walkto, press, tap, deeplink and snapshot, one a line; the run lasts until it "

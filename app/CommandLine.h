@@ -14,7 +14,7 @@ struct RunOptions {
     std::string dataDir;        // empty: the XDG folders
     bool log = false;           // keep logging on (and print it to stderr)
     unsigned long seed = 12345;
-    std::string scene = "splash";  // "splash" (the launch) or "farm" (the farm scene directly)
+    std::string scene = "splash";  // "splash" (the launch), "farm" (the farm scene directly) or, for run, "story"
     std::string script;            // scripted play (PlayScript.h); the run lasts until it ends
     std::string deepLink;          // the URL the game is opened with ("" when none)
     // The device clock's start in UTC ticks. 0 keeps the engine's fixed start (2025-01-01), which

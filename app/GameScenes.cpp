@@ -16,6 +16,7 @@
 #include "engine/Debug.h"
 #include "farm/FarmScene.h"
 #include "goals/GoalsScene.h"
+#include "goals/StoryScene.h"
 #include "helpers/HelpersScene.h"
 #include "trade/TradeScene.h"
 
@@ -44,6 +45,7 @@ void BuildFarm(engine::World& world) {
 void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(0, "Splash", BuildSplashScene);
     world.RegisterScene(1, "GamePlay", BuildFarm);
+    world.RegisterScene(StoryPaths::kSceneIndex, StoryPaths::kSceneName, BuildStoryScene);
 }
 
 }  // namespace app

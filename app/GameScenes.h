@@ -3,7 +3,7 @@
 
 namespace app {
 
-// Registers every scene of the game with the world (0 "Splash", 1 "GamePlay").
+// Registers every scene of the game with the world (0 "Splash", 1 "GamePlay", 2 "Story": the intro story, which hands over to the farm).
 void RegisterGameScenes(engine::World& world);
 
 // Builds the farm scene: the process-wide services a direct start lacks, the hub, then every

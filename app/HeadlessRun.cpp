@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
+#include "goals/StoryScene.h"
 #include "platform/net/HttpClient.h"
 #include "core/GameSavedDataManager.h"
 
@@ -114,7 +115,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     world.System<LocalizationSettings>().systemLanguage = LocalizationSettings::SystemLanguageFromEnvironment();
     RegisterGameScenes(world);
     const bool farm = options.scene == "farm";
-    if (farm) {
+    // The intro story hands over to the farm, so it starts with what a farm start needs.
+    const bool story = options.scene == "story";
+    if (farm || story) {
         // Started without the launch: data sets straight from our files, and the device's own
         // records (no sign-in merge), kept in a save manager as the launch would leave one; the
         // analytics and the game clock started as the launch starts them.
@@ -124,7 +127,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
         GameAnalytics::Initialize();
         StartGameClock(world);
     }
-    world.LoadSceneImmediate(farm ? 1 : 0);
+    world.LoadSceneImmediate(story ? StoryPaths::kSceneIndex : farm ? 1 : 0);
 
     const int fps = 60;
     const int64_t total_frames = static_cast<int64_t>(std::llround(options.seconds * fps));

@@ -18,6 +18,7 @@
 #include "goals/DailyRewards.h"
 #include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
+#include "goals/HintsScene.h"
 #include "goals/MissionsScene.h"
 #include "goals/RewardsScene.h"
 #include "goals/TaskScene.h"
@@ -105,4 +106,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildTaskScene(world, hub);
     BuildGoalsXpScene(world, hub);
     BuildRewardsScene(world, hub);
+    BuildHintsScene(world, hub);
 }
