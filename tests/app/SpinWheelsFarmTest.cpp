@@ -3,13 +3,20 @@
 // across restarts, and bad saved or remote data keeps the game going.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
 #include "core/ClaimRewardWindow.h"
 #include "core/GameAnalytics.h"
 #include "core/GameValues.h"
@@ -22,6 +29,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
 #include "goals/PremiumSpinWindow.h"
 #include "goals/SpinController.h"
 #include "goals/SpinWindow.h"
@@ -442,6 +450,41 @@ TEST_F(SpinWheelsFarmTest, TheRemindersComeInTheSelectedLanguageInMatchingPairs)
     ASSERT_NE(at, titles.end());
     EXPECT_EQ(pending[0].text, wheel->dailyNotificationMessage_Arabic[static_cast<size_t>(at - titles.begin())]);
     EXPECT_EQ(pending[0].fireUtcTicks, engine::DateTime::UtcNow().AddHours(6).Ticks());
+}
+
+// From a fresh launch, as a player would: past the launch into the farm, onto the pad, one spin.
+class SpinWheelsLaunchRun : public ::testing::Test {
+  protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brimvale-spin-run-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        engine::PlayerPrefs::Use(nullptr, nullptr);
+        std::filesystem::remove_all(dir);
+    }
+};
+
+TEST_F(SpinWheelsLaunchRun, TheFirstFreeSpinByScriptPaysSliceOnesCoins) {
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "spin.txt";
+    std::ofstream(file) << "wait 25\nsnapshot\nwalkto spinWheelPoint\nwait 1\nsnapshot\n"
+                           "press SpinWindow/Popup/FreeSpinBtn\nwait 9\nsnapshot\n"
+                           "press SpinWindow/Popup/CloseBtn\nwait 1\nsnapshot\n";
+    app::RunOptions opts;
+    opts.dataDir = (dir / "data").string();
+    opts.script = file.string();
+    std::ostringstream out;
+    ASSERT_EQ(app::RunHeadless(opts, out), 0) << out.str();
+    std::vector<nlohmann::json> snaps;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("{")) snaps.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(snaps.size(), 4u) << out.str();
+    EXPECT_EQ(snaps[0]["window"], "GameWindow");
+    EXPECT_EQ(snaps[1]["window"], "SpinWindow");
+    EXPECT_EQ(snaps[2]["coins"].get<int>(), snaps[0]["coins"].get<int>() + 150);
+    EXPECT_EQ(snaps[2]["window"], "SpinWindow");
+    EXPECT_EQ(snaps[3]["window"], "GameWindow");
 }
 
 }  // namespace
