@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "core/ButtonHelper.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MissingReference.h"
@@ -13,7 +12,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -78,17 +76,13 @@ zonesfiller& Pad(engine::World& w, const FarmLayout& layout, const std::string& 
     return *filler;
 }
 
-// A popup window on the interface canvas whose back button returns to the HUD.
+// A popup window on the interface canvas; the goals builder fills its popup.
 template <class T>
 void AddPopupWindow(engine::World& w, GameObject* canvas, const std::string& name) {
     GameObject* go = UiObject(w, name, canvas);
     go->AddComponent<T>();
     GameObject* popup = UiObject(w, "Popup", go);
     popup->AddComponent<engine::Image>()->spriteId = "panel";
-    GameObject* back = UiObject(w, "BackBtn", popup);
-    back->AddComponent<engine::Image>()->spriteId = "BackBtn";
-    back->AddComponent<engine::Button>();
-    back->AddComponent<ButtonHelper>();
     go->SetActive(false);
 }
 

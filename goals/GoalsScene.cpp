@@ -21,6 +21,7 @@
 #include "goals/HintsScene.h"
 #include "goals/MissionsScene.h"
 #include "goals/RewardsScene.h"
+#include "goals/SpinScene.h"
 #include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
@@ -107,4 +108,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildGoalsXpScene(world, hub);
     BuildRewardsScene(world, hub);
     BuildHintsScene(world, hub);
+    BuildSpinWheels(world, hub);
 }

@@ -1,17 +1,16 @@
 #pragma once
 // The premium wheel's window, opened from the spin pad while the free spin cools down and the
-// advertisement spin is used. The wheel and its buttons are not built yet.
-#include "core/NotBuiltYet.h"
+// advertisement spin is used, or from the lucky wheel's window. Each opening grows the window in
+// from half size, refills the slice texts and shows the spins left.
 #include "core/Window.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
 class PremiumSpinWindow : public Window {
   public:
-    void Show() override {
-        NotBuiltYet("PremiumSpinWindow: premium wheel");
-        Window::Show();
-    }
+    void Show() override;
+    // The close button: back to the HUD, which closes this window.
+    void CloseSpinWindow();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

@@ -251,12 +251,14 @@ void BuildDailyClaimPopup(engine::World& w, GameObject* canvas) {
 
 }  // namespace
 
-void LoadDailyRewardReminders(DailyRewards& rewards) {
-    const auto file = LocalizationSettings::StringsFolder() / "DailyRewardReminders.json";
+void LoadReminderTexts(const std::string& table, std::vector<std::string>& titlesEnglish,
+                       std::vector<std::string>& messagesEnglish, std::vector<std::string>& titlesArabic,
+                       std::vector<std::string>& messagesArabic) {
+    const auto file = LocalizationSettings::StringsFolder() / (table + ".json");
     std::ifstream in(file);
     nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     if (!j.is_object() || !j.contains("entries") || !j["entries"].is_array()) {
-        engine::Debug::LogError("DailyRewards: the reminder texts cannot be read from " + file.string());
+        engine::Debug::LogError("The reminder texts cannot be read from " + file.string());
         return;
     }
     // Keys "Title<n>" and "Message<n>" pair by n.
@@ -271,11 +273,17 @@ void LoadDailyRewardReminders(DailyRewards& rewards) {
     for (const auto& [n, title] : titles) {
         auto it = messages.find(n);
         if (it == messages.end()) continue;
-        rewards.dailyNotificationTitle_English.push_back(title.first);
-        rewards.dailyNotificationTitle_Arabic.push_back(title.second);
-        rewards.dailyNotificationMessage_English.push_back(it->second.first);
-        rewards.dailyNotificationMessage_Arabic.push_back(it->second.second);
+        titlesEnglish.push_back(title.first);
+        titlesArabic.push_back(title.second);
+        messagesEnglish.push_back(it->second.first);
+        messagesArabic.push_back(it->second.second);
     }
+}
+
+void LoadDailyRewardReminders(DailyRewards& rewards) {
+    LoadReminderTexts("DailyRewardReminders", rewards.dailyNotificationTitle_English,
+                      rewards.dailyNotificationMessage_English, rewards.dailyNotificationTitle_Arabic,
+                      rewards.dailyNotificationMessage_Arabic);
 }
 
 void BuildRewardsScene(engine::World& world, GameManager& hub) {

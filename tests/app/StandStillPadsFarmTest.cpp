@@ -16,6 +16,7 @@
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "goals/PremiumSpinWindow.h"
+#include "goals/SpinWindow.h"
 #include "tests/app/HudFarmWorld.h"
 #include "trade/BoosterWindow.h"
 #include "trade/MilkBooster.h"
@@ -211,7 +212,7 @@ TEST_F(StandStillPadsFarmTest, TheSpinPadPicksTheWheelFromTheSavedFreeSpin) {
         engine::Debug::ClearCapture();
         StandOn(spin);
         Seconds(0.6);
-        const bool lucky = Logged("SpinController.SetSpinPanel");
+        const bool lucky = Opened<SpinWindow>();
         EXPECT_EQ(Opened<PremiumSpinWindow>(), c.premium);
         EXPECT_EQ(lucky, !c.premium);
         EXPECT_TRUE(hub->joyStick->activeSelf());
