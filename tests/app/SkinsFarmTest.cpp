@@ -10,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/Transform.h"
 #include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "farm/playerHerdControl.h"
 #include "tests/app/HudFarmWorld.h"
 #include "trade/ApplyAnimalCustomizations.h"
 #include "trade/PlayerCustomizations.h"
