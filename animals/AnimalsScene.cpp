@@ -340,7 +340,9 @@ AutoHerdBehavior* AddLayingBird(engine::World& world, engine::GameObject& go, An
         look = yard->chickenMaterial;
     }
     engine::GameObject* body = Child(world, go, "Body", {});
-    body->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(look);
+    auto* skin = body->AddComponent<engine::MeshRenderer>();
+    skin->set_sharedMaterial(look);
+    DressAnimalModel(world, *body, *skin, type);
     engine::GameObject* icons = Child(world, go, "UnFedIcon", {0, 1.6f, 0});
     icons->SetActive(false);
     icons->AddComponent<UnFedIconsLookAt>();

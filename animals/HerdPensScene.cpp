@@ -12,6 +12,7 @@
 #include "animals/herdTracker.h"
 #include "core/GameManager.h"
 #include "core/UnFedIconsLookAt.h"
+#include "trade/ApplyAnimalCustomizations.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -22,6 +23,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -185,9 +187,34 @@ std::string KindName(AnimalType kind) {
 
 }  // namespace
 
+void DressAnimalModel(engine::World& world, engine::GameObject& model, engine::MeshRenderer& skin, AnimalType type) {
+    auto* dresser = model.AddComponent<ApplyAnimalCustomizations>();
+    dresser->animalType = type;
+    dresser->Skin = &skin;
+    if (type == AnimalType::sheep) return;
+    const std::string kind(JsonEnumNames(type).Name(type).value_or("animal"));
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* accessory =
+            world.CreateGameObject(kind + "Accessory" + std::to_string(i), &model.transform());
+        accessory->AddComponent<engine::MeshRenderer>()->meshId = accessory->name;
+        accessory->SetActive(false);
+        dresser->accessories.emplace_back(accessory);
+    }
+    if (type == AnimalType::camel || type == AnimalType::goat) {
+        for (int i = 1; i <= 2; ++i)
+            dresser->skin2Materials.push_back(std::make_shared<engine::Material>(kind + "Skin" + std::to_string(i)));
+    } else if (type == AnimalType::cow || type == AnimalType::chicken) {
+        dresser->baseMat = skin.sharedMaterial() ? skin.sharedMaterial() : std::make_shared<engine::Material>(kind);
+        dresser->baseMatCutOut = std::make_shared<engine::Material>(kind + "CutOut");
+        skin.set_sharedMaterial(dresser->baseMat);
+    }
+}
+
 HerdBehavior* AddHerdAnimal(engine::World& world, engine::GameObject& go, AnimalType type) {
     engine::GameObject* model = world.CreateGameObject("Model", &go.transform());
-    model->AddComponent<engine::MeshRenderer>()->meshId = MeshOf(type);
+    auto* skin = model->AddComponent<engine::MeshRenderer>();
+    skin->meshId = MeshOf(type);
+    DressAnimalModel(world, *model, *skin, type);
     model->AddComponent<engine::Animator>(AnimatorOf(type));
     auto* agent = go.AddComponent<engine::NavMeshAgent>();
     agent->stoppingDistance = 0.1f;

@@ -15,6 +15,7 @@ class HerdBehavior;
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 }
 
 void BuildHerdPensScene(engine::World& world, const FarmLayout& layout, GameManager& hub);
@@ -22,6 +23,10 @@ void BuildHerdPensScene(engine::World& world, const FarmLayout& layout, GameMana
 // The parts of a herd animal of a kind on an object: model with its kind's animations, navigation
 // agent, body, hunger icon and particles. Also the template of the animals an area spawns.
 HerdBehavior* AddHerdAnimal(engine::World& world, engine::GameObject& go, AnimalType type);
+
+// The skin dresser of an animal model: its kind's accessories (hidden until a skin shows them)
+// and looks, on the renderer the skins replace the material of.
+void DressAnimalModel(engine::World& world, engine::GameObject& model, engine::MeshRenderer& skin, AnimalType type);
 
 // The object name of the pen that holds an area's herd ("" for an area that has no herd pen here).
 std::string HerdPenName(const std::string& areaName);

@@ -12,12 +12,14 @@
 #include "core/PoolManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "farm/CellCropFieldsScene.h"
 #include "farm/CropFieldsScene.h"
@@ -30,6 +32,7 @@
 #include "farm/TransferZonesScene.h"
 #include "farm/gameItem.h"
 #include "farm/playerHerdControl.h"
+#include "trade/PlayerCustomizations.h"
 
 namespace {
 
@@ -79,6 +82,66 @@ std::shared_ptr<engine::AnimatorController> PlayerAnimator() {
     return engine::AnimatorController::LoadFile((FarmLayout::DataFolder() / "anim" / "Player.json").string());
 }
 
+// The three playable characters on the player, each with its model, animator, outfit and anchors,
+// and their cut-scene doubles. The hands hold the crate rig where the player's back carries it,
+// so changing the character does not move the stack.
+void DressPlayer(engine::World& world, engine::GameObject& player, engine::GameObject& rig) {
+    auto* looks = player.AddComponent<PlayerCustomizations>();
+    engine::GameObject* doubles = world.CreateGameObject("CutSceneCharacters");
+    doubles->SetActive(false);
+    struct Character {
+        const char* name;
+        engine::Ref<engine::GameObject>& model;
+        engine::Ref<engine::GameObject>& cutScene;
+        engine::Ref<engine::Transform>& hand;
+        engine::Ref<engine::Transform>& pelvis;
+    };
+    Character characters[] = {
+        {"Hadi", looks->hadiObj, looks->hadiCutScene, looks->hadihand, looks->hadiPelvis},
+        {"Hind", looks->hindObj, looks->hindCutScene, looks->hindhand, looks->hindPelvis},
+        {"Amir", looks->amirObj, looks->amirCutScene, looks->amirhand, looks->amirPelvis},
+    };
+    auto outfit = [](const std::string& name, std::vector<std::string>& textures) {
+        for (int i = 0; i < 3; ++i) textures.push_back(name + "_skin" + std::to_string(i));
+        auto material = std::make_shared<engine::Material>(name);
+        material->SetTexture("_MainTex", textures.front());
+        return material;
+    };
+    looks->hadiClothMat = outfit("hadiCloth", looks->haditex);
+    looks->hindClothMat = outfit("hindCloth", looks->hindTex);
+    looks->amirClothMat = outfit("amirCloth", looks->amirClothTex);
+    looks->amirSkinMat = outfit("amirBody", looks->amirSkinTex);
+    const std::shared_ptr<engine::Material> clothes[] = {looks->hadiClothMat, looks->hindClothMat,
+                                                         looks->amirClothMat};
+    for (size_t i = 0; i < 3; ++i) {
+        Character& c = characters[i];
+        engine::GameObject* model = Child(world, player, c.name, {}, i == 0);
+        auto* body = model->AddComponent<engine::MeshRenderer>();
+        body->meshId = std::string("player_") + c.name;
+        body->set_sharedMaterials(i == 2 ? std::vector{clothes[i], looks->amirSkinMat}
+                                         : std::vector{clothes[i]});
+        auto* animator = model->AddComponent<engine::Animator>(PlayerAnimator());
+        // The clips' events are meant for the player's own components.
+        for (const char* event : {"HammerStrike", "HideHammer", "PlaySeedingParticle"}) {
+            engine::Ref<engine::GameObject> owner(&player);
+            animator->RegisterMethod(event, [owner, name = std::string(event)] {
+                engine::GameObject* p = owner.get();
+                if (!p) return;
+                for (const auto& component : p->components())
+                    if (component->HasMethod(name)) component->CallMethod(name);
+            });
+        }
+        c.model = model;
+        c.hand = &Child(world, *model, "Hand", rig.transform().localPosition())->transform();
+        c.pelvis = &Child(world, *model, "Pelvis", {0, 0.9f, 0})->transform();
+        engine::GameObject* cutScene = world.CreateGameObject(std::string(c.name) + "CutScene", &doubles->transform());
+        cutScene->AddComponent<engine::MeshRenderer>()->meshId = body->meshId;
+        cutScene->SetActive(i == 0);
+        c.cutScene = cutScene;
+    }
+    looks->itemContainer = &rig.transform();
+}
+
 void BuildPlayer(engine::World& world, const FarmLayout& layout, GameManager& hub, engine::Joystick& stick) {
     engine::GameObject* player = world.CreateGameObject("Player");
     layout.Place(*player, "playerStart");
@@ -95,7 +158,6 @@ void BuildPlayer(engine::World& world, const FarmLayout& layout, GameManager& hu
     volume->isTrigger = true;
     volume->radius = 0.8f;
     volume->center = {0, 0.5f, 0};
-    player->AddComponent<engine::Animator>(PlayerAnimator());
     auto* herd = player->AddComponent<playerHerdControl>();
 
     // The crate rig on the back: two columns, one crate per row of two items.
@@ -122,7 +184,10 @@ void BuildPlayer(engine::World& world, const FarmLayout& layout, GameManager& hu
     controller->swayTransform = &rig->transform();
     controller->herdController = herd;
     controller->joystick = &stick;
-    controller->targetAnim = player->GetComponent<engine::Animator>();
+    DressPlayer(world, *player, *rig);
+    if (PlayerCustomizations* looks = player->GetComponent<PlayerCustomizations>())
+        if (engine::GameObject* hadi = looks->hadiObj.get())
+            controller->targetAnim = hadi->GetComponent<engine::Animator>();
     controller->rakingTool = Child(world, *player, "Rake", {0.4f, 1, 0.3f}, false);
     controller->Vaccum = Child(world, *player, "Vacuum", {0.4f, 1, 0.3f}, false);
     controller->wateringCan = Child(world, *player, "WateringCan", {0.4f, 1, 0.3f}, false);

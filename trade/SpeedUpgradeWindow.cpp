@@ -1,12 +1,12 @@
 #include "trade/SpeedUpgradeWindow.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/SoundManager.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
-void SpeedUpgradeWindow::Show() {
-    NotBuiltYet("SpeedUpgradeWindow content");
-    Window::Show();
+void SpeedUpgradeWindow::CloseSpeedUpgradeWindow() {
+    Close();
+    if (SoundManager* sound = SoundManager::SM.get()) sound->btnSound();
 }
 
 }  // namespace Assets::Brimvale::Scripts::UI

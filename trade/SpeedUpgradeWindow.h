@@ -1,13 +1,12 @@
 #pragma once
-// The popup offering the player's speed upgrade, shown directly by the window manager. The offer
-// itself (price, buttons) comes with the upgrade work.
+// The popup offering the player's speed upgrade, shown directly by the window manager.
 #include "core/Window.h"
 
 namespace Assets::Brimvale::Scripts::UI {
 
 class SpeedUpgradeWindow : public Window {
   public:
-    void Show() override;
+    void CloseSpeedUpgradeWindow();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

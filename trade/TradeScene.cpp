@@ -12,6 +12,7 @@
 #include "trade/BoostersScene.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/SeedsWindow.h"
+#include "trade/ShopWindowsScene.h"
 #include "trade/StoreScene.h"
 #include "trade/TradeXpScene.h"
 #include "trade/UpgradeManager.h"
@@ -66,4 +67,5 @@ void BuildTradeScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildCountersScene(world, layout, hub);
     BuildBoostersScene(world, layout, hub);
     BuildStoreScene(world, hub);  // after the free points: the coin popup reads their rewards
+    BuildShopWindows(world, hub);
 }

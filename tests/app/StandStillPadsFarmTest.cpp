@@ -39,6 +39,7 @@ class StandStillPadsFarmTest : public app_test::HudFarmWorld {
     }
     void Start() {
         save->set_tutorialCompleted(1);
+        save->set_BarnSkinTutorial(1);  // past the barn's walkthrough, which would hand back to the HUD
         LoadFarm();
         save->set_tutorialCompleted(1);
         engine::Input::Get().ReleaseStick();

@@ -1,0 +1,3 @@
+#pragma once
+// An asset kept for the scenes that name it; it holds nothing.
+class GameStorage {};
