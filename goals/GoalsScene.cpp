@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
+#include "goals/AchievementsScene.h"
 #include "goals/DailyRewards.h"
 #include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
@@ -105,4 +106,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildTaskScene(world, hub);
     BuildGoalsXpScene(world, hub);
     BuildRewardsScene(world, hub);
+    BuildAchievementsScene(world, hub);
 }
