@@ -1,5 +1,7 @@
 #include "goals/AchievementView.h"
 
+#include <string>
+
 #include "core/AchievementDataSaveContainer.h"
 #include "core/AchievementManager.h"
 #include "core/AdjustLocalizedText.h"
@@ -8,6 +10,7 @@
 #include "core/GameValues.h"
 #include "core/PrefManager.h"
 #include "engine/Debug.h"
+#include "engine/Transform.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "goals/AchievementWindow.h"
 
+#include <optional>
+
 #include "core/AchievementManager.h"
 #include "core/GameWindow.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "goals/AchievementView.h"
 #include "goals/AchievementViewFactory.h"
 
