@@ -4,7 +4,7 @@
 #include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
 
-void AchievementDataSaveContainer::UpdateData(const AchievementSaveDataType& data, int countAssignment) {
+void AchievementDataSaveContainer::UpdateData(const AchievementSaveDataType& data, int countAssignment, bool assign) {
     const std::string title = data.Title.value_or("");
     auto it = AchievementsaveDictionary.find(title);
     if (it != AchievementsaveDictionary.end()) {
@@ -15,7 +15,7 @@ void AchievementDataSaveContainer::UpdateData(const AchievementSaveDataType& dat
     }
     AchievementSaveDataType& entry = it->second;
     if (data.ClaimedIndex > 0 && data.CheckCount == 0 && title == "Master Milker") entry.CheckCount = 0;
-    if (countAssignment > 0) entry.CheckCount = countAssignment;
+    if (assign || countAssignment > 0) entry.CheckCount = countAssignment;
     SaveTime = TimeDifferenceManager::UtcNow();
     if (GameSavedDataManager* m = GameSavedDataManager::Get()) {
         m->savePrefData(SaveDataTypes::achievementData);

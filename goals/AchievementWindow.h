@@ -1,13 +1,25 @@
 #pragma once
-// The achievements window, opened from the HUD. Only the window itself is in place; its content comes
-// with its own work.
+// The achievements window, opened from the HUD: one row per achievement at its current level,
+// claimable rows at the top and finished ones at the bottom. Rebuilt whenever it opens, after
+// every report while open and after every claim.
+#include <string>
+#include <vector>
+
 #include "core/Window.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
 
-namespace Assets::Brimvale::Scripts::UI {
+class AchievementView;
 
-class AchievementWindow : public Window {
+class AchievementWindow : public Assets::Brimvale::Scripts::UI::Window {
   public:
-    void Show() override;
-};
+    std::vector<engine::Ref<AchievementView>> achievementViews;
+    std::string achievementViewTemplate;  // the row prefab
+    engine::Ref<engine::Transform> viewContainer;
 
-}  // namespace Assets::Brimvale::Scripts::UI
+    void Show() override;
+    void OnEnable() override;
+    void Populate();
+    // The close button: back to the HUD, which closes this window.
+    void CloseWindow();
+};

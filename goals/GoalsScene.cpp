@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
+#include "goals/AchievementsScene.h"
 #include "goals/DailyRewards.h"
 #include "goals/GeneratePaths.h"
 #include "goals/GoalsXpScene.h"
@@ -109,4 +110,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildRewardsScene(world, hub);
     BuildHintsScene(world, hub);
     BuildSpinWheels(world, hub);
+    BuildAchievementsScene(world, hub);
 }

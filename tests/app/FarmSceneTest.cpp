@@ -94,9 +94,7 @@ TEST_F(FarmSceneTest, EveryFolderSetsTheManagersTheHubStarts) {
         if (line.text.rfind("GameManager: ", 0) == 0 &&
             line.text.find(" skipped: this scene does not have it") != std::string::npos)
             skipped.push_back(line.text);
-    const std::vector<std::string> expected = {
-        "GameManager: AchievementManager.ManualStart skipped: this scene does not have it"};
-    EXPECT_EQ(skipped, expected) << "only the achievements are not in the farm yet";
+    EXPECT_TRUE(skipped.empty()) << skipped.front();
     GameManager* hub = GameManager::instance.get();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->inGame);

@@ -14,7 +14,6 @@
 
 namespace {
 
-using Assets::Brimvale::Scripts::UI::AchievementWindow;
 using Assets::Brimvale::Scripts::UI::ProfileWindow;
 using hud_test::GameWindow;
 using hud_test::HudWorld;

@@ -8,7 +8,6 @@
 
 namespace {
 
-using Assets::Brimvale::Scripts::UI::AchievementWindow;
 using hud_test::GameWindow;
 using hud_test::HudWorld;
 
