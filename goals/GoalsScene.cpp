@@ -20,6 +20,7 @@
 #include "goals/GoalsXpScene.h"
 #include "goals/MissionsScene.h"
 #include "goals/RewardsScene.h"
+#include "goals/SeasonPassScene.h"
 #include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
@@ -105,4 +106,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildTaskScene(world, hub);
     BuildGoalsXpScene(world, hub);
     BuildRewardsScene(world, hub);
+    BuildSeasonPassScene(world, hub);
 }
