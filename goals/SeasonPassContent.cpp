@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
@@ -10,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "goals/SeasonPassCurrency.h"
 #include "goals/SeasonPassSeeds.h"
+#include "goals/SeasonPassTier.h"
 #include "goals/SeasonPassUnlockables.h"
 #include "goals/TutorialManager.h"
 
@@ -78,23 +80,33 @@ void SeasonPassContent::ReadJsonData() {
         engine::Debug::LogError("SeasonPassContent: the season definition is not readable");
         return;
     }
-    freeTierData = ReadTrack(doc, "freeTierData");
-    premiumTierData = ReadTrack(doc, "premiumTierData");
+    // Read into the plain record of the data set first, then copied.
+    SeasonPassTier season;
+    season.freeTierData = ReadTrack(doc, "freeTierData");
+    season.premiumTierData = ReadTrack(doc, "premiumTierData");
+    season.type = static_cast<int>(type);
     if (const auto t = doc.find("type"); t != doc.end()) {
         if (t->is_number_integer() && (t->get<int>() == 0 || t->get<int>() == 1))
-            type = static_cast<SeasonPassTypes>(t->get<int>());
+            season.type = t->get<int>();
         else if (t->is_string() && t->get<std::string>() == "GoatPass")
-            type = SeasonPassTypes::GoatPass;
+            season.type = static_cast<int>(SeasonPassTypes::GoatPass);
         else if (t->is_string() && t->get<std::string>() == "RamadanPass")
-            type = SeasonPassTypes::RamadanPass;
+            season.type = static_cast<int>(SeasonPassTypes::RamadanPass);
     }
-    coins = IntMember(doc, "coins");
-    gems = IntMember(doc, "gems");
-    seeds = IntMember(doc, "seeds");
-    // The invariant form, so a change of the device's locale cannot move the season's end.
-    if (const auto e = doc.find("endDate"); e != doc.end() && e->is_string()) {
-        if (auto parsed = engine::DateTime::FromCultureText(e->get<std::string>())) endDate = *parsed;
-    }
+    season.coins = IntMember(doc, "coins");
+    season.gems = IntMember(doc, "gems");
+    season.seeds = IntMember(doc, "seeds");
+    if (const auto e = doc.find("endDate"); e != doc.end() && e->is_string()) season.endDate = e->get<std::string>();
+
+    freeTierData = std::move(season.freeTierData);
+    premiumTierData = std::move(season.premiumTierData);
+    type = static_cast<SeasonPassTypes>(season.type);
+    coins = season.coins;
+    gems = season.gems;
+    seeds = season.seeds;
+    // The invariant form, so a change of the device's locale cannot move the season's end; an
+    // unreadable date (the parser warns) leaves the earliest one: the season counts as ended.
+    if (auto parsed = engine::DateTime::FromCultureText(season.endDate)) endDate = *parsed;
 }
 
 void SeasonPassContent::SetSeasonPassData() {
