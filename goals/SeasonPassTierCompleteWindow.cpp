@@ -2,6 +2,7 @@
 
 #include "core/GameWindow.h"
 #include "core/UIManager.h"
+#include "engine/GameObject.h"
 #include "goals/SeasonPassWindow.h"
 
 namespace Assets::Brimvale::Scripts::UI {
