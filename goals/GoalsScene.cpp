@@ -23,6 +23,7 @@
 #include "goals/MissionsScene.h"
 #include "goals/RewardsScene.h"
 #include "goals/SpinScene.h"
+#include "goals/SeasonPassScene.h"
 #include "goals/TaskScene.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
@@ -111,4 +112,5 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     BuildHintsScene(world, hub);
     BuildSpinWheels(world, hub);
     BuildAchievementsScene(world, hub);
+    BuildSeasonPassScene(world, hub);
 }

@@ -124,11 +124,28 @@ void HttpClient::Fail(std::function<void(const HttpResponse&)> done, std::string
 }
 
 void HttpClient::Get(const std::string& url, std::function<void(const HttpResponse&)> done) {
+    Get(url, std::move(done), maxBodyBytes);
+}
+
+void HttpClient::Get(const std::string& url, std::function<void(const HttpResponse&)> done, size_t maxBytes) {
     std::string scheme, host;
     if (!SplitUrl(url, scheme, host)) return Fail(std::move(done), "Malformed URL");
     if (scheme == "http" && !IsLoopbackHost(host))
         return Fail(std::move(done), "Insecure connection not allowed");
     if (Reachability::offline()) return Fail(std::move(done), "Cannot connect to destination host");
+    if (transport_) {
+        HttpResponse r = transport_(url);
+        if (r.ok && r.body.size() > maxBytes) {
+            r.ok = false;
+            r.body.clear();
+            r.error = "Answer too large";
+        }
+        journal_.Append({{"op", "GET"}, {"host", host}, {"status", r.status}, {"ok", r.ok}, {"error", r.error}});
+        world_.Post([done = std::move(done), r = std::move(r)] {
+            if (done) done(r);
+        });
+        return;
+    }
 
     auto job = std::make_shared<Job>();
     {
@@ -136,7 +153,7 @@ void HttpClient::Get(const std::string& url, std::function<void(const HttpRespon
         jobs_.push_back(job);
     }
     long timeoutMs = static_cast<long>(timeoutSeconds * 1000.0);
-    size_t cap = maxBodyBytes;
+    size_t cap = maxBytes;
     engine::World* world = &world_;
     Journal* journal = &journal_;
     Job* raw = job.get();

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/EngineSystem.h"
 #include "platform/Journal.h"
@@ -42,6 +43,14 @@ class HttpClient final : public engine::EngineSystem {
     size_t maxBodyBytes = 8u << 20;
 
     void Get(const std::string& url, std::function<void(const HttpResponse&)> done);
+    // The same with its own cap on the body (image downloads keep theirs smaller).
+    void Get(const std::string& url, std::function<void(const HttpResponse&)> done, size_t maxBytes);
+
+    // Answers requests in place of the network (tests, offline tools): called on the main thread
+    // after the address checks; the answer comes one frame later, the body cap applied. Empty:
+    // the network again.
+    using Transport = std::function<HttpResponse(const std::string& url)>;
+    void UseTransport(Transport transport) { transport_ = std::move(transport); }
     size_t inFlight() const;
 
     // Percent-encodes everything but unreserved characters (RFC 3986), for one path segment.
@@ -60,6 +69,7 @@ class HttpClient final : public engine::EngineSystem {
     void Fail(std::function<void(const HttpResponse&)> done, std::string error);
 
     engine::World& world_;
+    Transport transport_;
     mutable std::mutex mutex_;
     std::list<std::shared_ptr<Job>> jobs_;
     Journal journal_;
