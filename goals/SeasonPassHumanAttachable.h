@@ -1,10 +1,10 @@
 #pragma once
 // A character accessory; nothing wears one yet, so claiming only marks it.
-#include "goals/GenderType.h"
+#include "trade/GenderType.h"
 #include "goals/SeasonPassItem.h"
 
 class SeasonPassHumanAttachable : public SeasonPassItem {
 public:
-    GenderType type = GenderType::Male;
+    GenderType type = GenderType::male;
     int skinIndex = 0;
 };
