@@ -183,13 +183,15 @@ void TitleDataVersionHandler::Check(int row) {
     const DataSet& set = kSets[row];
     std::string stored = PlayerPrefs::GetString(set.versionKey, "");
     std::string cached = PlayerPrefs::GetString(set.jsonKey, "");
+    // A copy that no longer parses (a damaged store) counts as missing, or it would be kept for good.
+    const bool readable = !cached.empty() && !engine::json_shape::ParseOutside(cached, set.jsonKey).is_discarded();
     bool fetch;
     if (versionsReadable_) {
         const std::optional<std::string>& announced = titleData.*set.version;
-        fetch = stored.empty() || !announced || stored != *announced || cached.empty();
+        fetch = stored.empty() || !announced || stored != *announced || !readable;
         pendingVersion_[row] = announced.value_or("");
     } else {
-        fetch = cached.empty();
+        fetch = !readable;
         pendingVersion_[row] = stored;
     }
     if (fetch) {

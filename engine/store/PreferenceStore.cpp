@@ -1,7 +1,10 @@
 #include "engine/store/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -113,6 +116,16 @@ void PreferenceStore::Close() {
 }
 
 PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, std::string* reason) {
+    // Owner-only before SQLite creates it: it holds the player's account details. SQLite gives
+    // its WAL files the same mode; an older store made readable by all is tightened.
+    if (target != ":memory:") {
+        const int fd = ::open(target.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
+        for (const char* suffix : {"-wal", "-shm"}) ::chmod((target + suffix).c_str(), 0600);
+    }
     int rc = sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         *reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);

@@ -138,7 +138,21 @@ void EmbeddedBackend::OpenDatabase() {
     std::filesystem::create_directories(db_path_.parent_path(), ec);
     if (db_.Open(db_path_) && CreateSchema()) return;
     std::string reason = db_.error();
+    bool damaged = db_.damaged();
+    if (db_.isOpen()) {  // opened, but the tables could not be made
+        const int code = sqlite3_errcode(db_.handle()) & 0xff;
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    }
     db_.Close();
+    if (!damaged) {
+        // A full disk or a missing permission: the file may be sound, so it stays where it is and
+        // the backend answers nothing until the next start.
+        engine::Debug::LogError("Backend: the database " + db_path_.string() + " cannot be opened (" + reason +
+                                "); nothing set aside");
+        std::fprintf(stderr, "brimvale: the game's database %s cannot be opened (%s)\n", db_path_.c_str(),
+                     reason.c_str());
+        return;
+    }
     std::string stamp = std::to_string(NowTicks());
     std::filesystem::path aside = db_path_;
     aside += ".damaged-" + stamp;

@@ -15,10 +15,18 @@ void SqliteDatabase::Close() {
     db_ = nullptr;
 }
 
+void SqliteDatabase::Fail(const std::string& what) {
+    const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+    damaged_ = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    error_ = what + ": " + (db_ ? sqlite3_errmsg(db_) : "cannot open");
+    Close();
+}
+
 bool SqliteDatabase::Open(const std::filesystem::path& path) {
     Close();
     path_ = path;
     error_.clear();
+    damaged_ = false;
     // Create the file owner-only before SQLite does; SQLite gives its WAL files the same mode.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -29,22 +37,27 @@ bool SqliteDatabase::Open(const std::filesystem::path& path) {
     ::close(fd);
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
         SQLITE_OK) {
-        error_ = db_ ? sqlite3_errmsg(db_) : "cannot open";
-        Close();
+        Fail("cannot open");
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    SqliteStatement wal(db_, "PRAGMA journal_mode=WAL");
-    if (!wal.Step() || wal.Text(0) != "wal") {
-        error_ = std::string("not a usable database: ") + sqlite3_errmsg(db_);
-        Close();
-        return false;
+    {
+        SqliteStatement wal(db_, "PRAGMA journal_mode=WAL");
+        if (!wal.Step() || wal.Text(0) != "wal") {
+            Fail("not a usable database");
+            return false;
+        }
     }
-    SqliteStatement check(db_, "PRAGMA quick_check");
-    if (!check.Step() || check.Text(0) != "ok") {
-        error_ = std::string("integrity check failed: ") + sqlite3_errmsg(db_);
-        Close();
-        return false;
+    {
+        SqliteStatement check(db_, "PRAGMA quick_check");
+        const bool stepped = check.Step();
+        if (!stepped || check.Text(0) != "ok") {
+            // A check that runs and finds faults is damage whatever the last error code says.
+            const bool found = stepped;
+            Fail("integrity check failed");
+            damaged_ = damaged_ || found;
+            return false;
+        }
     }
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");

@@ -28,9 +28,16 @@ class SqliteDatabase {
     bool Exec(const char* constantSql);
     SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
     const std::string& error() const { return error_; }
+    // After a failed Open: true only when the file is there and is not a sound database. A full
+    // disk, a missing permission or a folder in the way is no damage: nothing may be set aside.
+    bool damaged() const { return damaged_; }
 
   private:
+    // Records why the last step failed; damaged_ when SQLite found the file unsound.
+    void Fail(const std::string& what);
+
     sqlite3* db_ = nullptr;
+    bool damaged_ = false;
     std::filesystem::path path_;
     std::string error_;
 };

@@ -62,7 +62,7 @@ class CacheTest : public BackendTest {
     void Prefill(const std::string& v) {
         for (size_t i = 0; i < CacheKeys().size(); ++i) {
             PlayerPrefs::SetString(CacheKeys()[i][0], v);
-            PlayerPrefs::SetString(CacheKeys()[i][1], "cached-" + std::to_string(i));
+            PlayerPrefs::SetString(CacheKeys()[i][1], "{\"cached\":" + std::to_string(i) + "}");
         }
     }
     int ExpectedPercent() const {
@@ -134,10 +134,12 @@ TEST_F(CacheTest, OnlyChangedOrEmptySetsAreFetched) {
         std::vector<std::string> fetched;
     };
     const Row rows[] = {
-        {"unchanged", "1", "cached-3", "1", {}},
+        {"unchanged", "1", R"({"cached":3})", "1", {}},
         {"empty text, same version", "1", "", "1", {"TasksDataV5"}},
-        {"letter case differs", "v2", "cached-3", "V2", {"TasksDataV5"}},
-        {"nothing stored", "", "cached-3", "1", {"TasksDataV5"}},
+        {"letter case differs", "v2", R"({"cached":3})", "V2", {"TasksDataV5"}},
+        {"nothing stored", "", R"({"cached":3})", "1", {"TasksDataV5"}},
+        // A damaged copy under an unchanged version is fetched again, not kept for good.
+        {"unreadable text, same version", "1", R"({"cached":)", "1", {"TasksDataV5"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -221,10 +223,10 @@ TEST_F(CacheTest, AFailingSetIsTriedThreeTimesThenFallsBackToItsOlderTextOrTheRe
     EXPECT_EQ(client->countTitle("AreasDetailsV5"), 1);
 
     EXPECT_TRUE(cache->levelXpData);
-    EXPECT_EQ(PlayerPrefs::GetString("LevelXPDataJson"), "cached-1");
+    EXPECT_EQ(PlayerPrefs::GetString("LevelXPDataJson"), R"({"cached":1})");
     EXPECT_EQ(PlayerPrefs::GetString("LevelXPDataVersionV1"), "0");  // fetched again next launch
     EXPECT_TRUE(cache->SpinWheelData);
-    EXPECT_EQ(PlayerPrefs::GetString("SpinWheelDetailsDataJson"), "cached-10");
+    EXPECT_EQ(PlayerPrefs::GetString("SpinWheelDetailsDataJson"), R"({"cached":10})");
     EXPECT_FALSE(cache->upgradesData);
     EXPECT_TRUE(loader->NoInternetPopUp->activeSelf());
     EXPECT_FALSE(cache->AllDataDownloadedFromBackend);

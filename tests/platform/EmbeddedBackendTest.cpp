@@ -426,4 +426,22 @@ TEST_F(BackendTest, DamagedDatabaseIsSetAsideAndAFreshOneOpens) {
     EXPECT_TRUE(SignIn("device-a").newlyCreated);
 }
 
+// A database that cannot be opened for another reason than damage (here a folder in its place,
+// as a full disk or a missing permission would do) is never set aside as damaged.
+TEST_F(BackendTest, AnUnopenableDatabaseIsNotSetAside) {
+    backend.reset();
+    std::filesystem::path db = engine::AppPaths::dataDir() / "backend.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+    std::filesystem::create_directories(db / "kept");
+    engine::Debug::ClearCapture();
+    Open();
+    EXPECT_FALSE(backend->databaseOpen());
+    EXPECT_TRUE(Logged("nothing set aside"));
+    EXPECT_TRUE(std::filesystem::is_directory(db / "kept"));
+    for (auto& e : std::filesystem::directory_iterator(db.parent_path()))
+        EXPECT_EQ(e.path().filename().string().find("backend.db.damaged-"), std::string::npos);
+    backend.reset();
+    std::filesystem::remove_all(db);
+}
+
 }  // namespace
