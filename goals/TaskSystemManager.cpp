@@ -120,6 +120,10 @@ void TaskSystemManager::Awake() {
     tasks = config && config->ValueAreaData == "1" ? doubleData.ListA : doubleData.ListB;
 
     RegisterMethod("OpenStartScreen", [this] { OpenStartScreen(); });
+    // The area-task guidance choices, by name for the scene to bind.
+    RegisterMethod("ShowFootStepsRemoteConfig", [this] { ShowFootStepsRemoteConfig(); });
+    RegisterMethod("ShowNothingRemoteConfig", [this] { ShowNothingRemoteConfig(); });
+    RegisterMethod("PanCameraRemoteConfig", [this] { PanCameraRemoteConfig(); });
 }
 
 void TaskSystemManager::Start() {
@@ -626,4 +630,27 @@ void TaskSystemManager::GrowCornFootSteps() {
     GameWindow* hud = Hud();
     if (engine::Transform* field = hud ? hud->cornCropTransform.get() : nullptr) GuideTo(field->position());
     SetFtueIsPlaying(true);
+}
+
+// --- guidance choices for an area task ---
+
+void TaskSystemManager::ShowFootStepsRemoteConfig() {
+    if (!currentTask) return;
+    const mapArea area = currentTask->areaId;
+    BuyWithCoin* zone = BuyZoneOf(area);
+    if (!zone) return;
+    // These areas never get the guide line.
+    const bool lastPen = area == mapArea::shCamelArea5 || area == mapArea::goatsArea3 ||
+                         area == mapArea::chickenArea4 || area == mapArea::cowArea3 ||
+                         area == mapArea::ostrichArea4;
+    GameSavedDataManager* save = Save();
+    ShowGuideLine(!lastPen && save && save->coin() >= zone->buyPrice);
+    GuideTo(zone->transform().position());
+    SetFtueIsPlaying(true);
+}
+
+void TaskSystemManager::ShowNothingRemoteConfig() {}
+
+void TaskSystemManager::PanCameraRemoteConfig() {
+    StartRoutine(PanCamera());
 }

@@ -10,6 +10,7 @@
 // routines do the rest. Main thread only.
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class GameObject;
 class Image;
 class Transform;
 }  // namespace engine
+
+class TaskSystemIcons;
 
 class TaskSystemManager : public engine::Component {
   public:
@@ -79,6 +82,7 @@ class TaskSystemManager : public engine::Component {
     engine::Ref<engine::Image> taskSystemBg, tickImage;
     std::vector<std::string> taskSystemBgSprite, taskSystemtickSprite;  // 0 open, 1 done
     engine::Ref<engine::Image> taskIcon;
+    std::shared_ptr<const TaskSystemIcons> taskDataIcons;
     float offsetY = 2;  // how far below its place the panel starts when a task pops in
     std::vector<engine::Ref<engine::GameObject>> showAndHideObjects;
     engine::Ref<engine::GameObject> guideArrow;
@@ -134,6 +138,11 @@ class TaskSystemManager : public engine::Component {
     void GrowCornFootSteps();
     engine::Routine PanCamera();
     engine::Routine PanOnStart();
+    // Interchangeable guidance for an area task, for the scene to bind: the guide line to the
+    // area's buy zone (shown only while the player can pay), nothing, or a camera pan.
+    void ShowFootStepsRemoteConfig();
+    void ShowNothingRemoteConfig();
+    void PanCameraRemoteConfig();
 
     // The task text in the chosen language with every "[X]" replaced by x: English when either
     // language setting is 0, else Arabic when either is 1, else nothing.

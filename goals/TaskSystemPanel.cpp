@@ -5,12 +5,13 @@
 
 #include "animals/FeedingArea.h"
 #include "animals/FeedingManager.h"
+#include "animals/MilkingAreaController.h"
 #include "backend/RemoteConfigHandler.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameWindow.h"
-#include "core/NotBuiltYet.h"
+#include "core/MissingReference.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "goals/TaskSystemIcons.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 #include "trade/BuyManager.h"
@@ -150,7 +152,64 @@ void TaskSystemManager::HideItems() {
 }
 
 void TaskSystemManager::ShowIcon() {
-    NotBuiltYet("TaskSystemManager.ShowIcon (task icons)");
+    if (!currentTask) return;
+    engine::Image* icon = taskIcon.get();
+    if (!icon) {
+        MissingReference("TaskSystemManager.taskIcon");
+        return;
+    }
+    if (!taskDataIcons) {
+        MissingReference("TaskSystemManager.taskDataIcons");
+        return;
+    }
+    const TaskSystemIcons& icons = *taskDataIcons;
+    const baseData& task = *currentTask;
+    switch (task.taskType) {
+        case TaskType::AreaUnlockingTask:
+            icon->spriteId = icons.GetAreaIcon(task.areaId);
+            break;
+        case TaskType::CompleteOrderTask:
+            icon->spriteId = icons.completeOrderIcon;
+            break;
+        case TaskType::FillTroughTask:
+        case TaskType::HerdAnimalTask:
+            icon->spriteId = icons.AnimalSprite(task.animalType);
+            break;
+        case TaskType::GrowCropsTask:
+        case TaskType::SellItemTask:
+            icon->spriteId = icons.ItemSprite(task.itemType);
+            break;
+        case TaskType::HelpersUnlockingTask:
+            icon->spriteId = icons.UpgradeSprite(task.upgradeId);
+            break;
+        case TaskType::packDatesTask:
+            icon->spriteId = icons.packDatesTaskIcon;
+            break;
+        case TaskType::DropBottlesInCheeseMachine:
+            // Only the four machines the task feeds have a picture; dates go to the packer instead.
+            switch (task.itemType) {
+                case ItemType::milkBottle:
+                    icon->spriteId = icons.dropBottlesInCheeseMachineIcon;
+                    break;
+                case ItemType::wheat:
+                    icon->spriteId = icons.dropwheatInMachineIcon;
+                    break;
+                case ItemType::tomato:
+                    icon->spriteId = icons.droptomatoInMachineIcon;
+                    break;
+                case ItemType::olives:
+                    icon->spriteId = icons.dropoliveInMachineIcon;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case TaskType::UseBooster:
+            icon->spriteId = icons.BoosterSprite(task.boosterType);
+            break;
+        case TaskType::pickItemTask:
+            break;
+    }
 }
 
 void TaskSystemManager::ShowArrowWithTask() {
@@ -223,12 +282,22 @@ void TaskSystemManager::ShowArrowWithTask() {
                 target = hud ? hud->HelperPlace(it->second) : nullptr;
             break;
         }
-        case TaskType::HerdAnimalTask:
-            // The target is the first animal of the kind; the arrow itself stands at the milking area.
-            if (engine::Transform* animal = hud ? hud->FirstHerdAnimal(task.animalType) : nullptr)
-                findAreaTransform = animal;
-            NotBuiltYet("MilkingAreaController.ArrowPointMilkingArea");
+        case TaskType::HerdAnimalTask: {
+            // The target is the first animal of the kind; the arrow itself stands at the milking
+            // area, where the herd is brought.
+            engine::Transform* animal = hud ? hud->FirstHerdAnimal(task.animalType) : nullptr;
+            if (!animal) return;
+            findAreaTransform = animal;
+            MilkingAreaController* milking = hub ? hub->milkingAreaController.get() : nullptr;
+            engine::Transform* point = milking ? milking->ArrowPointMilkingArea.get() : nullptr;
+            if (!point) {
+                MissingReference("MilkingAreaController.ArrowPointMilkingArea");
+                return;
+            }
+            if (engine::GameObject* arrow = guideArrow.get())
+                arrow->transform().set_position(point->position());
             return;
+        }
         case TaskType::SellItemTask: {
             auto it = GameWindow::SellingTargets().find(task.itemType);
             if (it == GameWindow::SellingTargets().end()) return;

@@ -303,6 +303,7 @@ void BuildTrainStation(engine::World& world, const FarmLayout& layout, GameManag
 
     engine::GameObject* zone = world.CreateGameObject("TrainLoadingZone");
     layout.Place(*zone, "TrainLoadingZone");
+    hub.trainsTransform = &zone->transform();  // where the guidance sends the player with orders
     Trigger(*zone, {4, 2, 4});
     engine::GameObject* wagons = Child(world, *zone, "Wagons", {-4, 0, 0});
     auto* seller = zone->AddComponent<OrderSeller>();

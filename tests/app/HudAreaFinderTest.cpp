@@ -77,7 +77,7 @@ TEST_F(HudAreaFinderTest, PicksTheTaskTargetKeepsThePreviousOneAndSkipsWhatItCan
         t.animalType = a;
         return t;
     };
-    // The farm neither names its sale tables for the task system nor places the spin wheel yet.
+    // Targets of the test's own, apart from the farm's milk table and spin wheel.
     engine::Transform* milkTable = Place("CamelMilkBottleTable", {4, 0, -6});
     tasks->saleTables["camelMilkBottle"] = milkTable;
     hub->spinWheelPoint = Place("SpinWheelPoint", {-6, 0, 4});

@@ -140,9 +140,10 @@ TEST_F(OliveTreesFreshLaunch, RakeATreeAroundItsRingAndPickUpTheOlives) {
     OwnOlivesArea();
     std::string out;
     Seen seen;
-    // Up to the tree, then a slow walk round it through the slices, raking as it goes.
+    // Once the start screen's camera pan to the first task's place is over, up to the tree, then a
+    // slow walk round it through the slices, raking as it goes.
     const std::string play =
-        "wait 1\nwalkto AreaContent_OlivesArea1/OliveTree1/OliveDummy\nwait 2.5\nsnapshot\n"
+        "wait 4.5\nwalkto AreaContent_OlivesArea1/OliveTree1/OliveDummy\nwait 2.5\nsnapshot\n"
         "stick 1 0 0.6\nwait 2.5\nstick 0 -1 0.8\nwait 2.5\nstick -1 0 0.8\nwait 2.5\nstick 0 1 0.8\nwait 2.5\n"
         "stick 1 0 0.8\nwait 2.5\nsnapshot\n";
     ASSERT_EQ(Run(play, out, seen), 0) << out;

@@ -48,6 +48,7 @@
 #include "goals/MissionsWindow.h"
 #include "platform/net/HttpClient.h"
 #include "tests/support/TestWorld.h"
+#include "trade/UpgradeManager.h"
 
 namespace {
 
@@ -400,7 +401,7 @@ TEST_F(TerminalFarmView, AWindowIsAPanelOfLabelledTextsAndNumberedButtonsThatScr
     frame.Resize(80, 24);
     frame.Draw(w());
     ASSERT_FALSE(frame.windowShown());
-    // The HUD's first button opens the missions window, which holds nothing yet but its back
+    // The HUD's first button opens the missions window with its rows and its back
     // button; Escape also goes back to the HUD through the window manager.
     ASSERT_TRUE(engine::ui::press(frame.ButtonPath(1)));
     Seconds(1);  // the HUD shrinks away
@@ -413,6 +414,9 @@ TEST_F(TerminalFarmView, AWindowIsAPanelOfLabelledTextsAndNumberedButtonsThatScr
     EXPECT_FALSE(hub().joyStick->activeSelf()) << "the window holds the player";
     ASSERT_TRUE(app::CloseShownWindow(w()));
     Seconds(1);
+    // Back at the HUD after the start screen, the camera pans to the task's place and back.
+    engine::GameObject& pan = hub().upgradeManager->paningCamTransform->gameObject();
+    for (int i = 0; i < 600 && pan.activeSelf(); ++i) Frames(1);
     frame.Draw(w());
     EXPECT_FALSE(frame.windowShown());
     EXPECT_TRUE(UIManager::UI->CheckScreenActiveState<GameWindow>());
