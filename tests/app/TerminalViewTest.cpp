@@ -174,6 +174,8 @@ class TerminalFarmView : public testing_support::TestWorld {
         save->set_TutorialsPlayedCount(8);
         save->set_tutorialCompleted(1);
         save->set_DailyDay(engine::DateTime::UtcNow().ToBinaryText());  // today's login reward taken
+        save->set_coin(100);  // the tutorial's start gift
+        save->set_gem(5);
         w().LoadSceneImmediate(1);
         Seconds(2);  // play has begun: the HUD is open
     }
