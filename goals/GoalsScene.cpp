@@ -29,6 +29,7 @@
 #include "goals/TutorialManager.h"
 #include "goals/TutorialScene.h"
 #include "goals/TutorialStepStandIn.h"
+#include "goals/TutorialStepsScene.h"
 #include "goals/TutorialWindow.h"
 #include "goals/WelcomeRewardWindow.h"
 #include "trade/PlayerUpgradeWindow.h"
@@ -67,6 +68,10 @@ T* AddWindow(engine::World& world, engine::GameObject* canvas, const std::string
 
 }  // namespace
 
+const std::vector<std::string>& MainTutorialSteps() {
+    return kMainSteps;
+}
+
 void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager& hub) {
     BuildMissions(world, hub);
     hub.dailyRewards = world.CreateGameObject("DailyRewards")->AddComponent<DailyRewards>();
@@ -75,8 +80,9 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     engine::Canvas* canvasComponent = world.FindObjectOfType<engine::Canvas>(true);
     engine::GameObject* canvas = canvasComponent ? &canvasComponent->gameObject() : nullptr;
     auto* tutorialWindow = AddWindow<TutorialWindow>(world, canvas, "TutorialWindow");
-    AddWindow<WelcomeRewardWindow>(world, canvas, "WelcomeRewardWindow");
-    BuildPlayerUpgradePanel(world, *AddWindow<PlayerUpgradeWindow>(world, canvas, "PlayerUpgradeWindow"), hub);
+    AddWelcomeRewardClaim(world, *AddWindow<WelcomeRewardWindow>(world, canvas, "WelcomeRewardWindow"));
+    auto* upgradeWindow = AddWindow<PlayerUpgradeWindow>(world, canvas, "PlayerUpgradeWindow");
+    BuildPlayerUpgradePanel(world, *upgradeWindow, hub);
 
     // The guide line: its object stays hidden until a step shows it.
     engine::GameObject* line = world.CreateGameObject("GuideLine");
@@ -90,20 +96,14 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     auto* tutorial = tutorialObject->AddComponent<TutorialManager>();
     hub.tutorialManager = tutorial;
     tutorial->lineRendrer = line;
-    for (const std::string& name : kMainSteps) {
-        TutorialStepStandIn* step = AddStandIn(tutorialObject, name, TutorialStepStandIn::Ends::MainStep);
-        step->m_TutorialWindow = tutorialWindow;
-        if (name != "Placeholder") step->message = "Ftue" + name;
-        tutorial->newTutorialTask.emplace_back(step);
-    }
     tutorial->chickenEggTutorial =
         AddStandIn(tutorialObject, "ChickenEggTutorial", TutorialStepStandIn::Ends::ChickenEgg);
     tutorial->datesTutorial = AddStandIn(tutorialObject, "DatesTutorial", TutorialStepStandIn::Ends::Dates);
     tutorial->BarnSkinTutorial =
         AddStandIn(tutorialObject, "BarnSkinTutorial", TutorialStepStandIn::Ends::BarnSkin);
-    tutorial->stackUpgradeTutorial =
-        AddStandIn(tutorialObject, "StackUpgradeTutorial", TutorialStepStandIn::Ends::StackUpgrade);
     LinkTutorialScene(world, layout, hub, *tutorial);
+    AddMainSteps(world, layout, hub, *tutorial, tutorialWindow, kMainSteps);
+    if (upgradeWindow) tutorial->stackUpgradeTutorial = AddStackUpgradeTutorial(world, *tutorial, *upgradeWindow);
     tutorialObject->SetActive(true);
 
     BuildTaskScene(world, hub);

@@ -8,8 +8,14 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+class GameSavedDataManager;
+class StackHandler;
 class TutorialManager;
 class TutorialWindow;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 class TutorialTask : public engine::Component {
   public:
@@ -36,4 +42,23 @@ class TutorialTask : public engine::Component {
   protected:
     // The manager of this step: the one Init stored, else the hub's.
     TutorialManager* Manager() const;
+
+    // --- what the steps share ---
+    static GameSavedDataManager* Save();
+    // The played count + 1: the end of a main step.
+    static void CountPlayed();
+    static void OpenHud();
+    static bool HudOnScreen();
+    // The HUD title card with a localization key, its pan point and the task icon's picture.
+    void Title(engine::Transform* point, const std::string& key, const std::string& icon);
+    static void TitleDone();
+    // The guide line's target.
+    static void GuideTo(engine::Transform* target);
+    void ShowGuideLine(bool shown);
+    // Shows or hides a world arrow; placed at `at` when given.
+    static void Arrow(engine::GameObject* arrow, engine::Transform* at, bool shown);
+    // The player's carried stack; nullptr (logged once) when the farm has none.
+    static StackHandler* PlayerStack();
+    // Sent straight to the analytics service.
+    static void Analytics(const std::string& event);
 };

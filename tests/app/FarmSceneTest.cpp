@@ -229,7 +229,8 @@ TEST(FarmRunTest, StartingInTheFarmCachesEveryDataSetAndTheFirstHireTabShowsItsA
 
 namespace {
 
-TEST_F(FarmSceneTest, ANewGamePassesThroughTheWholeTutorial) {
+// Played through to its end by the player in WholeTutorialFarmTest.
+TEST_F(FarmSceneTest, ANewGameStartsTheTutorialAtItsFirstStep) {
     // The save manager comes from the launch and outlives the scene load.
     engine::GameObject* saves = w().CreateGameObject("SaveManager");
     saves->AddComponent<GameSavedDataManager>();
@@ -238,9 +239,10 @@ TEST_F(FarmSceneTest, ANewGamePassesThroughTheWholeTutorial) {
     Seconds(3);
     ASSERT_NE(GameManager::instance.get(), nullptr);
     ASSERT_NE(GameSavedDataManager::Get(), nullptr);
-    EXPECT_EQ(GameSavedDataManager::Get()->TutorialsPlayedCount(), 8);
-    EXPECT_EQ(GameSavedDataManager::Get()->tutorialCompleted(), 1);
+    EXPECT_EQ(GameSavedDataManager::Get()->TutorialsPlayedCount(), 1);
+    EXPECT_EQ(GameSavedDataManager::Get()->tutorialCompleted(), 0);
     EXPECT_FALSE(Logged("no main step left"));
+    EXPECT_FALSE(Logged("is not a step"));
 }
 
 }  // namespace

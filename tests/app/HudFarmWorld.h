@@ -51,6 +51,14 @@ class HudFarmWorld : public testing_support::TestWorld {
         // Today's login reward taken, so a player past the tutorial starts at the HUD.
         if (!save->DailyDay() || save->DailyDay()->empty())
             save->set_DailyDay(engine::DateTime::UtcNow().ToBinaryText());
+        // A player who has played the tutorial through (its start gift paid), unless the test
+        // set the tutorial's progress itself.
+        if (save->TutorialsPlayedCount() == 0 && save->tutorialCompleted() == 0) {
+            save->set_TutorialsPlayedCount(8);
+            save->set_tutorialCompleted(1);
+            save->set_coin(100);
+            save->set_gem(5);
+        }
         w().LoadSceneImmediate(1);
         Seconds(1.5);
         hub = GameManager::instance.get();

@@ -1,6 +1,8 @@
 // The terminal view draws every farm object by its kind and its state, read from the object.
 #include <gtest/gtest.h>
 
+#include "engine/DateTime.h"
+
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -41,9 +43,13 @@ class TerminalKindsTest : public testing_support::TestWorld {
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
         ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
-        w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        auto* save = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        // A player past the tutorial: the HUD's buttons are all there.
+        save->set_TutorialsPlayedCount(8);
+        save->set_tutorialCompleted(1);
+        save->set_DailyDay(engine::DateTime::UtcNow().ToBinaryText());  // today's login reward taken
         w().LoadSceneImmediate(1);
-        Seconds(3);  // past the tutorial's place holders
+        Seconds(3);
     }
     void TearDown() override {
         TestWorld::TearDown();

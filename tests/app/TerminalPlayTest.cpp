@@ -1,6 +1,8 @@
 // `brimvale play` through a pseudo-terminal: held keys move the player, a digit presses a button,
 // `q` saves, quits and leaves the terminal as it was; and the frame drawing on its own.
 #include <gtest/gtest.h>
+
+#include "engine/DateTime.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,7 +72,11 @@ class TerminalFrameTest : public testing_support::TestWorld {
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
         ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
-        w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        auto* save = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        // A player past the tutorial: the HUD's buttons are all there.
+        save->set_TutorialsPlayedCount(8);
+        save->set_tutorialCompleted(1);
+        save->set_DailyDay(engine::DateTime::UtcNow().ToBinaryText());  // today's login reward taken
         w().LoadSceneImmediate(1);
         Frames(2);
     }

@@ -2,6 +2,8 @@
 // fields with their labels, fences and gates, labels that never run into each other, and a window
 // open over the HUD as a panel whose buttons have digits and that Escape can always close.
 #include <gtest/gtest.h>
+
+#include "engine/DateTime.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -168,7 +170,13 @@ class TerminalFarmView : public testing_support::TestWorld {
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
         ASSERT_GE(app::CacheDataSetsFromFolder(FarmLayout::DataFolder() / "titledata"), 4);
-        w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        auto* save = w().CreateGameObject("GameSavedDataManager")->AddComponent<GameSavedDataManager>();
+        // A player past the tutorial: the HUD's buttons are all there.
+        save->set_TutorialsPlayedCount(8);
+        save->set_tutorialCompleted(1);
+        save->set_DailyDay(engine::DateTime::UtcNow().ToBinaryText());  // today's login reward taken
+        save->set_coin(100);  // the tutorial's start gift
+        save->set_gem(5);
         w().LoadSceneImmediate(1);
         Seconds(2);  // play has begun: the HUD is open
     }

@@ -76,6 +76,8 @@ class TutorialHandOverTest : public testing_support::TestWorld {
 };
 
 TEST_F(TutorialHandOverTest, TheLastStepShowsTheHudAndArmsTheBreakForThisRun) {
+    // The last step had counted itself when the game stopped: the next start ends the tutorial.
+    save->set_TutorialsPlayedCount(8);
     w().LoadSceneImmediate(1);
     Frames(2);
     EXPECT_FALSE(HudButtonShown("MissionBtn")) << "hidden while the tutorial runs";
