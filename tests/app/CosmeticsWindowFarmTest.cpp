@@ -91,7 +91,8 @@ TEST_F(CosmeticsWindowFarmTest, TheAnimalListFollowsTheAreasOwnedAndAnAreaNotOwn
     save->setUpgradeUnlockStatue(U::GoatSkin4);
     Open();
     for (const auto& e : window->goats) EXPECT_TRUE(Shown(e));
-    EXPECT_FALSE(Shown(window->seasonPassGoatSkinFree)) << "GoatSkin3 not owned, outside the goat season";
+    // The shipped goat season runs: both of its skins show, owned or not.
+    EXPECT_TRUE(Shown(window->seasonPassGoatSkinFree)) << "GoatSkin3 not owned, during the goat season";
     EXPECT_TRUE(Shown(window->seasonPassGoatSkinPremium));
 }
 

@@ -169,8 +169,9 @@ TEST_F(CropFieldsFarmTest, TheCropTriggerShapesItsBoxAndTheHudFromTheSavedCropSt
 }
 
 TEST_F(CropFieldsFarmTest, BeforeTheTutorialEndsASeedingAreaSelectsSeedingOnceOnEntry) {
+    save->set_TutorialsPlayedCount(1);  // a player at the tutorial's first step, from the load on
     Load();
-    save->set_tutorialCompleted(0);
+    ASSERT_EQ(save->tutorialCompleted(), 0);
     save->set_cornCropState(0);
     IntoCorn();
     EXPECT_EQ(hud->playerCropStatus, HudState::seeding);

@@ -42,8 +42,8 @@ TEST(TerminalPlay, HeldKeysMoveThePlayerADigitPressesAButtonAndQSavesAndRestores
     });
     EXPECT_TRUE(play.WaitForText("coins", 10)) << "the HUD line is drawn";
     play.Hold('d', 1.5);  // a held key repeats
-    EXPECT_TRUE(play.screen().Contains("[1] Mission")) << "the HUD's buttons are numbered\n" << play.screen().Text();
-    play.Send("1");  // the mission button
+    EXPECT_TRUE(play.screen().Contains("[1] Inventory")) << "the HUD's buttons are numbered\n" << play.screen().Text();
+    play.Send("1");  // the inventory button (a new player is in the tutorial)
     play.Read(1.0);
     play.Send("q");
     const int status = play.Finish(10);

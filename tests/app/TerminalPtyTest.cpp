@@ -52,7 +52,7 @@ int Coins(const PtyPlay::Screen& s) {
 }
 
 bool InFarm(const PtyPlay::Screen& s) {
-    return Coins(s) >= 0 && s.Contains("[1] Mission");
+    return Coins(s) >= 0 && s.Contains("[1] ");  // the HUD line and its numbered buttons
 }
 
 // The last snapshot line, printed after the terminal is restored.
@@ -125,11 +125,11 @@ TEST_P(TerminalPtySizes, AFirstStartWalksTheLaunchIntoTheFarmWhereAWindowOpensAn
         }
 
         play.Hold('w', 1.0);
-        play.Send("1");  // the HUD's first button: the missions window
-        ASSERT_TRUE(play.WaitForText("Missions window", 3)) << play.screen().Text();
+        play.Send("1");  // the HUD's first button; while the tutorial runs, the inventory
+        ASSERT_TRUE(play.WaitForText("Inventory window", 3)) << play.screen().Text();
         play.Send("\x1b");
-        ASSERT_TRUE(play.WaitFor([](const PtyPlay::Screen& s) { return !s.Contains("Missions window") && InFarm(s); }, 3))
-            << "Escape closes a window without a close button\n" << play.screen().Text();
+        ASSERT_TRUE(play.WaitFor([](const PtyPlay::Screen& s) { return !s.Contains("Inventory window") && InFarm(s); }, 3))
+            << "Escape closes the window\n" << play.screen().Text();
         play.Hold('w', 0.5);  // and the player walks again
         play.Send("q");
         const int status = play.Finish(10);
@@ -166,10 +166,10 @@ TEST(TerminalPty, ASecondStartShowsTheProgressTheFirstSaved) {
     }
     {
         PtyPlay play(80, 24, Play(dir));
-        // Past the tutorial a later start opens the login calendar; closing it leads to the HUD.
-        ASSERT_TRUE(play.WaitForText("Daily reward window", kFirstMinutes)) << play.screen().Text();
-        play.Send("\x1b");
+        // Still in the tutorial, a later start leads straight to the HUD (the login calendar waits
+        // for the tutorial's end).
         ASSERT_TRUE(play.WaitFor(InFarm, kFirstMinutes)) << play.screen().Text();
+        EXPECT_FALSE(play.screen().Contains("Daily reward window")) << play.screen().Text();
         EXPECT_EQ(Coins(play.screen()), coins) << play.screen().Text();
         EXPECT_EQ(play.raw().find("DOWNLOADING"), std::string::npos) << "the content pack was kept";
         play.Send("q");
