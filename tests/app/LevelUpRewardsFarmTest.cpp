@@ -19,6 +19,7 @@
 #include "platform/notify/LocalNotifications.h"
 #include "tests/app/HudFarmWorld.h"
 #include "trade/LevelCompleteAnim.h"
+#include "trade/LevelUpAnimation.h"
 
 namespace {
 
@@ -184,6 +185,85 @@ TEST_F(LevelUpRewardsFarmTest, ClaimTwiceWithoutAnAdvertisementKeepsTheScreenAnd
     ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
     EXPECT_EQ(save->coin(), coins + 500);
     EXPECT_EQ(screen->multiplyer, 0);
+}
+
+TEST_F(LevelUpRewardsFarmTest, TheOpeningPlaysTheBannerTheBurstsAndTheAreaAndFeatureBoxes) {
+    Start();
+    LevelUpReward row{500, 5};
+    row.isAreaReward = true;
+    row.areaReward = AreaReward::Sheep;
+    row.isFeatureUnlock = true;
+    row.featureUnlock = FeatureUnlocked::Shop;
+    Table(row);
+    auto* banner = screen->gameObject().GetComponent<LevelUpAnimation>();
+    ASSERT_TRUE(banner);
+    auto flying = [&](const std::string& sprite) {
+        int n = 0;
+        for (engine::Image* image : w().FindObjectsOfType<engine::Image>())
+            if (image->spriteId == sprite && image->transform().parent() == &screen->transform()) ++n;
+        return n;
+    };
+    const int coins = save->coin();
+    save->set_level(4 - save->level());
+    hub->GivePlayerXP(1'000'000, true);
+    ASSERT_TRUE(StepUntil([&] { return window->gameObject().activeSelf(); }));
+    Seconds(0.5);
+    EXPECT_FALSE(banner->banner->activeSelf()) << "the banner waits for the fireworks";
+    EXPECT_FALSE(banner->star1->activeSelf());
+
+    // The area and feature boxes show their pictures and captions; they unlock nothing.
+    EXPECT_TRUE(Shown(screen->areaObject));
+    EXPECT_EQ(screen->areaImage->spriteId, "levelup_area_sheep");
+    EXPECT_EQ(screen->areaText->gameObject().GetComponent<engine::Text>()->text,
+              GameLocalization::instance->GetLocalizedString("LevelUpAreaSheep"));
+    EXPECT_TRUE(Shown(screen->featureObject));
+    EXPECT_EQ(screen->featureImage->spriteId, "levelup_feature_shop");
+    EXPECT_EQ(save->GetAreaUnlockStatus(mapArea::sheepArea1), 0);
+
+    // The bursts: one copy per effect, all gone once they reached their end points.
+    ASSERT_TRUE(StepUntil([&] { return flying("coin_icon") > 0; }));
+    EXPECT_EQ(flying("coin_icon"), screen->effectCount);
+    EXPECT_EQ(flying("gem_icon"), screen->effectCount);
+    Seconds(5);
+    EXPECT_EQ(flying("coin_icon"), 0);
+    EXPECT_EQ(flying("gem_icon"), 0);
+    EXPECT_EQ(save->coin(), coins + 500) << "the bursts only show the reward";
+
+    // The sequence ends with everything at its size and the two unused icons hidden.
+    for (const auto* go : {&banner->banner, &banner->star1, &banner->star3, &banner->coinsIcon, &banner->claimButton,
+                           &banner->claim2xButton}) {
+        EXPECT_TRUE((*go)->activeInHierarchy()) << (*go)->name;
+        EXPECT_EQ((*go)->transform().localScale(), (engine::Vector3{1, 1, 1})) << (*go)->name;
+    }
+    EXPECT_FALSE(banner->cornIcon->activeSelf());
+    EXPECT_FALSE(banner->WheetIcon->activeSelf());
+    ASSERT_TRUE(Press("ClaimButton"));
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
+
+    // A row without them hides both boxes again.
+    Table({500, 5});
+    ReachLevel(5);
+    EXPECT_FALSE(Shown(screen->areaObject));
+    EXPECT_FALSE(Shown(screen->featureObject));
+}
+
+TEST_F(LevelUpRewardsFarmTest, APendingSideTutorialSwapsTheTaskBoxForItsHintAtTheReturn) {
+    Start();
+    Table({500, 5});
+    save->set_ChickenAreaUnlocked(1);
+    ASSERT_EQ(save->ChickenEggTutorialPlayed(), 0);
+    ReachLevel(5);
+    EXPECT_FALSE(Shown(screen->ftuePopUpForChickenEggTutorial));
+    ASSERT_TRUE(Press("ClaimButton"));
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
+    EXPECT_TRUE(Shown(screen->ftuePopUpForChickenEggTutorial));
+    EXPECT_EQ(screen->ftuePopUpForChickenEggTutorial->GetComponentInChildren<engine::Text>()->text,
+              GameLocalization::instance->GetLocalizedString("SideTutorialHint"));
+    EXPECT_FALSE(Shown(screen->taskPopupForChickenEggTutorial));
+
+    // The next opening hides the hint with the rest of the HUD.
+    ReachLevel(5);
+    EXPECT_FALSE(Shown(screen->ftuePopUpForChickenEggTutorial));
 }
 
 }  // namespace
