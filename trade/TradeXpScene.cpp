@@ -1,7 +1,10 @@
 #include "trade/TradeXpScene.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
@@ -183,6 +186,22 @@ void BuildRewardScreen(engine::World& world, GameManager& hub, LevelUpWindow& le
     levelUp.levelUpFunctions = screen;
 }
 
+// The shared message and the store pages are settings of the deployment, kept beside the scene.
+void LoadShareSettings(LevelUpWindow& window) {
+    const auto file = FarmLayout::DataFolder() / "scene" / "level_up_share.json";
+    std::ifstream in(file);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) {
+        engine::Debug::LogError("LevelUpWindow: no share settings in " + file.string() + "; sharing sends no text");
+        return;
+    }
+    auto text = [&](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : ""; };
+    window.subject = text("subject");
+    window.message = text("message");
+    window.androidLink = text("androidLink");
+    window.iosLink = text("iosLink");
+}
+
 }  // namespace
 
 void BuildTradeXpScene(engine::World& world, GameManager& hub) {
@@ -192,11 +211,16 @@ void BuildTradeXpScene(engine::World& world, GameManager& hub) {
     levelUp->ProfileImage = UiObject(world, "ProfileImage", popup)->AddComponent<engine::Image>();
     engine::GameObject* share = UiObject(world, "ShareButton", popup);
     share->AddComponent<engine::Image>()->spriteId = "share_button";
+    if (auto* rect = share->GetComponent<engine::RectTransform>()) {  // the popup's lower right corner
+        rect->anchoredPosition = {380, -700};
+        rect->sizeDelta = {140, 140};
+    }
     engine::Ref<LevelUpWindow> levelUpRef(levelUp);
     share->AddComponent<engine::Button>()->onClick.AddListener(levelUp, [levelUpRef] {
         if (LevelUpWindow* window = levelUpRef.get()) window->OnSharingBtnClick();
     });
     levelUp->screenshotBtn = share;
+    LoadShareSettings(*levelUp);
     AddWindow<ChickenUpgradeWindow>(world, "ChickenUpgradeWindow", nullptr);
 
     engine::GameObject* playerPad = world.CreateGameObject("UpgradePlayerBooster");

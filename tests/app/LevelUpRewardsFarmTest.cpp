@@ -2,7 +2,13 @@
 // the reward boxes, the skin box, the claim twice after an advertisement and the return to play.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "backend/AdsManager.h"
 #include "backend/LoadAdWindow.h"
@@ -10,13 +16,19 @@
 #include "core/GameLocalization.h"
 #include "core/LevelUpWindow.h"
 #include "core/mapArea.h"
+#include "engine/AppPaths.h"
+#include "engine/Debug.h"
+#include "engine/render/PngWriter.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/ScreenCapture.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/notify/LocalNotifications.h"
+#include "platform/services/ShareSheet.h"
 #include "tests/app/HudFarmWorld.h"
 #include "trade/LevelCompleteAnim.h"
 #include "trade/LevelUpAnimation.h"
@@ -264,6 +276,77 @@ TEST_F(LevelUpRewardsFarmTest, APendingSideTutorialSwapsTheTaskBoxForItsHintAtTh
     // The next opening hides the hint with the rest of the HUD.
     ReachLevel(5);
     EXPECT_FALSE(Shown(screen->ftuePopUpForChickenEggTutorial));
+}
+
+// Sharing writes into the game's cache folder, so these runs get a folder of their own.
+class LevelUpShareFarmTest : public LevelUpRewardsFarmTest {
+  protected:
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        engine::AppPaths::Configure(root.string());
+        ASSERT_TRUE(engine::AppPaths::EnsureExist());
+        LevelUpRewardsFarmTest::SetUp();
+        platform::ShareSheet::Configure({"Completed", "Messages", 0.5});
+        engine::Debug::StartCapture();
+    }
+    void TearDown() override {
+        engine::Debug::StopCapture();
+        LevelUpRewardsFarmTest::TearDown();
+        engine::AppPaths::Configure();
+        std::filesystem::remove_all(root);
+    }
+    static std::vector<uint8_t> Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<uint8_t> ScreenNow() {
+        const engine::CapturedImage shot = engine::CaptureScreen(w());
+        return engine::EncodePng(shot.width, shot.height, shot.rgb);
+    }
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("brimvale-level-share-" + std::to_string(::getpid()));
+};
+
+TEST_F(LevelUpShareFarmTest, SharingSendsAScreenshotWithoutTheButtonAndASecondShareReplacesIt) {
+    Start();
+    Table({500, 5});
+    ReachLevel(5);
+    ASSERT_TRUE(window->gameObject().activeSelf());
+    ASSERT_TRUE(window->screenshotBtn->activeSelf());
+    const std::vector<uint8_t> withButton = ScreenNow();
+    const std::filesystem::path file = engine::AppPaths::cacheDir() / "shared img.png";
+
+    ASSERT_TRUE(engine::ui::press("LevelUpWindow/Popup/ShareButton"));
+    Frames(1);
+    const std::vector<uint8_t> first = Read(file);
+    ASSERT_GT(first.size(), 8u);
+    EXPECT_EQ(std::vector<uint8_t>(first.begin(), first.begin() + 8),
+              (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    EXPECT_TRUE(first != withButton) << "the button is not in the picture";
+    EXPECT_FALSE(window->screenshotBtn->activeSelf());
+    Seconds(1);
+    EXPECT_TRUE(engine::Debug::CapturedContains("Share result: Completed, selected app: Messages"));
+    EXPECT_FALSE(window->screenshotBtn->activeSelf()) << "hidden until the window is shown again";
+    EXPECT_EQ(platform::ShareSheet::Shared().shares(), 1);
+
+    // A different screen gives a different picture, which replaces the first.
+    engine::Screen::Get().SetResolution(540, 960);
+    platform::ShareSheet::Configure({"Cancelled", "", 0.5});
+    window->OnSharingBtnClick();
+    Frames(1);
+    const std::vector<uint8_t> second = Read(file);
+    EXPECT_TRUE(second != first);
+    EXPECT_TRUE(second == ScreenNow());
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    Seconds(1);
+    EXPECT_TRUE(engine::Debug::CapturedContains("Share result: Cancelled, selected app: "));
+    ASSERT_TRUE(Press("ClaimButton"));
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }));
+
+    // The next level-up shows the window, and with it the button, again.
+    ReachLevel(5);
+    EXPECT_TRUE(window->screenshotBtn->activeSelf());
+    engine::Screen::Get().SetResolution(1080, 1920);
 }
 
 }  // namespace
