@@ -1,6 +1,7 @@
 #include "platform/services/ShareSheet.h"
 
 #include <system_error>
+#include <utility>
 
 #include "engine/AppPaths.h"
 #include "platform/identity/ProviderScript.h"
