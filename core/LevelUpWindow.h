@@ -6,6 +6,7 @@
 
 #include "core/Window.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 class LevelCompleteAnim;  // the reward screen (trade)
 
@@ -28,10 +29,14 @@ public:
     // row past the level) closes the window again, so it cannot stay up without a claim button.
     void Show() override;
     void OnEnable() override;
+    // Hides the share button (until the next Show) and shares a screenshot taken without it.
     void OnSharingBtnClick();
+
+    static constexpr const char* kSharedFileName = "shared img.png";
 
 private:
     void SetProfileImage();
+    engine::Routine ShareScreenshot();
 };
 
 }  // namespace Assets::Brimvale::Scripts::UI

@@ -17,11 +17,17 @@
 #include "core/mapArea.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 #include "trade/LevelUpIconsData.h"
@@ -41,12 +47,32 @@ void Show(const engine::Ref<engine::RectTransform>& rect, bool on) {
     if (engine::RectTransform* r = rect.get()) r->gameObject().SetActive(on);
 }
 
+// Fills a reward box's picture and caption from its icon entry (nullptr: no picture, logged).
+template <class Entry>
+void FillBox(const Entry* entry, const engine::Ref<engine::Image>& picture, const engine::Ref<AdjustLocalizedText>& text,
+             const std::string& what) {
+    if (!entry) {
+        engine::Debug::LogError("LevelCompleteAnim: no level-up icon for " + what + "; its box shows no picture");
+        if (engine::Image* image = picture.get()) image->spriteId.clear();
+        return;
+    }
+    if (engine::Image* image = picture.get()) {
+        image->spriteId = entry->icon;
+        image->SetNativeSize();
+    }
+    const GameLocalization* localization = GameLocalization::instance.get();
+    if (AdjustLocalizedText* caption = text.get())
+        caption->AdjustText(localization ? localization->GetLocalizedString(entry->name) : entry->name);
+}
+
 bool InventoryStepDone(GameSavedDataManager& save) { return save.getTutorialTask(TutorialID::inventory) == 1; }
 
 }  // namespace
 
 void LevelCompleteAnim::Awake() {
     RegisterMethod("endAnim", [this] { endAnim(); });
+    RegisterMethod("playCoinEffect", [this] { playCoinEffect(); });
+    RegisterMethod("playGemEffect", [this] { playGemEffect(); });
 }
 
 const LevelUpReward* LevelCompleteAnim::CurrentRow() const {
@@ -96,23 +122,63 @@ void LevelCompleteAnim::AssignSkin(bool giveSkin) {
     if (!giveSkin) return;
     const LevelUpReward* row = CurrentRow();
     if (!row) return;
-    const LevelUpIconsData::LevelUpSkinIconsData* entry = isonsData ? isonsData->FindSkin(row->skinName) : nullptr;
-    if (entry) {
-        if (engine::Image* image = skinImage.get()) {
-            image->spriteId = entry->icon;
-            image->SetNativeSize();
-        }
-        const GameLocalization* localization = GameLocalization::instance.get();
-        if (AdjustLocalizedText* caption = skinText.get())
-            caption->AdjustText(localization ? localization->GetLocalizedString(entry->name) : entry->name);
-    } else {
-        engine::Debug::LogError("LevelCompleteAnim: no level-up icon for the skin " +
-                                std::string(JsonEnumNames(UpgradeID{}).Name(row->skinName).value_or("?")) +
-                                "; its box shows no picture");
-        if (engine::Image* image = skinImage.get()) image->spriteId.clear();
-    }
+    FillBox(isonsData ? isonsData->FindSkin(row->skinName) : nullptr, skinImage, skinText,
+            "the skin " + std::string(JsonEnumNames(UpgradeID{}).Name(row->skinName).value_or("?")));
     if (GameSavedDataManager* save = GameSavedDataManager::Get()) save->setUpgradeUnlockStatue(row->skinName);
     if (UIManager* ui = UIManager::UI.get()) ui->InvokeLevelUpAction();
+}
+
+void LevelCompleteAnim::AssignArea(bool giveArea) {
+    Show(areaObject, giveArea);
+    const LevelUpReward* row = CurrentRow();
+    if (!giveArea || !row) return;
+    FillBox(isonsData ? isonsData->FindArea(row->areaReward) : nullptr, areaImage, areaText,
+            "the area " + std::to_string(static_cast<int>(row->areaReward)));
+}
+
+void LevelCompleteAnim::AssignFeature(bool giveFeature) {
+    Show(featureObject, giveFeature);
+    const LevelUpReward* row = CurrentRow();
+    if (!giveFeature || !row) return;
+    FillBox(isonsData ? isonsData->FindFeature(row->featureUnlock) : nullptr, featureImage, featureText,
+            "the feature " + std::to_string(static_cast<int>(row->featureUnlock)));
+}
+
+void LevelCompleteAnim::playCoinEffect() {
+    const LevelUpReward* row = CurrentRow();
+    if (row && row->coinReward > 0) Burst(coinPref, coinstart.get(), coinEnd.get());
+}
+
+void LevelCompleteAnim::playGemEffect() {
+    const LevelUpReward* row = CurrentRow();
+    if (row && row->gemReward > 0) Burst(gemPref, gemStart.get(), gemEnd.get());
+}
+
+void LevelCompleteAnim::Burst(const std::string& prefab, engine::Transform* start, engine::Transform* end) {
+    if (!start || !end || prefab.empty()) {
+        engine::Debug::LogWarningOnce("LevelCompleteAnim.Burst", "LevelCompleteAnim: a burst lacks its prefab or its points; none shown");
+        return;
+    }
+    engine::World& world = gameObject().world();
+    engine::Tweens& tweens = engine::Tweens::Get();
+    const engine::Vector3 from = start->position();
+    for (int i = 0; i < effectCount; ++i) {
+        engine::GameObject* copy = world.Instantiate(prefab, from, engine::Quaternion::identity(), &transform());
+        if (!copy) return;
+        engine::Transform& t = copy->transform();
+        const engine::Vector3 offset(engine::Random::Range(-0.1f, 0.1f), engine::Random::Range(-0.1f, 0.1f),
+                                     engine::Random::Range(-0.1f, 0.1f));
+        tweens.Move(t, from + offset, 1);
+        engine::Ref<engine::GameObject> flying(copy);
+        tweens.Move(t, end->position(), 1)
+            ->SetDelay(0.8f + 0.005f * static_cast<float>(i))
+            ->SetEase(engine::Ease::OutElastic)
+            ->OnComplete([flying, &world] {
+                if (engine::GameObject* g = flying.get()) world.Destroy(g);
+            });
+        const float r = static_cast<float>(engine::Random::Range(-5000, 5000));
+        tweens.Rotate(t, engine::Vector3(r, r, r), 1, engine::RotateMode::FastBeyond360);
+    }
 }
 
 void LevelCompleteAnim::SeasonPassChecks() {
@@ -176,6 +242,8 @@ void LevelCompleteAnim::OnEnable() {
     UpdateLevelTxt();
     if (SoundManager* sound = SoundManager::SM.get()) sound->levelUpSound();
     AssignSkin(row && row->giveSkin);
+    AssignArea(row && row->isAreaReward);
+    AssignFeature(row && row->isFeatureUnlock);
 }
 
 engine::Routine LevelCompleteAnim::PlayLevelUpLater() {

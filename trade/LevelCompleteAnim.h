@@ -4,6 +4,7 @@
 // the claim, or the claim twice after a rewarded advertisement. The end of its "levelclose"
 // animation returns to play (paying the second copy of a claim twice) and closes the window.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/LevelUpRewards.h"
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kCompleteState = "LevelUpComplete";
     static constexpr const char* kCloseState = "levelclose";
 
+    // Start and end points of the screen's own coin and gem bursts.
+    engine::Ref<engine::Transform> coinstart, coinEnd, gemStart, gemEnd;
     engine::Ref<engine::Animator> levelCompleteAnim;
     engine::Ref<engine::GameObject> animationContainer;  // the screen's visible content
     engine::Ref<engine::GameObject> joyStickk;           // hidden while the screen shows
@@ -37,6 +40,8 @@ public:
     std::vector<engine::Ref<engine::Text>> levelTxt;  // every text that shows the level number
     engine::Ref<engine::Text> coinTxt, gemTxt;
     engine::Ref<engine::RectTransform> coinContainer, gemContainer, xpContainer;
+    std::string coinPref, gemPref;  // prefabs of a flying coin and gem
+    int effectCount = 50;           // objects per burst
     std::shared_ptr<LevelUpRewards> levelUpRewards;  // taken from the hub
     engine::Ref<engine::GameObject> ftuePopUpForChickenEggTutorial, taskPopupForChickenEggTutorial;
     engine::Ref<engine::Transform> coinAnimStartPoint, gemAnimStartPoint;
@@ -48,6 +53,9 @@ public:
     engine::Ref<engine::GameObject> skinObject;
     engine::Ref<engine::Image> skinImage;
     engine::Ref<AdjustLocalizedText> skinText;
+    engine::Ref<engine::GameObject> areaObject, featureObject;
+    engine::Ref<engine::Image> areaImage, featureImage;
+    engine::Ref<AdjustLocalizedText> areaText, featureText;
     std::shared_ptr<const LevelUpIconsData> isonsData;
     int multiplyer = 0;  // 1 after a claim twice, until the return to play
 
@@ -67,6 +75,12 @@ public:
     void playLevelUp();
     void UpdateLevelTxt();
     void AssignSkin(bool giveSkin);
+    // The area and feature boxes, shown like the skin box from the icon table; they only show.
+    void AssignArea(bool giveArea);
+    void AssignFeature(bool giveFeature);
+    // The screen's own bursts of the row's coins and gems, bound to its opening animation.
+    void playCoinEffect();
+    void playGemEffect();
     // The one-time store hint once the first sheep area is owned.
     void PopUpTrggers();
     // True when the table holds a row past the current level, so the screen has content.
@@ -85,4 +99,5 @@ private:
     void StopOpening();
     engine::RoutineHandle opening_{};
     engine::Routine ClaimTwiceNextFrame();
+    void Burst(const std::string& prefab, engine::Transform* start, engine::Transform* end);
 };

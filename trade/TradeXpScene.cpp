@@ -1,7 +1,10 @@
 #include "trade/TradeXpScene.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
 #include "core/UIManager.h"
@@ -12,6 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "core/LocalizeStringEvent.h"
 #include "trade/BuyManager.h"
 #include "trade/ChickenUpgradeWindow.h"
 #include "trade/EagleBooster.h"
@@ -21,6 +27,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "trade/LevelCompleteAnim.h"
+#include "trade/LevelUpAnimation.h"
 #include "trade/LevelUpIconsData.h"
 #include "trade/PlayerUpgradeManager.h"
 #include "trade/PlayerUpgradeWindow.h"
@@ -98,13 +105,61 @@ void BuildRewardScreen(engine::World& world, GameManager& hub, LevelUpWindow& le
     screen->gemContainer = RewardBox(world, "GemReward", content, "gem_icon", screen->gemTxt);
     engine::Ref<engine::Text> unusedXp;
     screen->xpContainer = RewardBox(world, "XpReward", content, "xp_icon", unusedXp);
-    engine::GameObject* skin = UiObject(world, "SkinReward", content);
-    screen->skinObject = skin;
-    screen->skinImage = UiObject(world, "SkinImage", skin)->AddComponent<engine::Image>();
-    engine::GameObject* caption = UiObject(world, "SkinText", skin);
-    caption->AddComponent<engine::Text>();
-    screen->skinText = caption->AddComponent<AdjustLocalizedText>();
-    skin->SetActive(false);
+    // The skin, area and feature boxes: a picture and a caption each, hidden until a row gives one.
+    auto unlockBox = [&](const std::string& kind, engine::Ref<engine::GameObject>& box, engine::Ref<engine::Image>& image,
+                         engine::Ref<AdjustLocalizedText>& text) {
+        engine::GameObject* go = UiObject(world, kind + "Reward", content);
+        box = go;
+        image = UiObject(world, kind + "Image", go)->AddComponent<engine::Image>();
+        engine::GameObject* caption = UiObject(world, kind + "Text", go);
+        caption->AddComponent<engine::Text>();
+        text = caption->AddComponent<AdjustLocalizedText>();
+        go->SetActive(false);
+    };
+    unlockBox("Skin", screen->skinObject, screen->skinImage, screen->skinText);
+    unlockBox("Area", screen->areaObject, screen->areaImage, screen->areaText);
+    unlockBox("Feature", screen->featureObject, screen->featureImage, screen->featureText);
+
+    // The banner sequence: banner, stars and reward icons pop in, then the two claim buttons.
+    auto* banner = screenObject->AddComponent<LevelUpAnimation>();
+    auto picture = [&](const std::string& name, engine::GameObject* parent) {
+        engine::GameObject* go = UiObject(world, name, parent);
+        go->AddComponent<engine::Image>()->spriteId = name;
+        return go;
+    };
+    banner->banner = picture("Banner", content);
+    banner->star1 = picture("Star1", content);
+    banner->star2 = picture("Star2", content);
+    banner->star3 = picture("Star3", content);
+    banner->cornIcon = picture("CornIcon", content);
+    banner->WheetIcon = picture("WheatIcon", content);
+    banner->coinsIcon = world.FindPath("Canvas/LevelUpWindow/Popup/LevelCompleteAnim/Content/CoinReward/Icon");
+    banner->gemsIcon = world.FindPath("Canvas/LevelUpWindow/Popup/LevelCompleteAnim/Content/GemReward/Icon");
+    banner->claimButton = world.FindPath("Canvas/LevelUpWindow/Popup/LevelCompleteAnim/ClaimButton");
+    banner->claim2xButton = world.FindPath("Canvas/LevelUpWindow/Popup/LevelCompleteAnim/Claim2xButton");
+
+    // The screen's own coin and gem bursts fly from the reward boxes to the top of the screen.
+    for (const char* prefab : {"LevelUpCoin", "LevelUpGem"}) {
+        if (world.HasPrefab(prefab)) continue;
+        const std::string sprite = prefab == std::string("LevelUpCoin") ? "coin_icon" : "gem_icon";
+        world.RegisterPrefab(prefab, [prefab, sprite](engine::World& w) {
+            engine::GameObject* go = w.CreateGameObject(prefab);
+            go->AddComponent<engine::RectTransform>();
+            go->AddComponent<engine::Image>()->spriteId = sprite;
+            return go;
+        });
+    }
+    screen->coinPref = "LevelUpCoin";
+    screen->gemPref = "LevelUpGem";
+    auto point = [&](const std::string& name, engine::Vector3 at) {
+        engine::GameObject* go = UiObject(world, name, screenObject);
+        go->transform().set_localPosition(at);
+        return &go->transform();
+    };
+    screen->coinstart = point("CoinStart", {150, 0, 0});
+    screen->coinEnd = point("CoinEnd", {-350, 850, 0});
+    screen->gemStart = point("GemStart", {-150, 0, 0});
+    screen->gemEnd = point("GemEnd", {350, 850, 0});
     content->SetActive(false);
 
     const std::string hud = "Canvas/HUD/GameWindow/Popup/";
@@ -112,8 +167,39 @@ void BuildRewardScreen(engine::World& world, GameManager& hub, LevelUpWindow& le
                              "LeaderboardBtn"})
         if (engine::GameObject* go = world.FindPath(hud + name)) screen->objectToClose.push_back(go);
     screen->freeRvBTN = world.FindPath(hud + "RewardedTokenBtn");
+    // While a side tutorial waits, the task box makes room for a hint that points to it.
+    if (engine::GameObject* hudPopup = world.FindPath("Canvas/HUD/GameWindow/Popup")) {
+        engine::GameObject* hint = UiObject(world, "SideTutorialHint", hudPopup);
+        hint->AddComponent<engine::Image>()->spriteId = "side_tutorial_hint";
+        engine::GameObject* hintText = UiObject(world, "HintText", hint);
+        auto* text = hintText->AddComponent<engine::Text>();
+        auto* localized = hintText->AddComponent<LocalizeStringEvent>();
+        localized->entryKey = "SideTutorialHint";
+        localized->OnUpdateString.Add(text, [text](const std::string& line) {
+            if (!line.empty()) text->text = line;
+        });
+        hint->SetActive(false);
+        screen->ftuePopUpForChickenEggTutorial = hint;
+        screen->taskPopupForChickenEggTutorial = world.FindPath(hud + "TaskBox");
+    }
     screen->joyStickk = hub.joyStick;
     levelUp.levelUpFunctions = screen;
+}
+
+// The shared message and the store pages are settings of the deployment, kept beside the scene.
+void LoadShareSettings(LevelUpWindow& window) {
+    const auto file = FarmLayout::DataFolder() / "scene" / "level_up_share.json";
+    std::ifstream in(file);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) {
+        engine::Debug::LogError("LevelUpWindow: no share settings in " + file.string() + "; sharing sends no text");
+        return;
+    }
+    auto text = [&](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : ""; };
+    window.subject = text("subject");
+    window.message = text("message");
+    window.androidLink = text("androidLink");
+    window.iosLink = text("iosLink");
 }
 
 }  // namespace
@@ -125,11 +211,16 @@ void BuildTradeXpScene(engine::World& world, GameManager& hub) {
     levelUp->ProfileImage = UiObject(world, "ProfileImage", popup)->AddComponent<engine::Image>();
     engine::GameObject* share = UiObject(world, "ShareButton", popup);
     share->AddComponent<engine::Image>()->spriteId = "share_button";
+    if (auto* rect = share->GetComponent<engine::RectTransform>()) {  // the popup's lower right corner
+        rect->anchoredPosition = {380, -700};
+        rect->sizeDelta = {140, 140};
+    }
     engine::Ref<LevelUpWindow> levelUpRef(levelUp);
     share->AddComponent<engine::Button>()->onClick.AddListener(levelUp, [levelUpRef] {
         if (LevelUpWindow* window = levelUpRef.get()) window->OnSharingBtnClick();
     });
     levelUp->screenshotBtn = share;
+    LoadShareSettings(*levelUp);
     AddWindow<ChickenUpgradeWindow>(world, "ChickenUpgradeWindow", nullptr);
 
     engine::GameObject* playerPad = world.CreateGameObject("UpgradePlayerBooster");

@@ -4,15 +4,21 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
+#include "backend/AdsManager.h"
 #include "core/BoostersType.h"
 #include "core/PlayerNames.h"
 #include "core/TaskType.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialWindow.h"
+#include "platform/ads/AdNetwork.h"
 #include "tests/app/HudFarmWorld.h"
 #include "trade/NotEnoughCoinWindow.h"
 #include "trade/PlayerUpgradeManager.h"
@@ -114,6 +120,57 @@ TEST_F(PlayerUpgradesFarmTest, TheFreeSpeedUpgradeRaisesTheLegacyLevelAndTellsTh
     EXPECT_EQ(save->speedUp(), legacy + 1);
     EXPECT_EQ(upgraded, 1);
     tutorial->SpeedUpgraded.Clear();
+}
+
+// An older version could save levels above the cap; the setters cannot, so the saved record is
+// edited as such a version left it.
+TEST_F(PlayerUpgradesFarmTest, AtStartLevelsAboveTheCapComeBackToFiveExceptAmirs) {
+    save->SetPlayerStackingUpgradeStatus(PlayerNames::hind, 4);
+    save->SetPlayerStackingUpgradeStatus(PlayerNames::Amir, 3);
+    save->SetPlayerSpeedUpgradeStatus(PlayerNames::hadi, 2);
+    nlohmann::json record = nlohmann::json::parse(engine::PlayerPrefs::GetString("upgradeData", ""), nullptr, false);
+    ASSERT_TRUE(record.is_object() && record.contains("playerUpgrades"));
+    int edited = 0;
+    for (auto& [who, levels] : record["playerUpgrades"].items()) {
+        if (levels.value("stackingCapacity", 0) == 4 || levels.value("stackingCapacity", 0) == 3) {
+            levels["stackingCapacity"] = 7;
+            ++edited;
+        }
+        if (levels.value("speed", 0) == 2) {
+            levels["speed"] = 6;
+            ++edited;
+        }
+    }
+    ASSERT_EQ(edited, 3);
+    engine::PlayerPrefs::SetString("upgradeData", record.dump());
+    save->LoadDeviceRecords();
+    ASSERT_EQ(save->GetPlayerStackingUpgradeStatus(PlayerNames::hind), 7);
+
+    Start();
+    EXPECT_EQ(save->GetPlayerStackingUpgradeStatus(PlayerNames::hind), 5);
+    EXPECT_EQ(save->GetPlayerSpeedUpgradeStatus(PlayerNames::hadi), 5);
+    EXPECT_EQ(save->GetPlayerStackingUpgradeStatus(PlayerNames::Amir), 7) << "Amir's levels are left alone";
+    EXPECT_FLOAT_EQ(hub->playerController->speed, Row(5).speed * 100) << "the levels apply at start";
+}
+
+TEST_F(PlayerUpgradesFarmTest, AWatchedAdvertisementRaisesHadisLevelOnly) {
+    AdsManager::_isInitialized.reset();
+    platform::AdNetworkSettings net;
+    net.kind(platform::AdKind::Rewarded).fill = platform::AdFill::Fill;
+    net.kind(platform::AdKind::Rewarded).secondsOnScreen = 2;
+    platform::AdNetwork::Configure(net);
+    Start();
+    Seconds(3);  // the advertisements load
+    Open();
+    const int coins = save->coin();
+    ASSERT_TRUE(Press("SpeedPanel/AdBtn"));
+    Seconds(4);
+    EXPECT_EQ(save->GetPlayerSpeedUpgradeStatus(PlayerNames::hadi), 1);
+    EXPECT_EQ(save->GetPlayerSpeedUpgradeStatus(PlayerNames::hind), 0);
+    EXPECT_EQ(save->GetPlayerSpeedUpgradeStatus(PlayerNames::Amir), 0);
+    EXPECT_EQ(save->coin(), coins) << "no price";
+    EXPECT_EQ(manager->currentSpeedtxt->text, fmt::format("{}", Row(1).speed));
+    EXPECT_FLOAT_EQ(hub->playerController->speed, Row(1).speed * 100);
 }
 
 }  // namespace
