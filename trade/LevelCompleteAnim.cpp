@@ -1,5 +1,7 @@
 #include "trade/LevelCompleteAnim.h"
 
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "backend/AdsManager.h"
@@ -17,7 +19,6 @@
 #include "core/mapArea.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
@@ -162,12 +163,18 @@ void LevelCompleteAnim::Burst(const std::string& prefab, engine::Transform* star
     engine::World& world = gameObject().world();
     engine::Tweens& tweens = engine::Tweens::Get();
     const engine::Vector3 from = start->position();
+    // Its own generator: a celebration must not shift the game's random stream (throws, picks).
+    std::minstd_rand scatter(static_cast<unsigned>(effectCount) * 7919u + 17u);
+    auto range = [&scatter](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(scatter);
+    };
     for (int i = 0; i < effectCount; ++i) {
         engine::GameObject* copy = world.Instantiate(prefab, from, engine::Quaternion::identity(), &transform());
         if (!copy) return;
         engine::Transform& t = copy->transform();
-        const engine::Vector3 offset(engine::Random::Range(-0.1f, 0.1f), engine::Random::Range(-0.1f, 0.1f),
-                                     engine::Random::Range(-0.1f, 0.1f));
+        const float dx = range(-0.1f, 0.1f);
+        const float dy = range(-0.1f, 0.1f);
+        const engine::Vector3 offset(dx, dy, range(-0.1f, 0.1f));
         tweens.Move(t, from + offset, 1);
         engine::Ref<engine::GameObject> flying(copy);
         tweens.Move(t, end->position(), 1)
@@ -176,7 +183,7 @@ void LevelCompleteAnim::Burst(const std::string& prefab, engine::Transform* star
             ->OnComplete([flying, &world] {
                 if (engine::GameObject* g = flying.get()) world.Destroy(g);
             });
-        const float r = static_cast<float>(engine::Random::Range(-5000, 5000));
+        const float r = std::floor(range(-5000.f, 5000.f));
         tweens.Rotate(t, engine::Vector3(r, r, r), 1, engine::RotateMode::FastBeyond360);
     }
 }
