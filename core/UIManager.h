@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 
 namespace engine {
