@@ -160,7 +160,7 @@ void GameSavedDataManager::CheckBounds() {
 }
 
 void GameSavedDataManager::set_coin(int value) {
-    data().currencyXPData.coin = Bounded(int64_t{data().currencyXPData.coin} + value, 0, kMaxBalance, "Coins");
+    data().currencyXPData.coin = Bounded(int64_t{data().currencyXPData.coin} + value, -kMaxBalance, kMaxBalance, "Coins");
     if (value > 0) {
         if (AchievementManager* a = AchievementManager::Get()) {
             a->ProgressAchievement("Moneybags", value, 0);
@@ -188,13 +188,13 @@ int GameSavedDataManager::gem() const {
 }
 
 void GameSavedDataManager::set_gem(int value) {
-    data().currencyXPData.gem = Bounded(int64_t{data().currencyXPData.gem} + value, 0, kMaxBalance, "Gems");
+    data().currencyXPData.gem = Bounded(int64_t{data().currencyXPData.gem} + value, -kMaxBalance, kMaxBalance, "Gems");
     PrefManager::set_currencyData(engine::Json::Write(data().currencyXPData));
     RefreshHud();
 }
 
 void GameSavedDataManager::set_Coin_NoSave(int value) {
-    data().currencyXPData.coin = Bounded(int64_t{data().currencyXPData.coin} + value, 0, kMaxBalance, "Coins");
+    data().currencyXPData.coin = Bounded(int64_t{data().currencyXPData.coin} + value, -kMaxBalance, kMaxBalance, "Coins");
 }
 
 void GameSavedDataManager::RefreshHud() {

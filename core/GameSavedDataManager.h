@@ -73,9 +73,10 @@ public:
     void saveStoreSpecials();
     void resetPuzzleReward();  // puzzleCount = 0 first
 
-    // Balances in coins and gems. The setters add (a negative amount spends; the sum stays within
-    // 0 and kMaxBalance), write "currencyData" without a stamp and refresh the HUD; coin also
-    // reports the change.
+    // Balances in coins and gems. The setters add (a negative amount spends, and may take the
+    // balance below 0 when a caller spends more than it holds; the sum never passes kMaxBalance
+    // either way, so it cannot wrap), write "currencyData" without a stamp and refresh the HUD;
+    // coin also reports the change. A balance below 0 read back from a record is brought to 0.
     int coin() const;
     void set_coin(int value);
     int gem() const;
@@ -96,7 +97,8 @@ public:
 
     void Awake() override;
 
-    // Balances and experience stay within 0 and this; a level within 0 and kMaxLevel.
+    // Balances and experience read from a record stay within 0 and this; a level within 0 and
+    // kMaxLevel.
     static constexpr int kMaxBalance = 2'000'000'000;
     static constexpr int kMaxLevel = 10'000;
     // Brings every balance, the experience and the level read from a record within bounds, with a
