@@ -10,6 +10,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "app/GameScenes.h"
 #include "app/HeadlessRun.h"
@@ -30,6 +31,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 
@@ -158,6 +160,17 @@ TEST_F(LaunchRunTest, DeadEndPanelsEndTheRunWithOneLineAndTheirCode) {
     }
 }
 
+// Game time as the headless run steps it: each frame first takes the network answers in flight,
+// which come from threads of their own (a loaded machine must not make the launch look stuck).
+void StepAnswered(engine::World& world, double seconds) {
+    for (long f = std::lround(seconds * 60); f > 0; --f) {
+        if (platform::HttpClient* http = world.FindSystem<platform::HttpClient>())
+            for (int waited = 0; http->inFlight() > 0 && waited < 15000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        world.Step(1.0 / 60);
+    }
+}
+
 TEST_F(LaunchRunTest, ARetryReachesTheFarmOnceTheBackendAnswersAgain) {
     engine::AppPaths::Configure(dir.string());
     ASSERT_TRUE(engine::AppPaths::EnsureExist());
@@ -168,7 +181,7 @@ TEST_F(LaunchRunTest, ARetryReachesTheFarmOnceTheBackendAnswersAgain) {
         engine::World world;
         app::RegisterGameScenes(world);
         world.LoadSceneImmediate(0);
-        world.StepSeconds(6, 1.0 / 60);
+        StepAnswered(world, 6);
         auto* loader = world.FindObjectOfType<SplashSceneLoader>();
         ASSERT_NE(loader, nullptr);
         EXPECT_TRUE(loader->NoInternetPopUp->activeSelf());
@@ -178,7 +191,7 @@ TEST_F(LaunchRunTest, ARetryReachesTheFarmOnceTheBackendAnswersAgain) {
         Settings("{}");
         app::RunPlatform answering;
         EXPECT_TRUE(engine::ui::press(app::SplashPaths::kNoInternetButton));
-        world.StepSeconds(10, 1.0 / 60);
+        StepAnswered(world, 10);
         EXPECT_EQ(world.activeSceneName(), "GamePlay");
         GameManager* hub = GameManager::instance.get();
         ASSERT_NE(hub, nullptr);
