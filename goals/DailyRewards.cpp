@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ClaimRewardWindow.h"
+#include "core/DailyReminder.h"
 #include "core/CoinAnimation.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
@@ -17,11 +18,9 @@
 #include "core/UIManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/store/PlayerPrefs.h"
 #include "goals/DailyRewardWindow.h"
 #include "goals/Day.h"
-#include "platform/notify/LocalNotifications.h"
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
 using Assets::Brimvale::Scripts::UI::GameWindow;
@@ -29,9 +28,6 @@ using Assets::Brimvale::Scripts::UI::UIAnimationWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
-
-constexpr const char* kPermission = "android.permission.POST_NOTIFICATIONS";
-constexpr const char* kChannel = "channel_id";
 
 UIManager* Ui() {
     GameManager* hub = GameManager::instance.get();
@@ -188,28 +184,9 @@ void DailyRewards::claimReward() {
 }
 
 void DailyRewards::SetPushNotification() {
-    platform::LocalNotifications& notes = platform::LocalNotifications::Shared();
-    if (!notes.IsPermissionGranted(kPermission)) notes.RequestPermission(kPermission);
-    notes.RegisterChannel({kChannel, "Default Channel", "Generic notifications", 3});
-
-    GameManager* hub = GameManager::instance.get();
-    const bool arabic =
-        hub && hub->gameValues && hub->gameValues->selectedLanguage == GameValues::Languages::arabic;
-    const auto& titles = arabic ? dailyNotificationTitle_Arabic : dailyNotificationTitle_English;
-    const auto& messages = arabic ? dailyNotificationMessage_Arabic : dailyNotificationMessage_English;
-    if (titles.empty() || messages.size() < titles.size()) {
-        engine::Debug::LogError("DailyRewards: the reminder texts are missing; no reminder is scheduled");
-        return;
-    }
-    const int i = engine::Random::Range(0, static_cast<int>(titles.size()));
-    platform::ScheduledNotification note;
-    note.channel = kChannel;
-    note.title = titles[static_cast<size_t>(i)];
-    note.text = messages[static_cast<size_t>(i)];
-    note.smallIcon = "icon_0";
-    note.largeIcon = "icon_1";
-    note.fireUtcTicks = TimeDifferenceManager::UtcNow().AddDays(1).Ticks();
-    notes.Schedule(note);
+    const DailyReminder texts{dailyNotificationTitle_English, dailyNotificationMessage_English,
+                              dailyNotificationTitle_Arabic, dailyNotificationMessage_Arabic};
+    texts.Schedule("DailyRewards", TimeDifferenceManager::UtcNow().AddDays(1).Ticks());
 }
 
 void DailyRewards::ClaimPuzzleReward() {

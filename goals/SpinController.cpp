@@ -10,6 +10,7 @@
 #include "core/BalanceJson.h"
 #include "core/BoostersType.h"
 #include "core/ClaimRewardWindow.h"
+#include "core/DailyReminder.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 #include "core/GameValues.h"
@@ -26,7 +27,6 @@
 #include "goals/PremiumSpinWindow.h"
 #include "goals/SpinWindow.h"
 #include "goals/TaskSystemManager.h"
-#include "platform/notify/LocalNotifications.h"
 
 using Assets::Brimvale::Scripts::UI::ClaimRewardWindow;
 using Assets::Brimvale::Scripts::UI::PremiumSpinWindow;
@@ -35,9 +35,6 @@ using Assets::Brimvale::Scripts::UI::UIAnimationWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
 
 namespace {
-
-constexpr const char* kPermission = "android.permission.POST_NOTIFICATIONS";
-constexpr const char* kChannel = "channel_id";
 
 UIManager* Ui() {
     GameManager* hub = GameManager::instance.get();
@@ -467,26 +464,7 @@ engine::Routine SpinController::premiumRewardDelay() {
 // --- the reminder ---
 
 void SpinController::SetPushNotification() {
-    platform::LocalNotifications& notes = platform::LocalNotifications::Shared();
-    if (!notes.IsPermissionGranted(kPermission)) notes.RequestPermission(kPermission);
-    notes.RegisterChannel({kChannel, "Default Channel", "Generic notifications", 3});
-
-    GameManager* hub = GameManager::instance.get();
-    const bool arabic =
-        hub && hub->gameValues && hub->gameValues->selectedLanguage == GameValues::Languages::arabic;
-    const auto& titles = arabic ? dailyNotificationTitle_Arabic : dailyNotificationTitle_English;
-    const auto& messages = arabic ? dailyNotificationMessage_Arabic : dailyNotificationMessage_English;
-    if (titles.empty() || messages.size() < titles.size()) {
-        engine::Debug::LogError("SpinController: the reminder texts are missing; no reminder is scheduled");
-        return;
-    }
-    const int i = engine::Random::Range(0, static_cast<int>(titles.size()));
-    platform::ScheduledNotification note;
-    note.channel = kChannel;
-    note.title = titles[static_cast<size_t>(i)];
-    note.text = messages[static_cast<size_t>(i)];
-    note.smallIcon = "icon_0";
-    note.largeIcon = "icon_1";
-    note.fireUtcTicks = TimeDifferenceManager::UtcNow().AddHours(kFreeSpinHours).Ticks();
-    notes.Schedule(note);
+    const DailyReminder texts{dailyNotificationTitle_English, dailyNotificationMessage_English,
+                              dailyNotificationTitle_Arabic, dailyNotificationMessage_Arabic};
+    texts.Schedule("SpinController", TimeDifferenceManager::UtcNow().AddHours(kFreeSpinHours).Ticks());
 }

@@ -5,41 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
 #include "engine/ui/Text.h"
+#include "trade/TimedBoosterPad.h"
+
 class TreeController;
-class DateTimeBooster : public engine::Component {
+
+class DateTimeBooster : public TimedBoosterPad {
   public:
     static constexpr const char* kEndTimeKey = "DateBoosterEndTime";
     static constexpr int kDurationSeconds = 300;
 
-    engine::Ref<engine::Text> boosterTimerText;   // the HUD countdown, "MM:SS"
-    engine::Ref<engine::GameObject> boosterIcon;  // the HUD icon, shown while a run lasts
-    engine::Ref<engine::GameObject> popUp;        // the offer
-    int gem = 0;                                  // gems; scene data
-    engine::Ref<engine::Text> gemText;
+    int gem = 0;  // gems; scene data
     std::vector<engine::Ref<TreeController>> trees;  // told when a run starts
-    void Start() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
-    // A run lasts and the pad's object is active in the scene.
-    bool IsBoosterActive() const;
-    // Starts a run of that many seconds and stores its end.
-    void AddBooster(int durationInSeconds);
-    // The start-up resume from the stored end.
-    void BoosterLeft();
+    DateTimeBooster() : TimedBoosterPad({kEndTimeKey, "DateTimeBooster", MissionBoosterType::TimeBooster, false}) {}
+
     void RewardedAd();
     void WithGems();
 
   private:
+    int GemPrice() const override { return gem; }
+    void RunBought() override;
     void AfterAdReward();
-    engine::Routine UpdateBoosterTimer();
-
-    bool iscompleted = true;  // true while no run lasts
-    engine::DateTime endTime;
 };

@@ -4,9 +4,6 @@
 #include "core/GameManager.h"
 #include "core/Logger.h"
 #include "core/MissingReference.h"
-#include "core/MissionBoosterType.h"
-#include "core/MissionManager.h"
-#include "core/TimeDifferenceManager.h"
 #include "trade/BoosterPadSteps.h"
 
 namespace {
@@ -21,49 +18,6 @@ void AreaBoosterState(bool on) {
 }
 
 }  // namespace
-
-void OstrichEggBooster::Start() {
-    BoosterLeft();
-}
-
-void OstrichEggBooster::OnTriggerEnter(engine::Collider& other) {
-    if (booster_pad::IsPlayer(other) && !IsBoosterActive() && booster_pad::TutorialDone())
-        booster_pad::SetActive(popUp, true);
-}
-
-void OstrichEggBooster::OnTriggerExit(engine::Collider& other) {
-    if (booster_pad::IsPlayer(other)) booster_pad::ClosePopup(popUp.get());
-}
-
-bool OstrichEggBooster::IsBoosterActive() const {
-    return !iscompleted && gameObject().activeInHierarchy();
-}
-
-void OstrichEggBooster::AddBooster(int durationInSeconds) {
-    if (MissionManager* missions = MissionManager::instance.get())
-        missions->UpdateBoosterMission(MissionBoosterType::TimeBooster, 1);
-    else
-        MissingReference("MissionManager.instance");
-    endTime = TimeDifferenceManager::UtcNow().AddSeconds(durationInSeconds);
-    booster_pad::StoreEnd(kEndTimeKey, endTime);
-    booster_pad::SetActive(boosterIcon, true);
-    iscompleted = false;
-    StartRoutine(UpdateBoosterTimer());
-}
-
-void OstrichEggBooster::BoosterLeft() {
-    iscompleted = true;
-    if (auto end = booster_pad::StoredEnd(kEndTimeKey, "OstrichEggBooster");
-        end && (*end - TimeDifferenceManager::UtcNow()).TotalSeconds() > 0) {
-        endTime = *end;
-        iscompleted = false;
-        booster_pad::SetActive(boosterIcon, true);
-        StartRoutine(UpdateBoosterTimer());
-    } else {
-        booster_pad::SetActive(boosterIcon, false);
-    }
-    booster_pad::ShowNumber(gemText.get(), std::to_string(gemAmount));
-}
 
 void OstrichEggBooster::RewardedAd() {
     if (!iscompleted) return;
@@ -83,15 +37,6 @@ void OstrichEggBooster::AfterAdReward() {
     booster_pad::SetActive(popUp, false);
 }
 
-engine::Routine OstrichEggBooster::UpdateBoosterTimer() {
-    engine::TimeSpan left = endTime - TimeDifferenceManager::UtcNow();
-    AreaBoosterState(true);
-    while (left.TotalSeconds() > 0) {
-        left = endTime - TimeDifferenceManager::UtcNow();
-        booster_pad::ShowCountdown(boosterTimerText.get(), left);
-        co_await engine::WaitSeconds(1);
-    }
-    AreaBoosterState(false);
-    booster_pad::SetActive(boosterIcon, false);
-    iscompleted = true;
+void OstrichEggBooster::RunChanged(bool running) {
+    AreaBoosterState(running);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/AdsManager.h"
+#include "core/DailyReminder.h"
 #include "core/GameAnalytics.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
@@ -16,7 +17,6 @@
 #include "engine/GameObject.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "platform/notify/LocalNotifications.h"
 #include "trade/NotEnoughCoinWindow.h"
 #include "trade/NotEnoughSeedsWindow.h"
 #include "trade/SeedsWindow.h"
@@ -264,28 +264,9 @@ void StoreManager::NewRotation() {
 }
 
 void StoreManager::SetPushNotification() {
-    platform::LocalNotifications& notes = platform::LocalNotifications::Shared();
-    if (!notes.IsPermissionGranted(kNotificationPermission)) notes.RequestPermission(kNotificationPermission);
-    notes.RegisterChannel({kNotificationChannel, "Default Channel", "Generic notifications", 3});
-
-    GameManager* hub = GameManager::instance.get();
-    const bool arabic =
-        hub && hub->gameValues && hub->gameValues->selectedLanguage == GameValues::Languages::arabic;
-    const auto& titles = arabic ? dailyNotificationTitle_Arabic : dailyNotificationTitle_English;
-    const auto& messages = arabic ? dailyNotificationMessage_Arabic : dailyNotificationMessage_English;
-    if (titles.empty() || messages.size() < titles.size()) {
-        engine::Debug::LogError("StoreManager: the reminder texts are missing; no reminder is scheduled");
-        return;
-    }
-    const int i = engine::Random::Range(0, static_cast<int>(titles.size()));
-    platform::ScheduledNotification note;
-    note.channel = kNotificationChannel;
-    note.title = titles[static_cast<size_t>(i)];
-    note.text = messages[static_cast<size_t>(i)];
-    note.smallIcon = "icon_0";
-    note.largeIcon = "icon_1";
-    note.fireUtcTicks = Now().AddHours(kRotationHours).Ticks();
-    notes.Schedule(note);
+    const DailyReminder texts{dailyNotificationTitle_English, dailyNotificationMessage_English,
+                              dailyNotificationTitle_Arabic, dailyNotificationMessage_Arabic};
+    texts.Schedule("StoreManager", Now().AddHours(kRotationHours).Ticks());
 }
 
 int StoreManager::CoinReward() const {

@@ -25,8 +25,6 @@ class StoreManager : public engine::Component {
     static constexpr int kAdSeeds = 90;
     static constexpr int kAdCoins = 500;
     static constexpr int kRotationHours = 12;
-    static constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
-    static constexpr const char* kNotificationChannel = "channel_id";
 
     // --- scene settings ---
     engine::Ref<engine::ScrollRect> scrollRectShop;

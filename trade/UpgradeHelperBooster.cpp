@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/Logger.h"
 #include "core/MissingReference.h"
-#include "core/TimeDifferenceManager.h"
 #include "trade/BoosterPadSteps.h"
 
 namespace {
@@ -17,45 +16,6 @@ void ApplyStats() {
 }
 
 }  // namespace
-
-void UpgradeHelperBooster::Start() {
-    BoosterLeft();
-}
-
-void UpgradeHelperBooster::OnTriggerEnter(engine::Collider& other) {
-    if (booster_pad::IsPlayer(other) && !IsBoosterActive() && booster_pad::TutorialDone())
-        booster_pad::SetActive(popUp, true);
-}
-
-void UpgradeHelperBooster::OnTriggerExit(engine::Collider& other) {
-    if (booster_pad::IsPlayer(other)) booster_pad::ClosePopup(popUp.get());
-}
-
-bool UpgradeHelperBooster::IsBoosterActive() const {
-    return !iscompleted && gameObject().activeInHierarchy();
-}
-
-void UpgradeHelperBooster::AddBooster(int durationInSeconds) {
-    endTime = TimeDifferenceManager::UtcNow().AddSeconds(durationInSeconds);
-    booster_pad::StoreEnd(kEndTimeKey, endTime);
-    booster_pad::SetActive(boosterIcon, true);
-    iscompleted = false;
-    StartRoutine(UpdateBoosterTimer());
-}
-
-void UpgradeHelperBooster::BoosterLeft() {
-    iscompleted = true;
-    if (auto end = booster_pad::StoredEnd(kEndTimeKey, "UpgradeHelperBooster");
-        end && (*end - TimeDifferenceManager::UtcNow()).TotalSeconds() > 0) {
-        endTime = *end;
-        iscompleted = false;
-        booster_pad::SetActive(boosterIcon, true);
-        StartRoutine(UpdateBoosterTimer());
-    } else {
-        booster_pad::SetActive(boosterIcon, false);
-    }
-    booster_pad::ShowNumber(gemText.get(), std::to_string(gem));
-}
 
 void UpgradeHelperBooster::RewardedAd() {
     if (!iscompleted) return;
@@ -75,15 +35,6 @@ void UpgradeHelperBooster::AfterAdReward() {
     Logger::LogDesignEvent("Rv:HelperUpgradeBooster");
 }
 
-engine::Routine UpgradeHelperBooster::UpdateBoosterTimer() {
-    engine::TimeSpan left = endTime - TimeDifferenceManager::UtcNow();
-    ApplyStats();
-    while (left.TotalSeconds() > 0) {
-        left = endTime - TimeDifferenceManager::UtcNow();
-        booster_pad::ShowCountdown(boosterTimerText.get(), left);
-        co_await engine::WaitSeconds(1);
-    }
-    booster_pad::SetActive(boosterIcon, false);
-    iscompleted = true;
+void UpgradeHelperBooster::RunChanged(bool) {
     ApplyStats();
 }
