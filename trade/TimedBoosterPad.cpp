@@ -61,7 +61,8 @@ engine::Routine TimedBoosterPad::UpdateBoosterTimer() {
         booster_pad::ShowCountdown(boosterTimerText.get(), left);
         co_await engine::WaitSeconds(1);
     }
-    RunChanged(false);
     booster_pad::SetActive(boosterIcon, false);
     iscompleted = true;
+    // After the flag: what reads the pad at the end sees it off.
+    RunChanged(false);
 }
