@@ -66,11 +66,13 @@ TEST_F(AreaLayoutFarmTest, EachZoneStandsBesideWhatItOpensAndInSightOfWhatThePla
         {mapArea::cheeseMachineArea1, "AreaContent_cheeseMachineArea1/CheeseMaker"},
         {mapArea::wheatFlourMachine, "AreaContent_wheatFlourMachine/FlourMill"},
         {mapArea::tomatoKetchupMachine, "KetchupMachineInput"},  // where the finder points
-        {mapArea::shCamelArea2, "shCamelArea2GridGate"},
-        {mapArea::shCamelArea3, "shCamelArea3GridGate"},
-        {mapArea::goatsArea1, "goatsArea1GridGate"},
-        {mapArea::dhCamelArea1, "dhCamelArea1GridGate"},
-        {mapArea::cowArea1, "cowArea1GridGate"},
+        {mapArea::shCamelArea2, "shCamelArea2GridGate"},   {mapArea::shCamelArea3, "shCamelArea3GridGate"},
+        {mapArea::shCamelArea4, "shCamelArea4GridGate"},   {mapArea::shCamelArea5, "shCamelArea5GridGate"},
+        {mapArea::goatsArea1, "goatsArea1GridGate"},       {mapArea::goatsArea2, "goatsArea2GridGate"},
+        {mapArea::goatsArea3, "goatsArea3GridGate"},       {mapArea::dhCamelArea1, "dhCamelArea1GridGate"},
+        {mapArea::dhCamelArea2, "dhCamelArea2GridGate"},   {mapArea::dhCamelArea3, "dhCamelArea3GridGate"},
+        {mapArea::cowArea1, "cowArea1GridGate"},           {mapArea::cowArea2, "cowArea2GridGate"},
+        {mapArea::cowArea3, "cowArea3GridGate"},
     };
     constexpr float kBeside = 10, kInSight = 30;
     // Where the player works once an area is owned: at what it opened, else at its zone.
