@@ -23,7 +23,8 @@ TEST_F(GoatMilkScriptFarmTest, BuyTheGoatPenHerdAGoatToMilkingAndSellItsMilkAtTh
     // The goat pen's prerequisite; from the dates area on the first counter orders goat milk.
     for (mapArea a : {mapArea::shCamelArea1, mapArea::shCamelArea2, mapArea::datesArea1})
         save->setAreaUnlockStatue(a);
-    engine::PlayerPrefs::SetString("customerOrder", R"([{"saveType":5,"amount":1},{"saveType":0,"amount":1}])");
+    engine::PlayerPrefs::SetString("customerOrder",
+                                   R"([{"saveType":5,"amount":1},{"saveType":0,"amount":1}])");
     LoadFarm();
 
     Play("walkto Area_goatsArea1/BuyZone\nwait 30\n");
