@@ -29,6 +29,10 @@
 namespace {
 
 constexpr const char* kMasterMilker = "Master Milker";
+// A herd animal's agent halts once within its stopping distance (0.1) give or take a hair of float
+// slack; the stand test allows that hair, or an animal halted at 0.10005 would never be milked and
+// its station would stay busy for good.
+constexpr float kStandReach = 0.1f + 1e-3f;
 
 // How a milking of one kind is prepared and paid out.
 struct MilkingKind {
@@ -168,7 +172,8 @@ engine::Routine MilkingAreaController::milkingProcess(engine::Ref<HerdBehavior> 
     ismilking[s] = true;
     engine::Ref<engine::Transform> stand = At(milkingPoint, s);
     {
-        engine::WaitUntil arrived([herdBehavior, stand] { return DistanceTo(herdBehavior, stand) <= 0.1f; });
+        engine::WaitUntil arrived(
+            [herdBehavior, stand] { return DistanceTo(herdBehavior, stand) <= kStandReach; });
         co_await arrived;
     }
     if (!herdBehavior || !stand) {

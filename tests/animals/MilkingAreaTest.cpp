@@ -260,6 +260,27 @@ TEST_F(MilkingAreaTest, EachKindGivesItsProductAfterItsCountdown) {
     EXPECT_EQ(save->goatMilkTable(), 1);
 }
 
+// An animal's agent halts at its stopping distance give or take float slack: one halted a hair
+// beyond 0.1 of the stand point is milked, and the station frees for the next one.
+TEST_F(MilkingAreaTest, AnAnimalHaltedAtItsStoppingDistanceIsMilkedAndTheStationFrees) {
+    area->milkingTime = 1;
+    for (int id : {60, 61}) {
+        SCOPED_TRACE(id);
+        HerdBehavior* h = Animal(id);
+        h->agent->stoppingDistance = 0.1f;  // as the pens' animals have
+        area->enqueueCamel(*h);
+        area->dequeueCamel();
+        ASSERT_EQ(h->herdingPoint.get(), area->milkingPoint[0].get());
+        h->transform().set_position(h->herdingPoint->position() + engine::Vector3{0.10005f, 0, 0});
+        Frames(10);
+        EXPECT_TRUE(PopupShown(0)) << "the milking starts where the animal halted";
+        RunOut(0);
+        EXPECT_FALSE(area->ismilking[0]);
+        Seconds(3);
+    }
+    EXPECT_EQ(area->milkStack->stackCount, 2);
+}
+
 TEST_F(MilkingAreaTest, TheBoosterHalvesAMilkingOnce) {
     // Running at arrival: 23 -> 11, and never halved again. The run ends 13 s after it starts.
     area->milkingTime = 23;
