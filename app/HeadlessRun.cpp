@@ -28,6 +28,7 @@
 #include "core/LocalizationSettings.h"
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
+#include "engine/Notice.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/store/PlayerPrefs.h"
@@ -68,6 +69,7 @@ void WaitForNetworkAnswers(engine::World& world) {
 
 int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* hooks) {
     using engine::Debug;
+    engine::Notice::Forget();
     // Scripted play: the whole file is checked before the game starts, so a bad line touches
     // no saved progress.
     std::optional<ScriptRunner> script;
@@ -101,6 +103,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     Debug::SetConsole(options.log);
     engine::Random::InitState(options.seed);
     engine::PlayerPrefs::OpenDeviceStores();
+    if (engine::PlayerPrefs::store().path().empty()) {
+        // A session kept in memory would lose everything played; the store told why it failed.
+        out << "brimvale: the saved game in " << engine::AppPaths::dataDir().string()
+            << " cannot be opened; the game stops rather than play without saving (see the log)\n";
+        engine::PlayerPrefs::Use(nullptr, nullptr);
+        Debug::SetLogFile("");
+        return kExitNoStore;
+    }
     LaunchSettings::Current();
 
     int exit_code = 0;

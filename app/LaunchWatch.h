@@ -17,6 +17,7 @@ enum LaunchExit {
     kExitNoInternet = 3,   // the no-internet panel
     kExitForceUpdate = 4,  // the force-update panel
     kExitRetry = 5,        // the retry panel (sign-in or data sets failed)
+    kExitNoStore = 6,      // the device store cannot be opened: nothing would be saved
 };
 
 class LaunchWatch {

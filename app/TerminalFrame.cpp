@@ -16,6 +16,7 @@
 #include "core/SplashSceneLoader.h"
 #include "core/Window.h"
 #include "engine/GameObject.h"
+#include "engine/Notice.h"
 #include "engine/World.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -267,6 +268,16 @@ void TerminalFrame::HelpLine(bool scrolls) {
     Text(0, height_ - 1, help, Help, width_);
 }
 
+bool TerminalFrame::NoticeLine(int y) {
+    const std::vector<std::string> told = engine::Notice::told();
+    if (told.empty()) return false;
+    std::string line = "! " + told.back();
+    if (told.size() > 1) line += " (+" + std::to_string(told.size() - 1) + " more, listed on exit)";
+    for (int x = 0; x < width_; ++x) Put(x, y, ' ', Machine, Blocked);
+    Text(0, y, line, Machine, width_);
+    return true;
+}
+
 void TerminalFrame::Draw(const engine::World& world) {
     std::fill(cells_.begin(), cells_.end(), Cell{});
     std::fill(use_.begin(), use_.end(), Free);
@@ -293,6 +304,7 @@ void TerminalFrame::Draw(const engine::World& world) {
 void TerminalFrame::DrawLaunch(const engine::World& world) {
     for (int x = 0; x < width_; ++x) Put(x, 0, ' ', Hud, Blocked);
     Text(1, 0, "brimvale", Hud, width_ - 1);
+    const int first = NoticeLine(1) ? 2 : 1;  // the first row below the title and the notice
     HelpLine(false);
     const SplashSceneLoader* loader = world.FindObjectOfType<SplashSceneLoader>();
     if (!loader) {
@@ -320,8 +332,8 @@ void TerminalFrame::DrawLaunch(const engine::World& world) {
             block.emplace_back();
             for (const std::string& line : Wrap(t->text, width_ - 4)) block.push_back(line);
         }
-    const int rows = height_ - 3;  // between the title and the help line, one spare
-    const int top = 1 + std::max(0, (rows - static_cast<int>(block.size())) / 2);
+    const int rows = height_ - 2 - first;  // between the title and the help line, one spare
+    const int top = first + std::max(0, (rows - static_cast<int>(block.size())) / 2);
     for (int i = 0; i < static_cast<int>(block.size()) && top + i < height_ - 1; ++i)
         Centred(top + i, block[i], i == 0 ? Player : Plain);
 
@@ -339,7 +351,8 @@ void TerminalFrame::DrawLaunch(const engine::World& world) {
 // --- the farm ---
 
 void TerminalFrame::DrawFarm(const engine::World& world) {
-    const int hud_rows = DrawHud(world);
+    int hud_rows = DrawHud(world);
+    if (NoticeLine(hud_rows)) ++hud_rows;
     const Assets::Brimvale::Scripts::UI::Window* shown = ShownWindow(world);
     window_shown_ = shown != nullptr;
     // Under the map the HUD's buttons, on two rows when one cannot hold them and the terminal is

@@ -4,7 +4,8 @@
 // their buttons); then the farm: the HUD fields on top, the farm from above around the player
 // with fences and gates as lines and a short label beside each thing a player acts on, the HUD's
 // buttons with their digits, and a window open over the HUD as a panel of its texts and numbered
-// buttons. The help line is at the bottom throughout. One column is half a world unit across, one
+// buttons. The help line is at the bottom throughout; a notice about the saved data (a file set
+// aside, content played without) stays on a row under the title or the HUD. One column is half a world unit across, one
 // row one world unit deep, north (+z) up.
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ class TerminalFrame {
     Use UseAt(int x, int y) const;
     void Centred(int y, const std::string& text, Color color);
     void HelpLine(bool scrolls);
+    // The newest thing the player was told about their saved data, on row y; false when none was.
+    bool NoticeLine(int y);
 
     void DrawLaunch(const engine::World& world);
     void DrawFarm(const engine::World& world);

@@ -20,6 +20,7 @@
 #include "core/GameSavedDataManager.h"
 #include "engine/Debug.h"
 #include "engine/Fault.h"
+#include "engine/Notice.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
@@ -39,6 +40,7 @@ void RestoreTerminal() {
     if (g_screen_up) {
         g_screen_up = 0;
         endwin();
+        engine::Notice::Release();  // what the player was told while the screen hid stderr
     }
 }
 
@@ -150,6 +152,7 @@ int PlayInTerminal(const RunOptions& options, std::ostream& out) {
     sigaction(SIGHUP, &action, &old_hup);
 
     std::ostringstream lines;  // the run's own lines, kept off the screen
+    engine::Notice::Hold();
     std::string last_snapshot;
     int code = 0;
     {

@@ -122,6 +122,7 @@ void initLoginBackend::OnLoginSuccess(const LoginResult& result) {
             saves->loadData_Func(payload.userData);
             saves->loadVirtualCurrency(payload.userVirtualCurrency);
         }
+        saves->SendWhatTheBackendLacks();
     } else {
         Debug::LogError("There is no save manager; the backend user data and balances are not taken");
     }

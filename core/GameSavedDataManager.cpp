@@ -1,5 +1,7 @@
 #include "core/GameSavedDataManager.h"
 
+#include <fmt/format.h>
+
 #include <set>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "core/TimeDifferenceManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Notice.h"
 #include "engine/World.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
@@ -201,6 +204,15 @@ void GameSavedDataManager::RefreshHud() {
     if (GameManager* hub = GameManager::instance.get()) hub->updateTexts();
 }
 
+namespace {
+
+void TellUnreadable(const char* key, const std::string& side) {
+    engine::Notice::Tell(fmt::format("the saved \"{}\" was unreadable; it starts afresh, the old text is kept as \"{}\"",
+                                     key, side));
+}
+
+}  // namespace
+
 void GameSavedDataManager::KeepUnreadable(const char* key, const std::string& text) {
     std::string side = std::string(key) + "_unreadable";
     for (int n = 1; engine::PlayerPrefs::HasKey(side); ++n) {
@@ -208,6 +220,7 @@ void GameSavedDataManager::KeepUnreadable(const char* key, const std::string& te
         if (engine::PlayerPrefs::GetString(side, "") == text) {
             Debug::LogWarningf("Saved record \"{}\" is unreadable; defaults used, the text is kept under \"{}\"",
                                key, side);
+            TellUnreadable(key, side);
             return;
         }
         side = std::string(key) + "_unreadable" + std::to_string(n);
@@ -215,6 +228,7 @@ void GameSavedDataManager::KeepUnreadable(const char* key, const std::string& te
     engine::PlayerPrefs::SetString(side, text);
     Debug::LogWarningf("Saved record \"{}\" is unreadable; defaults used, the text kept under \"{}\"", key,
                        side);
+    TellUnreadable(key, side);
 }
 
 template <class R>

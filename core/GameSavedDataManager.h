@@ -553,6 +553,10 @@ public:
     // The sign-in currency load: the backend "CN" follows the device coins through the queue; on
     // a device without "currencyData" the device takes the backend balances (memory only).
     void loadVirtualCurrency(const std::optional<Balances>& balances);
+    // After the merge and the currency load: when the device kept a copy of a batch record newer
+    // than the backend's (or the backend had none), or the backend gems differ, the batch goes out
+    // at once, so progress made offline reaches the backend without waiting for the next purchase.
+    void SendWhatTheBackendLacks();
     // The account reset: blanks and deletes every record and preference, fresh records, resets the
     // play statistics, hides the banner, hands auth and authToken (never logged) to the sign-in
     // service, reloads the launch scene.
@@ -588,4 +592,5 @@ private:
 
     double coin_resend_delay_ = 1.0;
     bool coin_resend_waiting_ = false;
+    bool backend_behind_ = false;  // set by the sign-in merge, see SendWhatTheBackendLacks
 };

@@ -2,6 +2,7 @@
 // sends, the merge of the backend copy at sign-in and the account reset.
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "backend/AdsManager.h"
 #include "backend/Authtypes.h"
@@ -102,6 +103,14 @@ std::string RecordJson(const GameSaveData& d, SaveDataTypes type) {
 
 // Sources a merged record can come from.
 enum Source { kNone = 0, kBackend = 1, kDevice = 2 };
+
+// The records SaveAllDataToCloud sends.
+bool InBatch(std::string_view name) {
+    for (const char* n : {"areaUnlockData", "countersData", "gameValueData", "storageData", "storeSpecialData",
+                          "tutorialData", "upgradeData", "userData", "upgradeUnlock", "achievementData"})
+        if (name == n) return true;
+    return false;
+}
 
 // What an e-mail sign-in needs again after the account reset; each only when it was stored.
 struct EmailSignIn {
@@ -271,6 +280,7 @@ int GameSavedDataManager::MergeRecord(const char* name, const std::string& devic
         record = std::move(*backend);
         return kBackend;
     }
+    if (device && (!backend || backend->SaveTime < device->SaveTime) && InBatch(name)) backend_behind_ = true;
     if (device) {
         record = std::move(*device);
         return kDevice;
@@ -374,6 +384,13 @@ void GameSavedDataManager::loadData_Func(const std::optional<UserDataMap>& resul
     CheckBounds();
 }
 
+void GameSavedDataManager::SendWhatTheBackendLacks() {
+    if (!backend_behind_) return;
+    backend_behind_ = false;
+    Debug::Log("Sign-in: the device holds progress the backend lacks; sending the batch");
+    SaveAllDataToCloud();
+}
+
 void GameSavedDataManager::ResetData(int auth, const engine::Secret& authToken) {
     // What an e-mail sign-in needs again is read before the wipe.
     std::optional<EmailSignIn> email;
@@ -411,6 +428,9 @@ void GameSavedDataManager::loadVirtualCurrency(const std::optional<Balances>& ba
         currency = stored;
         CheckBounds();
         if (!balances) return;
+        // Gems are left to the batch's reconciliation.
+        if (auto gm = balances->find("GM"); gm != balances->end() && gm->second != currency.gem)
+            backend_behind_ = true;
         auto cn = balances->find("CN");
         if (cn == balances->end() || cn->second == currency.coin) return;
         if (currency.coin < cn->second)

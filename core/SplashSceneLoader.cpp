@@ -11,6 +11,7 @@
 #include "core/LaunchSettings.h"
 #include "core/ScreenFit.h"
 #include "engine/Debug.h"
+#include "engine/Notice.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/json/JsonShape.h"
@@ -137,8 +138,12 @@ engine::Routine SplashSceneLoader::loadAddressables() {
         SplashSceneLoader* me = self.get();
         if (!me) return;
         me->download_.reset();
-        // A failed copy leaves the launch waiting for the content, as it never arrived.
-        if (h.Status() != platform::AsyncOperationStatus::Succeeded) return;
+        // A cache that cannot take the copy would hold the launch for good: the game goes on without
+        // it, and the pictures load from the pack or keep their built-in look. Tried again next launch.
+        if (h.Status() != platform::AsyncOperationStatus::Succeeded)
+            engine::Notice::Tell("the game's content could not be kept in " +
+                                 platform::ContentPacks::Get().cacheFolder().string() + " (" + h.error() +
+                                 "); playing without it this time");
         me->SetText(me->downloadingTxt, "Loading");
         me->assetDownloaded = true;
         me->normalLoad = true;

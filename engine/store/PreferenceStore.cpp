@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/Notice.h"
 
 namespace engine {
 
@@ -82,6 +83,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
             Debug::LogErrorf("Preference store {} is damaged ({}); moved it to {} and started a fresh store",
                              path.string(), reason, aside.string());
             store->set_aside_ = aside;
+            Notice::Tell(fmt::format("the saved game {} was damaged; it is kept as {} and a fresh one started",
+                                     path.string(), aside.string()));
             r = store->TryOpen(path.string(), &reason);
         } else {
             r = OpenResult::Failed;
@@ -91,6 +94,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
         Debug::LogErrorf(
             "Could not open the preference store {} ({}); preferences are kept in memory for this run",
             path.string(), reason);
+        Notice::Tell(fmt::format("the saved game {} cannot be opened ({}); nothing would be saved", path.string(),
+                                 reason));
         store->Close();
         if (store->TryOpen(":memory:", &reason) != OpenResult::Ok)
             Debug::LogErrorf("Could not open a memory preference store: {}", reason);

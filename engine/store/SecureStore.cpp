@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/Notice.h"
 #include "engine/json/JsonShape.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -72,6 +73,12 @@ std::unique_ptr<SecureStore> SecureStore::Open(const fs::path& path) {
         else
             Debug::LogErrorf("Secure store {} is unreadable; moved it to {} and started empty", path.string(),
                              aside.string());
+        Notice::Tell(ec ? fmt::format("the sign-in details {} are unreadable and could not be moved aside ({}); "
+                                      "started without them",
+                                      path.string(), ec.message())
+                        : fmt::format("the sign-in details {} were unreadable; they are kept as {} and a fresh "
+                                      "set started",
+                                      path.string(), aside.string()));
     }
     return store;
 }

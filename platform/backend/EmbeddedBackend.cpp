@@ -9,6 +9,7 @@
 
 #include "engine/AppPaths.h"
 #include "engine/Debug.h"
+#include "engine/Notice.h"
 #include "engine/World.h"
 #include "platform/Reachability.h"
 
@@ -149,8 +150,7 @@ void EmbeddedBackend::OpenDatabase() {
         // the backend answers nothing until the next start.
         engine::Debug::LogError("Backend: the database " + db_path_.string() + " cannot be opened (" + reason +
                                 "); nothing set aside");
-        std::fprintf(stderr, "brimvale: the game's database %s cannot be opened (%s)\n", db_path_.c_str(),
-                     reason.c_str());
+        engine::Notice::Tell("the game's database " + db_path_.string() + " cannot be opened (" + reason + ")");
         return;
     }
     std::string stamp = std::to_string(NowTicks());
@@ -165,9 +165,12 @@ void EmbeddedBackend::OpenDatabase() {
     }
     engine::Debug::LogWarning("Backend: the database " + db_path_.string() + " is damaged (" + reason +
                               "); set aside as " + aside.string() + ", opening a fresh one");
+    engine::Notice::Tell("the game's database " + db_path_.string() + " was damaged; it is kept as " +
+                         aside.string() + " and a fresh one started");
     if (db_.Open(db_path_) && CreateSchema()) return;
     engine::Debug::LogError("Backend: could not open a fresh database at " + db_path_.string() + ": " +
                             db_.error());
+    engine::Notice::Tell("the game's database " + db_path_.string() + " cannot be opened (" + db_.error() + ")");
     db_.Close();
 }
 

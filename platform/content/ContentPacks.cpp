@@ -177,6 +177,7 @@ void ContentPacks::Finish(DownloadHandle& h, bool ok, const std::string& error) 
     if (h.done_) return;
     h.done_ = true;
     h.status_ = ok ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+    h.error_ = error;
     if (ok) h.percent_ = 1.0f;
     journal_.Append({{"op", "DownloadDone"}, {"key", h.key_}, {"ok", ok}, {"error", error}});
     if (!ok) engine::Debug::LogError("Content download of " + h.key_ + " failed: " + error);

@@ -47,6 +47,8 @@ class DownloadHandle {
     float PercentComplete() const { return percent_; }
     bool IsDone() const { return done_; }
     AsyncOperationStatus Status() const { return status_; }
+    // Why it failed; empty otherwise.
+    const std::string& error() const { return error_; }
     bool released() const { return released_; }
     // Runs once, when the copy has finished or failed.
     std::function<void(DownloadHandle&)> Completed;
@@ -64,6 +66,7 @@ class DownloadHandle {
     bool done_ = false;
     bool released_ = false;
     AsyncOperationStatus status_ = AsyncOperationStatus::None;
+    std::string error_;
 };
 
 class ContentPacks final : public engine::EngineSystem {

@@ -35,6 +35,7 @@
 #include "core/Window.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
+#include "engine/Notice.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
@@ -245,6 +246,26 @@ TEST_F(TerminalFarmView, TheHudLineSaysWhatEachNumberIs) {
         EXPECT_EQ(fields[3], "stack corn 6/8");
         EXPECT_TRUE(fields[4].starts_with("task Sell") && fields[4].ends_with(" 2/3")) << fields[4];
     }
+}
+
+// What the player was told about their saved game stays in view under the HUD while they play;
+// the map gives up the row.
+TEST_F(TerminalFarmView, ANoticeAboutTheSavedGameStaysUnderTheHud) {
+    app::TerminalFrame frame;
+    frame.Resize(100, 30);
+    frame.Draw(w());
+    const int hudRows = HudRows(frame), mapTop = frame.mapTop();
+    engine::Notice::Tell("the saved game prefs.db was damaged; it is kept as prefs.db.damaged-1");
+    frame.Draw(w());
+    EXPECT_EQ(frame.Row(hudRows).rfind("! the saved game prefs.db was damaged", 0), 0u) << All(frame);
+    EXPECT_EQ(frame.mapTop(), mapTop + 1);
+    engine::Notice::Tell("the game's content could not be kept in cache");
+    frame.Draw(w());
+    EXPECT_EQ(frame.Row(hudRows).rfind("! the game's content could not be kept in cache (+1 more", 0), 0u)
+        << All(frame);
+    engine::Notice::Forget();
+    frame.Draw(w());
+    EXPECT_EQ(frame.mapTop(), mapTop);
 }
 
 TEST_F(TerminalFarmView, ThePlayerStandsInTheMiddleOfTheMapAtEverySizeAndATinyTerminalSaysSo) {

@@ -21,6 +21,7 @@
 #include "core/SplashSceneLoader.h"
 #include "engine/AppPaths.h"
 #include "engine/GameObject.h"
+#include "engine/Notice.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "platform/Reachability.h"
@@ -202,6 +203,31 @@ TEST_F(SplashSceneLoaderTest, DownloadShowsItsPercentAloneUntilTwentyPercentThen
     EXPECT_TRUE(PushNotifications::instance);
     EXPECT_FALSE(Logged("The launch scene has no PushNotifications")) << "the permission is asked of it";
     EXPECT_FALSE(engine::Debug::enabled());
+}
+
+// A cache folder that cannot take the copy (a file stands where it should be): the download fails
+// part way, and the launch goes on without the cache, telling the player once, instead of holding
+// at its last percentage for good.
+TEST_F(SplashSceneLoaderTest, ACacheThatCannotTakeTheCopyEndsTheDownloadWithANotice) {
+    std::ofstream(dir / "blocked") << "not a folder";
+    w().System<platform::ContentPacks>().settings().cacheFolder = dir / "blocked" / "cache";
+    Launch();
+    Seconds(2.0);
+    EXPECT_TRUE(loader->assetDownloaded);
+    EXPECT_TRUE(loader->normalLoad);
+    EXPECT_EQ(Status(), "Loading");
+    const std::vector<std::string> told = engine::Notice::told();
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find("content could not be kept in " + (dir / "blocked" / "cache").string()),
+              std::string::npos)
+        << told[0];
+    // The rest of the launch is as with a cache: on to the farm.
+    ASSERT_TRUE(VersionChecked());
+    loader->trackingPermissionBool = true;
+    loader->startLoadling = true;
+    HandOverVersions();
+    for (int f = 0; f < 600 && !InFarm(); ++f) Frames(1);
+    EXPECT_TRUE(InFarm());
 }
 
 TEST_F(SplashSceneLoaderTest, HoldsForThePauseAndTheSignInThenLoadsTheFarmAboveTheBarsFill) {

@@ -11,11 +11,15 @@
 #include <utility>
 
 #include "engine/Debug.h"
+#include "engine/Notice.h"
 
 namespace {
 
 class FreshProcessState : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { engine::Debug::ForgetOnce(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        engine::Debug::ForgetOnce();
+        engine::Notice::Forget();
+    }
 };
 
 // Tests never touch the player's own folders: home and the XDG folders of the process point into
