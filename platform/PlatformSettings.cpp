@@ -1,8 +1,12 @@
 #include "platform/PlatformSettings.h"
 
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
 
 #include "engine/Debug.h"
+#include "engine/json/JsonShape.h"
 
 namespace platform {
 namespace {
@@ -115,9 +119,18 @@ PlatformSettings PlatformSettings::FromJson(const nlohmann::json& j) {
 }
 
 PlatformSettings PlatformSettings::FromFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return PlatformSettings{};
+    // Read whole before parsing: the parser reading the file itself lets a read error (a folder
+    // in the file's place) escape as an exception.
+    std::string text;
     std::ifstream in(path);
-    if (!in) return PlatformSettings{};
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (std::filesystem::is_regular_file(path, ec) && in) {
+        std::ostringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    nlohmann::json j = engine::json_shape::ParseOutside(text, "platform settings");
     if (j.is_discarded() || !j.is_object()) {
         engine::Debug::LogWarning("Platform settings: " + path.string() +
                                   " is not a JSON object; defaults used");

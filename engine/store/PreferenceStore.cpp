@@ -12,6 +12,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Notice.h"
+#include "engine/store/StoreWriteReport.h"
 
 namespace engine {
 
@@ -110,7 +111,12 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Close() {
-    if (db_ && batch_depth_ > 0 && !batch_failed_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (db_ && batch_depth_ > 0 && !batch_failed_) {
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+            StoreWriteReport::Committed();
+        else
+            StoreWriteReport::RolledBack();
+    }
     batch_depth_ = 0;
     for (sqlite3_stmt** s : {&get_, &set_, &del_, &clear_}) {
         sqlite3_finalize(*s);
@@ -204,9 +210,24 @@ bool PreferenceStore::End() {
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         Report("committing a batch of", "");
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        StoreWriteReport::RolledBack();
         return false;
     }
+    StoreWriteReport::Committed();
     return true;
+}
+
+void PreferenceStore::ReportOutcome(bool done) const {
+    // Outside a batch a write that went through is committed already; a failed write inside one
+    // may have taken the whole batch with it.
+    const bool autocommit = sqlite3_get_autocommit(db_) != 0;
+    if (done) {
+        if (autocommit) StoreWriteReport::Committed();
+    } else if (batch_depth_ > 0 && autocommit) {
+        StoreWriteReport::RolledBack();
+    } else {
+        StoreWriteReport::Failed();
+    }
 }
 
 void PreferenceStore::Report(const char* what, std::string_view key) const {
@@ -274,6 +295,7 @@ bool PreferenceStore::CommitSet(std::string_view key, PrefType type) {
     const int rc = sqlite3_step(set_);
     sqlite3_reset(set_);
     sqlite3_clear_bindings(set_);
+    ReportOutcome(rc == SQLITE_DONE);
     if (rc != SQLITE_DONE) {
         Report("writing", key);
         return false;
@@ -284,12 +306,15 @@ bool PreferenceStore::CommitSet(std::string_view key, PrefType type) {
 bool PreferenceStore::SetInt(std::string_view key, int value) {
     if (!set_) return Report("writing", key), false;
     sqlite3_bind_int(set_, 3, value);
+    if (StoreWriteReport::on()) StoreWriteReport::Begun(key, PrefType::Int, StoreWriteReport::IntText(value));
     return CommitSet(key, PrefType::Int);
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
     if (!set_) return Report("writing", key), false;
     sqlite3_bind_double(set_, 3, static_cast<double>(value));
+    if (StoreWriteReport::on())
+        StoreWriteReport::Begun(key, PrefType::Float, StoreWriteReport::FloatText(value));
     return CommitSet(key, PrefType::Float);
 }
 
@@ -297,14 +322,17 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (!set_) return Report("writing", key), false;
     // Stored as text, length given, so embedded zero bytes survive.
     BindText(set_, 3, value);
+    StoreWriteReport::Begun(key, PrefType::String, value);
     return CommitSet(key, PrefType::String);
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
     if (!del_) return Report("deleting", key), false;
     BindText(del_, 1, key);
+    StoreWriteReport::Deleted(key);
     const int rc = sqlite3_step(del_);
     sqlite3_reset(del_);
+    ReportOutcome(rc == SQLITE_DONE);
     if (rc != SQLITE_DONE) {
         Report("deleting", key);
         return false;
@@ -314,8 +342,10 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
 
 bool PreferenceStore::DeleteAll() {
     if (!clear_) return Report("deleting", "every key"), false;
+    StoreWriteReport::DeletedAll();
     const int rc = sqlite3_step(clear_);
     sqlite3_reset(clear_);
+    ReportOutcome(rc == SQLITE_DONE);
     if (rc != SQLITE_DONE) {
         Report("deleting", "every key");
         return false;

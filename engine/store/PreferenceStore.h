@@ -67,6 +67,8 @@ private:
     // get_ stepped onto the key's row, or nullptr; the caller resets it.
     sqlite3_stmt* Find(std::string_view key) const;
     void Report(const char* what, std::string_view key) const;
+    // Tells a watching test process (StoreWriteReport) how a write it was told of ended.
+    void ReportOutcome(bool done) const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/backend/EmbeddedBackend.h"
 #include "tests/platform/PlatformFixture.h"
+#include "tests/support/FailingDisk.h"
 
 using namespace platform;
 using platform_test::Answer;
@@ -442,6 +443,66 @@ TEST_F(BackendTest, AnUnopenableDatabaseIsNotSetAside) {
         EXPECT_EQ(e.path().filename().string().find("backend.db.damaged-"), std::string::npos);
     backend.reset();
     std::filesystem::remove_all(db);
+}
+
+// On a disk that refuses writes, a change is answered with an error and changes nothing; what was
+// stored before is all there after a restart, and a full disk is never taken for damage.
+TEST_F(BackendTest, AFullDiskRefusesChangesAndKeepsWhatWasStored) {
+    struct Case {
+        const char* name;
+        testing_support::FailingDisk::Mode mode;
+        int64_t failAt;
+    };
+    for (const Case& c : {Case{"disk full", testing_support::FailingDisk::Mode::Full, 1},
+                          Case{"one failed write", testing_support::FailingDisk::Mode::OneWrite, 1},
+                          Case{"full a little later", testing_support::FailingDisk::Mode::Full, 3}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::FailingDisk disk;
+        Open();  // through the failing disk from here on
+        const LoginResult me = SignIn("device-full-" + std::string(c.name));
+        Answer<Empty> before;
+        Answer<ModifyCurrencyResult> coins;
+        backend->UpdateUserData({{"areaUnlockData", "{\"a\":1}"}}, before.ok(), before.err());
+        backend->AddUserVirtualCurrency("CN", 40, coins.ok(), coins.err());
+        Await(before, coins);
+        ASSERT_TRUE(before.value);
+        ASSERT_TRUE(coins.value);
+
+        disk.FailFrom(c.failAt, c.mode);
+        Answer<Empty> during;
+        Answer<ModifyCurrencyResult> spend;
+        backend->UpdateUserData({{"areaUnlockData", "{\"a\":2}"}, {"userData", "{}"}}, during.ok(), during.err());
+        backend->SubtractUserVirtualCurrency("CN", 15, spend.ok(), spend.err());
+        Await(during, spend);
+        EXPECT_GT(disk.refused(), 0);
+        // Each change either went through whole or was refused with an error.
+        const bool dataKept = during.value.has_value();
+        const bool spendKept = spend.value.has_value();
+        if (c.mode == testing_support::FailingDisk::Mode::Full) {
+            EXPECT_EQ(during.code(), BackendErrorCode::kServiceError);
+            EXPECT_EQ(spend.code(), BackendErrorCode::kServiceError);
+        } else {
+            EXPECT_FALSE(dataKept && spendKept) << "the refused write was reported";
+        }
+
+        disk.Clear();
+        Open();
+        EXPECT_TRUE(backend->databaseOpen());
+        const LoginResult again = SignIn("device-full-" + std::string(c.name), false);
+        EXPECT_EQ(again.playerId, me.playerId) << "the same account after the restart";
+        Answer<std::map<std::string, UserDataRecord>> data;
+        Answer<std::map<std::string, int>> inventory;
+        backend->GetUserData("", {}, data.ok(), data.err());
+        backend->GetUserInventory(inventory.ok(), inventory.err());
+        Await(data, inventory);
+        ASSERT_TRUE(data.value);
+        ASSERT_TRUE(inventory.value);
+        EXPECT_EQ(data.value->at("areaUnlockData").value, dataKept ? "{\"a\":2}" : "{\"a\":1}");
+        EXPECT_EQ(data.value->count("userData"), dataKept ? 1u : 0u);
+        EXPECT_EQ(inventory.value->at("CN"), spendKept ? 25 : 40);
+        for (auto& e : std::filesystem::directory_iterator(engine::AppPaths::dataDir()))
+            EXPECT_EQ(e.path().filename().string().find("backend.db.damaged-"), std::string::npos);
+    }
 }
 
 }  // namespace

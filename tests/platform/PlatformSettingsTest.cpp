@@ -35,6 +35,24 @@ TEST_F(PlatformSettingsTest, ReadsMembersAndKeepsDefaultsForWrongTypes) {
     EXPECT_DOUBLE_EQ(PlatformSettings::FromFile(root / "missing.json").backend.latencySeconds, 0.1);
 }
 
+// A settings file that cannot be read as one (a folder in its place, nothing in it, nested
+// without end) gives the defaults with a line, never an exception.
+TEST_F(PlatformSettingsTest, AnUnreadableFileGivesTheDefaults) {
+    const auto folder = root / "folder.json";
+    std::filesystem::create_directories(folder);
+    std::ofstream(root / "empty.json").flush();
+    std::ofstream(root / "deep.json") << std::string(100000, '[');
+    for (const char* name : {"folder.json", "empty.json", "deep.json"}) {
+        SCOPED_TRACE(name);
+        engine::Debug::ClearCapture();
+        PlatformSettings s;
+        EXPECT_NO_THROW(s = PlatformSettings::FromFile(root / name));
+        EXPECT_FALSE(s.offline);
+        EXPECT_DOUBLE_EQ(s.backend.latencySeconds, 0.1);
+        EXPECT_TRUE(Logged("is not a JSON object"));
+    }
+}
+
 }  // namespace
 
 namespace {
