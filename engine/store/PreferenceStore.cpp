@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/Notice.h"
 #include "engine/store/StoreWriteReport.h"
+#include "engine/store/WalCheckpointer.h"
 
 namespace engine {
 
@@ -72,6 +73,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
+    return Open(path, WalCheckpointer::Options{}.quiet);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path, std::chrono::milliseconds quiet) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -103,6 +108,16 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& path) {
         return store;
     }
     store->path_ = path;
+    WalCheckpointer::Options options;
+    options.quiet = quiet;
+    store->checkpointer_ = std::make_unique<WalCheckpointer>(path, options);
+    sqlite3_wal_hook(
+        store->db_,
+        [](void* checkpointer, sqlite3*, const char*, int frames) {
+            static_cast<WalCheckpointer*>(checkpointer)->Committed(frames);
+            return SQLITE_OK;
+        },
+        store->checkpointer_.get());
     return store;
 }
 
@@ -118,6 +133,8 @@ void PreferenceStore::Close() {
             StoreWriteReport::RolledBack();
     }
     batch_depth_ = 0;
+    if (db_) sqlite3_wal_hook(db_, nullptr, nullptr);
+    checkpointer_.reset();
     for (sqlite3_stmt** s : {&get_, &set_, &del_, &clear_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
@@ -148,8 +165,10 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& target, 
 
     // The first statements are where a foreign or damaged file shows itself.
     // secure_delete: a credential moved out to the secure store leaves no copy in freed pages.
-    for (const char* pragma :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON"}) {
+    // No automatic checkpoint: its fsync would land inside whichever frame's write crossed the
+    // threshold. The store's checkpointer thread does it instead.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA secure_delete=ON",
+                               "PRAGMA wal_autocheckpoint=0"}) {
         rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }

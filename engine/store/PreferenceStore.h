@@ -1,7 +1,8 @@
 #pragma once
 // The device's preference store: one SQLite file in WAL mode, one row a key (key, type, value).
 // Every write is its own committed transaction with synchronous=NORMAL, so a killed process
-// leaves each key at a value that was written, and there is nothing to flush later.
+// leaves each key at a value that was written, and there is nothing to flush later. A write
+// never checkpoints the log: a WalCheckpointer thread does, at quiet moments and on close.
 //
 // A key has one type. Reading it as another type answers "no value"; writing it as another type
 // replaces it. Values may be large (about 1 MB of Base64 is expected).
@@ -9,6 +10,7 @@
 // A file that is not a database or fails the quick check on open is moved aside to
 // "<path>.damaged-<n>" (with its -wal/-shm files) and a fresh store is started, with an error log
 // line; the game never stops over it. Not thread-safe: use it from the main thread.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +22,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class WalCheckpointer;
+
 enum class PrefType { Int = 1, Float = 2, String = 3 };
 
 class PreferenceStore {
@@ -27,6 +31,8 @@ public:
     // Opens or creates the file (and its folder). When even a fresh file cannot be opened the
     // store keeps its values in memory for this run, with an error log line. Never null.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& path);
+    // quiet: how long the writes must pause before the log is checkpointed.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& path, std::chrono::milliseconds quiet);
     static std::unique_ptr<PreferenceStore> OpenInMemory();
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -56,6 +62,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Where a damaged file was moved on open, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return set_aside_; }
+    // The thread checkpointing the file; nullptr for a memory store.
+    WalCheckpointer* checkpointer() const { return checkpointer_.get(); }
 
 private:
     PreferenceStore() = default;
@@ -70,6 +78,7 @@ private:
     // Tells a watching test process (StoreWriteReport) how a write it was told of ended.
     void ReportOutcome(bool done) const;
 
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // stopped before db_ closes
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

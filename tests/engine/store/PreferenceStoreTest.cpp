@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/WalCheckpointer.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
 using namespace engine;
@@ -224,6 +225,45 @@ TEST_F(PreferenceStoreTest, AnUnopenableFileFallsBackToMemory) {
     EXPECT_TRUE(s->path().empty());
     EXPECT_TRUE(s->SetInt("a", 1));
     EXPECT_EQ(s->GetInt("a"), 1);
+}
+
+uintmax_t WalBytes(const std::filesystem::path& db) {
+    std::error_code ec;
+    const uintmax_t n = std::filesystem::file_size(db.string() + "-wal", ec);
+    return ec ? 0 : n;
+}
+
+TEST_F(PreferenceStoreTest, WritesNeverCheckpointTheLogThemselvesAndCloseFoldsItIn) {
+    const auto path = dir / "prefs.db";
+    auto blob = [](int i) { return std::string(8000, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    {
+        // Writes never pause long enough here: only the close checkpoints.
+        auto s = PreferenceStore::Open(path, std::chrono::hours(1));
+        ASSERT_NE(s->checkpointer(), nullptr);
+        for (int i = 0; i < 1000; ++i) ASSERT_TRUE(s->SetString("icon", blob(i)));
+        // An automatic checkpoint would have restarted the log at about 1,000 pages (4 MB).
+        EXPECT_GT(WalBytes(path), 1500u * 4096u);
+        EXPECT_EQ(s->checkpointer()->checkpoints(), 0u);
+    }
+    EXPECT_EQ(WalBytes(path), 0u);
+    EXPECT_EQ(PreferenceStore::Open(path)->GetString("icon"), blob(999));
+}
+
+TEST_F(PreferenceStoreTest, AQuietMomentCopiesTheLogIntoTheMainFileWhileTheStoreIsOpen) {
+    const auto path = dir / "prefs.db";
+    auto s = PreferenceStore::Open(path, std::chrono::milliseconds(1));
+    ASSERT_TRUE(s->SetInt("coins", 250));
+    ASSERT_TRUE(s->SetString("name", "Meadow"));
+    ASSERT_TRUE(s->checkpointer()->WaitCaughtUp(std::chrono::seconds(30)));
+    EXPECT_GE(s->checkpointer()->checkpoints(), 1u);
+    // The main file alone, without its log, already holds both writes.
+    std::filesystem::create_directories(dir / "copy");
+    std::filesystem::copy_file(path, dir / "copy" / "prefs.db");
+    auto copy = PreferenceStore::Open(dir / "copy" / "prefs.db");
+    EXPECT_EQ(copy->GetInt("coins"), 250);
+    EXPECT_EQ(copy->GetString("name"), "Meadow");
+    EXPECT_TRUE(s->SetInt("coins", 260));
+    EXPECT_EQ(s->GetInt("coins"), 260);
 }
 
 }  // namespace
