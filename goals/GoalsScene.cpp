@@ -28,16 +28,17 @@
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 #include "goals/TutorialScene.h"
-#include "goals/TutorialStepStandIn.h"
 #include "goals/TutorialStepsScene.h"
 #include "goals/TutorialWindow.h"
 #include "goals/WelcomeRewardWindow.h"
 #include "trade/PlayerUpgradeWindow.h"
+#include "trade/UpgradeWindow.h"
 #include "trade/TradeXpScene.h"
 
 using Assets::Brimvale::Scripts::UI::GameWindow;
 using Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow;
 using Assets::Brimvale::Scripts::UI::UIManager;
+using Assets::Brimvale::Scripts::UI::UpgradeWindow;
 
 namespace {
 
@@ -45,16 +46,6 @@ namespace {
 // the first camel area's purchase is the last.
 const std::vector<std::string> kMainSteps = {"Placeholder",  "MilkCamels", "MilkStacking",   "OrderDelivery",
                                              "CollectCoins", "BuySeeds",   "CropHarvesting", "UnlockBarn"};
-
-TutorialStepStandIn* AddStandIn(engine::GameObject* parent, const std::string& name,
-                                TutorialStepStandIn::Ends ends) {
-    engine::GameObject* go = parent->world().CreateGameObject(name);
-    go->transform().SetParent(&parent->transform());
-    auto* step = go->AddComponent<TutorialStepStandIn>();
-    step->stepName = name;
-    step->ends = ends;
-    return step;
-}
 
 template <class T>
 T* AddWindow(engine::World& world, engine::GameObject* canvas, const std::string& name) {
@@ -96,14 +87,13 @@ void BuildGoalsScene(engine::World& world, const FarmLayout& layout, GameManager
     auto* tutorial = tutorialObject->AddComponent<TutorialManager>();
     hub.tutorialManager = tutorial;
     tutorial->lineRendrer = line;
-    tutorial->chickenEggTutorial =
-        AddStandIn(tutorialObject, "ChickenEggTutorial", TutorialStepStandIn::Ends::ChickenEgg);
-    tutorial->datesTutorial = AddStandIn(tutorialObject, "DatesTutorial", TutorialStepStandIn::Ends::Dates);
-    tutorial->BarnSkinTutorial =
-        AddStandIn(tutorialObject, "BarnSkinTutorial", TutorialStepStandIn::Ends::BarnSkin);
+    tutorial->chickenEggTutorial = AddChickenEggTutorial(world, hub, *tutorial);
+    tutorial->datesTutorial = AddDatesTutorial(world, hub, *tutorial);
+    tutorial->BarnSkinTutorial = AddBarnSkinTutorial(world, *tutorial, world.FindObjectOfType<UpgradeWindow>(true));
     LinkTutorialScene(world, layout, hub, *tutorial);
     AddMainSteps(world, layout, hub, *tutorial, tutorialWindow, kMainSteps);
     if (upgradeWindow) tutorial->stackUpgradeTutorial = AddStackUpgradeTutorial(world, *tutorial, *upgradeWindow);
+    CheckSideTutorials(*tutorial);
     tutorialObject->SetActive(true);
 
     BuildTaskScene(world, hub);

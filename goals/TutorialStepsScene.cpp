@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "animals/DateMachineInput.h"
 #include "animals/HerdBehavior.h"
 #include "animals/MilkingAreaController.h"
 #include "core/GameManager.h"
+#include "core/ItemType.h"
+#include "core/MissingReference.h"
 #include "core/mapArea.h"
 #include "core/UIManager.h"
 #include "engine/Debug.h"
@@ -13,12 +16,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "farm/CropFieldsScene.h"
 #include "farm/CropsData.h"
 #include "farm/StackHandler.h"
+#include "farm/TreeController.h"
+#include "goals/BarnSkinPurchase.h"
 #include "goals/BuySeeds.h"
+#include "goals/ChickenEggCollector.h"
 #include "goals/CollectCoins.h"
 #include "goals/CropHarvesting.h"
+#include "goals/DatesCollectorTutorial.h"
 #include "goals/MilkCamels.h"
 #include "goals/MilkStacking.h"
 #include "goals/OrderDelivery.h"
@@ -32,8 +40,12 @@
 #include "trade/BuyHandler.h"
 #include "trade/BuyManager.h"
 #include "trade/BuyWithCoin.h"
+#include "helpers/HelperManager.h"
+#include "helpers/UpgradeTab.h"
 #include "trade/CustomerHandler.h"
+#include "trade/ItemPusherToSales.h"
 #include "trade/PlayerUpgradeWindow.h"
+#include "trade/UpgradeWindow.h"
 
 namespace {
 
@@ -242,6 +254,140 @@ TutorialTask* AddStackUpgradeTutorial(engine::World& world, TutorialManager& tut
     hand->SetActive(false);
     step->handPointer = hand;
     return step;
+}
+
+namespace {
+
+// A side tutorial's object under the manager, inactive like it until the builder is done.
+template <class T>
+T* AddSideStep(engine::World& world, TutorialManager& tutorial, const std::string& name) {
+    engine::GameObject* go = world.CreateGameObject(name, &tutorial.transform());
+    return go->AddComponent<T>();
+}
+
+engine::GameObject* SideArrow(engine::World& world, engine::Component& step) {
+    engine::GameObject* go = world.CreateGameObject("TargetPointArrow", &step.transform());
+    go->SetActive(false);
+    return go;
+}
+
+engine::GameObject* TabObject(const GameManager& hub, engine::Ref<UpgradeTab> HelperManager::*tab) {
+    HelperManager* helpers = hub.helperManager.get();
+    UpgradeTab* t = helpers ? (helpers->*tab).get() : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
+
+void Need(bool present, const std::string& what, bool& ok) {
+    if (present) return;
+    MissingReference(what);
+    ok = false;
+}
+
+}  // namespace
+
+TutorialTask* AddChickenEggTutorial(engine::World& world, GameManager& hub, TutorialManager& tutorial) {
+    auto* step = AddSideStep<ChickenEggCollector>(world, tutorial, "ChickenEggCollector");
+    step->helperHotspot = TabObject(hub, &HelperManager::chickenEggHelperTab);
+    // The egg collector's drop zone stays out of the way until the first egg is sold. The yard has
+    // no drop place of the player's own, so chickenDropCollider stays empty.
+    step->chickenEggTableDropPoint = world.FindPath("ChickenEggHelperDropZone");
+    CustomerHandler* counter = hub.customerHandler2.get();
+    step->OrderCustomerHandler = counter;
+    if (counter) {
+        engine::Transform* drop = counter->transform().Find("RemoverZone");
+        engine::GameObject* point = world.CreateGameObject("DeliverPoint", &step->transform());
+        point->transform().set_position((drop ? drop : &counter->transform())->position());
+        step->deliverPointTransform = &point->transform();
+        if (ItemPusherToSales* sales = counter->itemPusherToSales.get())
+            step->OrderEggStack = sales->GetStackForType(ItemType::chickenEgg);
+    }
+    step->targetPointArrow = SideArrow(world, *step);
+    return step;
+}
+
+TutorialTask* AddDatesTutorial(engine::World& world, GameManager& hub, TutorialManager& tutorial) {
+    auto* step = AddSideStep<DatesCollectorTutorial>(world, tutorial, "DatesCollectorTutorial");
+    // The first palm of the first dates area.
+    if (!hub.dateTrees.empty() && hub.dateTrees.front()) {
+        step->tree = &hub.dateTrees.front()->gameObject();
+        step->treeTransform = &hub.dateTrees.front()->transform();
+    }
+    if (auto* packer = world.FindObjectOfType<DateMachineInput>(true)) step->DatesDropCollider = &packer->gameObject();
+    step->objectTodeactivate = TabObject(hub, &HelperManager::dateHelperTab);
+    step->OrderCustomerHandler = hub.customerHandler1;  // the counter that sells packed dates
+    step->targetPointArrow = SideArrow(world, *step);
+    return step;
+}
+
+TutorialTask* AddBarnSkinTutorial(engine::World& world, TutorialManager& tutorial,
+                                  Assets::Brimvale::Scripts::UI::UpgradeWindow* window) {
+    auto* step = AddSideStep<BarnSkinPurchase>(world, tutorial, "BarnSkinPurchase");
+    engine::Transform* popup = window ? window->transform().Find("Popup") : nullptr;
+    if (!popup) return step;
+    auto rect = [popup](const char* path) -> engine::RectTransform* {
+        engine::Transform* t = popup->Find(path);
+        return t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    };
+    step->skinBtn = rect("Content/Grid/CosmeticCamelSkin1");
+    step->freeBarnButton = rect("Detail/FreeBarnBtn");
+    step->uiScroll = popup->gameObject().GetComponent<engine::ScrollRect>();
+    // Everything but the two buttons of the walkthrough waits for the free press.
+    for (engine::Button* button : popup->gameObject().GetComponentsInChildren<engine::Button>(true)) {
+        engine::RectTransform* own = button->gameObject().GetComponent<engine::RectTransform>();
+        if (own && (own == step->skinBtn.get() || own == step->freeBarnButton.get())) continue;
+        step->otherButtons.emplace_back(button);
+    }
+    // Over the window itself (the HUD's own overlay is hidden with the HUD while the window is up),
+    // outside its popup so the pop-in's scaling does not carry the hand away from its button.
+    engine::Transform* root = &window->transform();
+    engine::GameObject* overlay = world.CreateGameObject("BarnSkinOverlay", root);
+    overlay->AddComponent<engine::RectTransform>();
+    auto* hole = overlay->AddComponent<UIHoleController>();
+    hole->holeMaterial = overlay->AddComponent<engine::Image>();
+    hole->holeMaterial->color = engine::Color(0, 0, 0, 0.75f);
+    overlay->SetActive(false);
+    step->OverLayObject = hole;
+    engine::GameObject* hand = world.CreateGameObject("HandPointer", root);
+    hand->AddComponent<engine::RectTransform>();
+    hand->AddComponent<engine::Image>()->spriteId = "hand_pointer";
+    hand->SetActive(false);
+    step->handPointer = hand;
+    return step;
+}
+
+bool CheckSideTutorials(const TutorialManager& tutorial) {
+    bool ok = true;
+    auto* eggs = dynamic_cast<ChickenEggCollector*>(tutorial.chickenEggTutorial.get());
+    Need(eggs != nullptr, "TutorialManager.chickenEggTutorial", ok);
+    if (eggs) {
+        Need(bool(eggs->helperHotspot), "ChickenEggCollector.helperHotspot", ok);
+        Need(bool(eggs->chickenEggTableDropPoint), "ChickenEggCollector.chickenEggTableDropPoint", ok);
+        Need(bool(eggs->deliverPointTransform), "ChickenEggCollector.deliverPointTransform", ok);
+        Need(bool(eggs->targetPointArrow), "ChickenEggCollector.targetPointArrow", ok);
+        Need(bool(eggs->OrderCustomerHandler), "ChickenEggCollector.OrderCustomerHandler", ok);
+        Need(bool(eggs->OrderEggStack), "ChickenEggCollector.OrderEggStack", ok);
+    }
+    auto* dates = dynamic_cast<DatesCollectorTutorial*>(tutorial.datesTutorial.get());
+    Need(dates != nullptr, "TutorialManager.datesTutorial", ok);
+    if (dates) {
+        Need(dates->tree && dates->tree->GetComponent<TreeController>(), "DatesCollectorTutorial.tree", ok);
+        Need(bool(dates->treeTransform), "DatesCollectorTutorial.treeTransform", ok);
+        Need(bool(dates->DatesDropCollider), "DatesCollectorTutorial.DatesDropCollider", ok);
+        Need(bool(dates->objectTodeactivate), "DatesCollectorTutorial.objectTodeactivate", ok);
+        Need(bool(dates->targetPointArrow), "DatesCollectorTutorial.targetPointArrow", ok);
+        Need(bool(dates->OrderCustomerHandler), "DatesCollectorTutorial.OrderCustomerHandler", ok);
+    }
+    auto* barn = dynamic_cast<BarnSkinPurchase*>(tutorial.BarnSkinTutorial.get());
+    Need(barn != nullptr, "TutorialManager.BarnSkinTutorial", ok);
+    if (barn) {
+        Need(bool(barn->skinBtn), "BarnSkinPurchase.skinBtn", ok);
+        Need(bool(barn->freeBarnButton), "BarnSkinPurchase.freeBarnButton", ok);
+        Need(bool(barn->handPointer), "BarnSkinPurchase.handPointer", ok);
+        Need(bool(barn->OverLayObject), "BarnSkinPurchase.OverLayObject", ok);
+        Need(bool(barn->uiScroll), "BarnSkinPurchase.uiScroll", ok);
+        Need(!barn->otherButtons.empty(), "BarnSkinPurchase.otherButtons", ok);
+    }
+    return ok;
 }
 
 bool IsMainStepName(const std::string& name) {

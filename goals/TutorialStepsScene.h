@@ -18,6 +18,7 @@ bool IsMainStepName(const std::string& name);
 
 namespace Assets::Brimvale::Scripts::UI {
 class PlayerUpgradeWindow;
+class UpgradeWindow;
 }
 
 class WelcomeRewardWindow;
@@ -28,6 +29,15 @@ void AddWelcomeRewardClaim(engine::World& world, WelcomeRewardWindow& window);
 // The stack-upgrade side tutorial over the player-upgrade window's free stack button.
 TutorialTask* AddStackUpgradeTutorial(engine::World& world, TutorialManager& tutorial,
                                       Assets::Brimvale::Scripts::UI::PlayerUpgradeWindow& window);
+
+// The side tutorials of the chicken yard, the dates area and the cosmetics window, with their farm
+// references; a window the scene lacks leaves the barn-skin step without its buttons.
+TutorialTask* AddChickenEggTutorial(engine::World& world, GameManager& hub, TutorialManager& tutorial);
+TutorialTask* AddDatesTutorial(engine::World& world, GameManager& hub, TutorialManager& tutorial);
+TutorialTask* AddBarnSkinTutorial(engine::World& world, TutorialManager& tutorial,
+                                  Assets::Brimvale::Scripts::UI::UpgradeWindow* window);
+// One error line per reference the three side tutorials lack; false when any is missing.
+bool CheckSideTutorials(const TutorialManager& tutorial);
 
 // The tutorial window's message-card scroll and its continue button, which taps to continue.
 void DressTutorialWindow(engine::World& world, TutorialWindow& window);

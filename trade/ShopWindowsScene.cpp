@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/LocalizeStringEvent.h"
 #include "core/MissingReference.h"
+#include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "trade/BarnOrdersWindow.h"
@@ -144,6 +146,9 @@ void BuildCosmetics(engine::World& world, UpgradeWindow* window) {
     window->gridGroup = grid->AddComponent<engine::GridLayoutGroup>();
     auto* fitGrid = grid->AddComponent<engine::ContentSizeFitter>();
     fitGrid->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    // The entries scroll; the barn-skin walkthrough holds the view at the top.
+    auto* scroll = popup->AddComponent<engine::ScrollRect>();
+    scroll->content = content->GetComponent<engine::RectTransform>();
     window->selectedSprite = "cosmetic_selected";
     window->NonSelectedSprite = "cosmetic_unselected";
 
@@ -180,6 +185,11 @@ void BuildCosmetics(engine::World& world, UpgradeWindow* window) {
         }
         // The animal entries show once their animals are on the farm.
         engine::GameObject* item = AddButton(world, e.name, grid, std::move(choose), e.kind != Kind::animal);
+        // The first camel skin's entry is the one the barn-skin walkthrough points at.
+        if (e.kind == Kind::animal && e.index == 1)
+            item->GetComponent<engine::Button>()->onClick.AddListener([] {
+                if (UIManager* ui = UIManager::UI.get()) ui->InvokeSkinPressed();
+            });
         window->AllItemImages.emplace_back(item->GetComponent<engine::Image>());
         window->allItemSprites.push_back(std::string("cosmetic_") + e.name);
         window->allItemNames.push_back(e.name);
@@ -234,6 +244,10 @@ void BuildCosmetics(engine::World& world, UpgradeWindow* window) {
         b.buy = buy;
         b.price = Label(world, "Price", buy);
     }
+    // The walkthrough's free button, shown only while it points at it.
+    AddButton(world, "FreeBarnBtn", detail, [] {
+        if (UIManager* ui = UIManager::UI.get()) ui->InvokeFreeBtnPressed();
+    }, false);
     engine::GameObject* note = UiObject(world, "SeasonPassNote", detail, false);
     TableText(world, "Text", note, "SeasonPassSkinNote");
     window->textToShowForSeasonPassSkins = note;

@@ -1,6 +1,6 @@
-// The barn's cosmetics window in the whole farm: the barn-skin walkthrough of a new player, the
-// entries of the animal list by the areas owned, the season skins, buying a fence look with gems
-// and equipping a train look.
+// The barn's cosmetics window in the whole farm: the barn-skin walkthrough of a new player (and one
+// stopped halfway), the entries of the animal list by the areas owned, the season skins, buying a
+// fence look with gems and equipping a train look.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,14 @@
 #include "core/GameSaveData.h"
 #include "core/mapArea.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "goals/BarnSkinPurchase.h"
+#include "goals/TutorialManager.h"
+#include "goals/UIHoleController.h"
 #include "tests/app/HudFarmWorld.h"
 #include "trade/FencesCostumization.h"
 #include "trade/GatesCostumization.h"
@@ -60,19 +66,77 @@ class CosmeticsWindowFarmTest : public app_test::HudFarmWorld {
 };
 
 TEST_F(CosmeticsWindowFarmTest, ANewPlayerIsWalkedThroughTheBarnSkinsFirstAndThenGetsTheCloseButton) {
+    save->setAreaUnlockStatue(mapArea::shCamelArea1);
     Start(false);
+    auto* step = dynamic_cast<BarnSkinPurchase*>(hub->tutorialManager->BarnSkinTutorial.get());
+    ASSERT_NE(step, nullptr);
     ASSERT_TRUE(engine::ui::press("Canvas/HUD/GameWindow/Popup/BarnBtn"));
     EXPECT_TRUE(window->gameObject().activeSelf());
     EXPECT_FALSE(Shown(window->closeButton)) << "no way out during the walkthrough";
     Seconds(0.7);
-    EXPECT_EQ(save->BarnSkinTutorial(), 1) << "the walkthrough ran";
-    hub->uiManager->OpenWindow<GameWindow>();
+    // The overlay's hole and the hand over the first camel skin; the view held at the top.
+    ASSERT_TRUE(step->OverLayObject->gameObject().activeInHierarchy());
+    EXPECT_EQ(step->OverLayObject->targetRect.get(), step->skinBtn.get());
+    ASSERT_TRUE(Shown(step->handPointer));
+    const engine::Vector3 offset{-159, -20, 0};
+    EXPECT_EQ(step->handPointer->transform().position(), step->skinBtn->transform().position() + offset);
+    EXPECT_TRUE(Shown(engine::Ref<engine::GameObject>(&step->freeBarnButton->gameObject())));
+    EXPECT_FALSE(step->uiScroll->enabled());
+    EXPECT_EQ(step->uiScroll->verticalNormalizedPosition(), 1);
+    EXPECT_FALSE(Press("Content/Grid/CosmeticFence3")) << "the other entries wait";
+    EXPECT_EQ(save->BarnSkinTutorial(), 0);
+
+    ASSERT_TRUE(Press("Content/Grid/CosmeticCamelSkin1"));
+    Frames(1);
+    EXPECT_EQ(step->OverLayObject->targetRect.get(), step->freeBarnButton.get());
+    EXPECT_EQ(step->handPointer->transform().position(), step->freeBarnButton->transform().position() + offset);
+    EXPECT_FALSE(Owned(U::SHCamelSkin1));
+    ASSERT_TRUE(Press("Detail/FreeBarnBtn"));
+    Frames(1);
+    EXPECT_TRUE(Owned(U::SHCamelSkin1));
+    EXPECT_EQ(save->CamelSkin(), 1) << "worn at once";
+    EXPECT_EQ(save->BarnSkinTutorial(), 1);
+    EXPECT_FALSE(Shown(step->handPointer));
+    EXPECT_FALSE(step->OverLayObject->gameObject().activeSelf());
+    EXPECT_TRUE(step->uiScroll->enabled());
+    for (const auto& b : step->otherButtons) EXPECT_TRUE(b->interactable) << b->gameObject().name;
     Seconds(0.7);
+    EXPECT_TRUE(hub->uiManager->CheckScreenActiveState<GameWindow>()) << "back to the HUD";
+
     Open();
     ASSERT_TRUE(Shown(window->closeButton));
+    EXPECT_FALSE(step->OverLayObject->gameObject().activeSelf()) << "played once";
     ASSERT_TRUE(Press("CloseBtn"));
     Seconds(0.7);
     EXPECT_TRUE(hub->uiManager->CheckScreenActiveState<GameWindow>());
+}
+
+TEST_F(CosmeticsWindowFarmTest, AWalkthroughStoppedBeforeTheFreePressRunsAgainAtTheNextShow) {
+    save->setAreaUnlockStatue(mapArea::shCamelArea1);
+    save->set_CamelSkin(2);
+    Start(false);
+    Open();
+    Seconds(0.1);
+    EXPECT_EQ(save->CamelSkin(), 0) << "the walkthrough starts from the plain camel";
+    ASSERT_TRUE(Press("Content/Grid/CosmeticCamelSkin1"));
+    // The game stops here: the next launch finds the walkthrough not played.
+    LoadFarm();
+    window = hub->uiManager->GetWindow<UpgradeWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(save->BarnSkinTutorial(), 0);
+    EXPECT_FALSE(Owned(U::SHCamelSkin1));
+    ASSERT_TRUE(engine::ui::press("Canvas/HUD/GameWindow/Popup/BarnBtn"));
+    EXPECT_FALSE(Shown(window->closeButton));
+    Seconds(0.7);
+    auto* step = dynamic_cast<BarnSkinPurchase*>(hub->tutorialManager->BarnSkinTutorial.get());
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(Shown(step->handPointer));
+    ASSERT_TRUE(Press("Content/Grid/CosmeticCamelSkin1"));
+    Frames(1);
+    ASSERT_TRUE(Press("Detail/FreeBarnBtn"));
+    Frames(1);
+    EXPECT_EQ(save->BarnSkinTutorial(), 1);
+    EXPECT_EQ(save->CamelSkin(), 1);
 }
 
 TEST_F(CosmeticsWindowFarmTest, TheAnimalListFollowsTheAreasOwnedAndAnAreaNotOwnedKeepsItsEntries) {

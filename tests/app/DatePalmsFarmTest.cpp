@@ -61,6 +61,7 @@ class DatePalmsFarmTest : public testing_support::TestWorld {
 };
 
 TEST_F(DatePalmsFarmTest, BuyingTheAreaShowsItsPalmsAtOnceAndGemsFinishARegrow) {
+    save->set_DatesTutorialPlayed(1);  // its side tutorial would ripen the palm for the player
     w().LoadSceneImmediate(1);
     Seconds(1.5);
     GameManager* hub = GameManager::instance.get();

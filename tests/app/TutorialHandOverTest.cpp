@@ -167,7 +167,10 @@ TEST_F(TutorialHandOverTest, BuyingTheChickenYardPlaysItsSideTutorialAndShowsThe
     EXPECT_EQ(save->ChickenAreaUnlocked(), 1);
     EXPECT_FALSE(tutorial->wholeTaskSystem->activeSelf()) << "the side tutorial hides the task list";
     EXPECT_FALSE(eggCollector->gameObject().activeSelf()) << "offered after the side tutorial";
-    Frames(2);  // its place holder ends at once
+    Seconds(1.5);
+    EXPECT_TRUE(tutorial->ftueIsPlaying) << "the side tutorial plays";
+    // Its own end (played through by the player's walking in the side tutorials' farm test).
+    tutorial->ExitChickenEggTutorial();
     EXPECT_EQ(save->ChickenEggTutorialPlayed(), 1);
     EXPECT_EQ(save->ChickenAreaUnlocked(), 0);
     EXPECT_TRUE(tutorial->wholeTaskSystem->activeSelf());

@@ -220,7 +220,10 @@ TEST_F(AreaManagerInTheFarmTest, PerAreaExtras) {
     manager->thingsToDoOnUnlocking(mapArea::datesArea1);
     EXPECT_EQ(save->ChickenAreaUnlocked(), 1);
     EXPECT_FALSE(Tutorial().wholeTaskSystem->activeSelf()) << "the dates tutorial hides the task list";
-    Frames(2);  // its place holder ends at once
+    Seconds(1.5);
+    EXPECT_EQ(save->DatesTutorialPlayed(), 0) << "it waits for the player's shake";
+    // Its own end (played through by the player in the side tutorials' farm test).
+    Tutorial().ExitDatesTutorial();
     EXPECT_EQ(save->DatesTutorialPlayed(), 1);
     EXPECT_EQ(save->ChickenAreaUnlocked(), 0);
 }
