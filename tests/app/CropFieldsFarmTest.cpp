@@ -121,7 +121,7 @@ TEST_F(CropFieldsFarmTest, BuyingAnAreaShowsItsCropFieldAtOnce) {
     // The bought cabbage field hands out the seed sack at once.
     player->transform().set_position(
         w().FindPath("AreaContent_cabbageArea1/CabageField1")->transform().position() +
-        engine::Vector3{0, 0, 4});
+        engine::Vector3{0, 0, -4});
     Seconds(1);
     EXPECT_EQ(crops->currentCrop, PlayerCropInteractor::PlayerCropState::Cabage);
     EXPECT_TRUE(crops->seedSack->activeSelf());
