@@ -191,7 +191,10 @@ engine::Routine SheepAreaController::shavingProcess(engine::Ref<HerdBehavior> he
         if (engine::NavMeshAgent* agent = h->agent.get()) agent->speed = kStationWalkSpeed;
     engine::Ref<engine::Transform> stand = processPoints[s];
     {
-        engine::WaitUntil arrived([herdBehavior, stand] { return DistanceTo(herdBehavior, stand) <= 0.1f; });
+        // The agent halts within its stopping distance (0.1) give or take float slack: allow it, or a
+        // sheep halted a hair beyond would keep the station busy for good.
+        engine::WaitUntil arrived(
+            [herdBehavior, stand] { return DistanceTo(herdBehavior, stand) <= 0.1f + 1e-3f; });
         co_await arrived;
     }
     if (!herdBehavior || !stand) {

@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "farm/CropFieldsScene.h"
-#include "farm/ItemRemover.h"
+#include "farm/EggRemover.h"
 #include "farm/StackHandler.h"
 #include "helpers/Helper.h"
 #include "helpers/HelperJobsScene.h"
@@ -34,7 +34,8 @@ engine::Transform* PickPointAt(engine::World& world, const std::string& name, co
     return MakeHelperPoint(world, name, table->transform().position() + side * kPickOffset);
 }
 
-// A zone at a return point that puts a worker's load of the table's kind back onto that table.
+// A zone at a return point that puts a worker's load of the table's kind back onto that table. It
+// serves helpers only: the player carrying milk to a counter past it keeps the milk.
 void ReturnZone(engine::World& world, engine::Transform& point, StackHandler* table) {
     if (!table) return;
     engine::GameObject* zone = world.CreateGameObject(point.gameObject().name + "Zone", &point);
@@ -43,7 +44,7 @@ void ReturnZone(engine::World& world, engine::Transform& point, StackHandler* ta
     box->isTrigger = true;
     box->size = {2, 2, 2};
     box->center = {0, 1, 0};
-    zone->AddComponent<ItemRemover>()->dropStack = table;
+    zone->AddComponent<EggRemover>()->dropStack = table;
 }
 
 StackHandler* ChickenEggTable(const GameManager& hub) {

@@ -155,6 +155,21 @@ TEST_F(ShearingAreaTest, ATenSecondShearingShrinksTheWoolAndTheShornSheepLeavesH
     EXPECT_NE(sheep->currentState, HerdState::milking);
 }
 
+TEST_F(ShearingAreaTest, ASheepHaltedAtItsStoppingDistanceIsShornAndTheStationFrees) {
+    area->processTime = 1;
+    HerdBehavior* sheep = Sheep(2);
+    sheep->agent->stoppingDistance = 0.1f;  // as the pens' animals have
+    Frames(1);
+    area->enqueueSheep(*sheep);
+    area->dequeueSheep();
+    ASSERT_TRUE(sheep->herdingPoint);
+    sheep->transform().set_position(sheep->herdingPoint->position() + engine::Vector3{0.10005f, 0, 0});
+    Frames(10);
+    EXPECT_TRUE(PopupShown(0)) << "the shearing starts where the sheep halted";
+    RunOut(*sheep, 0);
+    EXPECT_FALSE(area->isShaving[0]);
+}
+
 TEST_F(ShearingAreaTest, TheWoolBoosterHalvesAShearingOnceAtArrivalOrAtItsFirstTick) {
     // Running at arrival with 11: 5 shown first, wool and fill measured against the whole 11.
     area->processTime = 11;

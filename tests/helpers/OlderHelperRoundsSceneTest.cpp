@@ -11,7 +11,7 @@
 #include "core/PoolManager.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "farm/CropFieldsScene.h"
-#include "farm/ItemRemover.h"
+#include "farm/EggRemover.h"
 #include "farm/gameItem.h"
 #include "helpers/CropHelper.h"
 #include "helpers/CropHelperManager.h"
@@ -73,11 +73,11 @@ TEST_F(OlderHelperRoundsSceneTest, TheSalesWorkersAndTheShuttleStandReadyAndSwit
             EXPECT_LT(nearest, 3.0f);
         }
     }
-    // The milk's return point puts camel and goat milk back onto their tables.
+    // The milk's return point puts a worker's camel and goat milk back onto their tables.
     Helper* first = Find<Helper>("SalesWorkerTrain1");
     int removers = 0;
     for (int i = 0; i < first->return2->childCount(); ++i)
-        if (auto* r = first->return2->GetChild(i)->gameObject().GetComponent<ItemRemover>()) {
+        if (auto* r = first->return2->GetChild(i)->gameObject().GetComponent<EggRemover>()) {
             ++removers;
             EXPECT_TRUE(r->dropStack.get() == milking->milkStack.get() ||
                         r->dropStack.get() == milking->goatStack.get());
