@@ -5,8 +5,8 @@
 // with fences and gates as lines and a short label beside each thing a player acts on, the HUD's
 // buttons with their digits, and a window open over the HUD as a panel of its texts and numbered
 // buttons. The help line is at the bottom throughout; a notice about the saved data (a file set
-// aside, content played without) stays on a row under the title or the HUD. One column is half a world unit across, one
-// row one world unit deep, north (+z) up.
+// aside, content played without) stays on a row under the title or the HUD. One column is half a
+// world unit across, one row one world unit deep, north (+z) up.
 #include <string>
 #include <vector>
 

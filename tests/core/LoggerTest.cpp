@@ -61,6 +61,8 @@ TEST_F(LoggerTest, LogLinesReachTheLogAndTheJournalFileHoldsOneLinePerEvent) {
     EXPECT_FALSE(std::getline(in, c));
     EXPECT_NE(a.find("\"name\":\"Tutorial:Started:MilkCamels\""), std::string::npos) << a;
     EXPECT_NE(b.find("\"value\":4.0"), std::string::npos) << b;
+    in.close();
+    std::remove(path.c_str());  // nothing left in the shared temporary folder
 }
 
 }  // namespace
