@@ -1,6 +1,10 @@
 # Shared settings for our own targets (not for third-party code).
 function(brimvale_target_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # The fuzz build is clang's, whose warnings differ from the compiler our code is kept clean for.
+  if(BRIMVALE_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
   # GCC 12 at -O2/-O3 reports impossible overlaps inside libstdc++'s string copies (GCC bug
   # 105329); the warning says nothing about our code there, so it is off for that compiler.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -8,6 +12,17 @@ function(brimvale_target_settings target)
   endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
+
+if(BRIMVALE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "BRIMVALE_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # clang 14 cannot emit the function-type check's prologue for split coroutines under ASan
+  # ("Cannot represent a difference across sections"); the rest of UBSan stays on.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 if(BRIMVALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -111,7 +111,7 @@ void RegisterLooks(engine::World& world, UpgradeManager& upgrades) {
         for (const auto& [list, prefab] : looks) {
             list->push_back(prefab);
             if (world.HasPrefab(prefab)) continue;
-            world.RegisterPrefab(prefab, [prefab](engine::World& w) {
+            world.RegisterPrefab(prefab, [prefab = prefab](engine::World& w) {
                 engine::GameObject* go = w.CreateGameObject(prefab);
                 go->AddComponent<engine::MeshRenderer>()->meshId = prefab;
                 return go;
