@@ -117,8 +117,21 @@ void SaveFigures(int writes, std::vector<std::pair<std::string, double>>& out) {
         out.emplace_back("save_write_max_us", Percentile(write_us, 1.0));
         out.emplace_back("save_longest_frame_ms", Percentile(frame_us, 1.0) / 1000);
         // A loaded machine preempts in whole scheduler ticks: the count tells a stall from a tick.
-        out.emplace_back("save_frames_over_2ms",
-                         static_cast<double>(std::count_if(frame_us.begin(), frame_us.end(), [](double u) { return u > 2000; })));
+        auto over = [](const std::vector<double>& v) {
+            return static_cast<double>(std::count_if(v.begin(), v.end(), [](double u) { return u > 2000; }));
+        };
+        out.emplace_back("save_frames_over_2ms", over(frame_us));
+        // The same number of frames of plain arithmetic as long as the median frame, with no store
+        // and no farm: what the machine's own preemption alone gives.
+        const double median = Percentile(frame_us, 0.5);
+        std::vector<double> control;
+        volatile double sink = 0;
+        for (int i = 0; i < writes; ++i) {
+            const auto t = Clock::now();
+            while (Micros(Clock::now() - t) < median) sink = sink + 1;
+            control.push_back(Micros(Clock::now() - t));
+        }
+        out.emplace_back("control_frames_over_2ms", over(control));
     }
     engine::PlayerPrefs::Use(nullptr);
 }
