@@ -31,6 +31,7 @@
 #include "engine/Notice.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/store/PlayerPrefs.h"
 #include "goals/StoryScene.h"
 #include "platform/net/HttpClient.h"
@@ -120,6 +121,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     RunPlatform services;
     platform::DeepLinks::SetLaunchUrl(options.deepLink);
     engine::World world;
+    // The farm's navigation tiles are kept between launches.
+    world.System<engine::NavMesh>().cacheFile = engine::AppPaths::cacheDir() / "navmesh.bin";
     if (options.startUtcTicks != 0) world.simulatedClock()->SetUtcTicks(options.startUtcTicks);
     // The device's language is only reported; the game's own language follows the saved setting.
     world.System<LocalizationSettings>().systemLanguage = LocalizationSettings::SystemLanguageFromEnvironment();

@@ -4,10 +4,16 @@
 // and NavMeshArea boxes marking area types; queried with Detour. Rebuilt when a scene is
 // activated, or on demand (Build, or the first query after MarkDirty).
 //
+// The mesh is made of square tiles on world-fixed lines, each built from the inputs that reach
+// it: a rebuild voxelises only the tiles whose inputs changed (a bought area's fences), and with
+// a cache file the first build loads the tiles made for the same inputs by an earlier launch.
+//
 // Area masks: area index a has mask bit 1 << a (indices 0..15); AllAreas (-1) includes every area.
 // Units: world units (metres), seconds.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -43,6 +49,8 @@ class NavMesh final : public EngineSystem {
     static NavMesh& Current();
 
     Settings settings;
+    // Where the tiles are kept between launches; empty keeps them in memory only.
+    std::filesystem::path cacheFile;
 
     // Rebuilds now from the active surfaces, obstacles and areas of every loaded scene. False
     // (with a log line) when the build failed; an empty mesh (no surface) is not a failure.
@@ -55,6 +63,8 @@ class NavMesh final : public EngineSystem {
     uint64_t generation() const { return generation_; }
     // CalculatePath calls so far (budget checks: re-setting an unchanged destination plans nothing).
     uint64_t pathsCalculated() const { return paths_calculated_; }
+    // Tiles the last build had to voxelise (the rest it had already, or found in the cache file).
+    int tilesBuilt() const { return tiles_built_; }
 
     // The nearest mesh point within maxDistance of point, on an area the mask includes.
     bool SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit);
@@ -73,7 +83,10 @@ class NavMesh final : public EngineSystem {
 
   private:
     struct Impl;
+    struct TileGrid;
     void EnsureBuilt();
+    bool Assemble(const TileGrid& grid);
+    void SaveCache();
 
     World& world_;
     std::unique_ptr<Impl> impl_;
@@ -84,6 +97,8 @@ class NavMesh final : public EngineSystem {
     bool stepping_ = false;
     uint64_t generation_ = 0;
     uint64_t paths_calculated_ = 0;
+    int tiles_built_ = 0;
+    std::thread cache_writer_;
 };
 
 }  // namespace engine

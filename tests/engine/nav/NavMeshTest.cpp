@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshArea.h"
 #include "engine/nav/NavMeshObstacleBox.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -313,6 +319,142 @@ TEST_F(NavMeshTest, MeshFollowsSceneLoadsAndSourcesTurnedOnOrOff) {
     Frames(1);
     ASSERT_TRUE(mesh().CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.corners.size(), 2u);  // the wall went with the old scene
+}
+
+// A farm of 96 x 96 (six by six tiles) with rows of barns; `moved` shifts one barn.
+void BuildYard(World& w, bool moved, bool extraBarn) {
+    w.CreateGameObject("Ground")->AddComponent<NavMeshSurface>()->size = {96, 96};
+    for (int i = 0; i < 12; ++i) {
+        auto* barn = w.CreateGameObject("Barn");
+        float x = -40.0f + (i % 4) * 26 + (moved && i == 0 ? 3.0f : 0.0f);
+        barn->transform().set_position({x, 1, -36.0f + (i / 4) * 30});
+        barn->AddComponent<NavMeshObstacleBox>()->size = {6, 2, 10};
+    }
+    if (extraBarn) {
+        auto* barn = w.CreateGameObject("NewBarn");
+        barn->transform().set_position({42, 1, 42});
+        barn->AddComponent<NavMeshObstacleBox>()->size = {6, 2, 6};
+    }
+}
+
+class NavMeshCacheTest : public testing_support::TestWorld {
+  protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "brimvale-nav-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // A fresh world (a new launch) over the yard; the mesh built with or without the cache file.
+    NavMesh& Launch(bool moved, bool extraBarn = false, bool cached = true) {
+        world.reset();  // the old launch's cache write finishes here
+        world = std::make_unique<World>();
+        NavMesh& mesh = w().System<NavMesh>();
+        if (cached) mesh.cacheFile = dir / "navmesh.bin";
+        w().RegisterScene(0, "Yard", [=](World& wd) { BuildYard(wd, moved, extraBarn); });
+        w().LoadSceneImmediate(0);
+        Frames(1);
+        return mesh;
+    }
+    static std::vector<Vector3> Route(NavMesh& mesh) {
+        NavMeshPath path;
+        EXPECT_TRUE(mesh.CalculatePath({-46, 0, -46}, {46, 0, 46}, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+        return path.corners;
+    }
+    static void ExpectSameRoute(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) EXPECT_LT(Vector3::Distance(a[i], b[i]), 1e-4f) << i;
+    }
+    // Both end the running launch first, so that its cache write is done.
+    std::string ReadCache() {
+        world.reset();
+        std::ifstream f(dir / "navmesh.bin", std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    void WriteCache(const std::string& bytes) {
+        world.reset();
+        std::ofstream(dir / "navmesh.bin", std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(NavMeshCacheTest, ALaunchLoadsTheTilesAnEarlierLaunchBuiltForTheSameFarm) {
+    NavMesh& cold = Launch(false);
+    const int tiles = cold.tilesBuilt();
+    EXPECT_EQ(tiles, 36);
+    const int polygons = cold.polygonCount();
+    const std::vector<Vector3> route = Route(cold);
+    ASSERT_GT(route.size(), 2u);
+
+    NavMesh& cached = Launch(false);
+    EXPECT_EQ(cached.tilesBuilt(), 0);
+    EXPECT_EQ(cached.polygonCount(), polygons);
+    ExpectSameRoute(Route(cached), route);
+    EXPECT_FALSE(Logged("not usable"));
+}
+
+TEST_F(NavMeshCacheTest, ADamagedOrForeignCacheFileIsRebuiltNeverTrusted) {
+    NavMesh& reference = Launch(false, false, /*cached=*/false);
+    const std::vector<Vector3> route = Route(reference);
+    const int polygons = reference.polygonCount();
+    Launch(true);  // leaves a file made for the moved barn
+    const std::string other = ReadCache();
+    Launch(false);
+    const std::string good = ReadCache();
+    ASSERT_GT(good.size(), 1000u);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* logged;
+        bool allTiles;
+    };
+    std::string flipped = good;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x10);
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 3), "not usable", true},
+        {"byte flipped", flipped, "not usable", true},
+        {"not a mesh file", std::string(4000, 'x'), "not usable", true},
+        {"other geometry", other, "other geometry", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteCache(c.bytes);
+        Debug::ClearCapture();
+        NavMesh& mesh = Launch(false);
+        EXPECT_TRUE(Logged(c.logged));
+        if (c.allTiles) {
+            EXPECT_EQ(mesh.tilesBuilt(), 36);
+        } else {  // only the tiles the moved barn reaches
+            EXPECT_GT(mesh.tilesBuilt(), 0);
+            EXPECT_LE(mesh.tilesBuilt(), 6);
+        }
+        EXPECT_EQ(mesh.polygonCount(), polygons);
+        ExpectSameRoute(Route(mesh), route);
+        // The rebuilt file serves the next launch whole.
+        EXPECT_EQ(Launch(false).tilesBuilt(), 0);
+    }
+}
+
+TEST_F(NavMeshCacheTest, ANewObstacleRebuildsOnlyTheTilesItReaches) {
+    const std::vector<Vector3> reference = Route(Launch(false, true, /*cached=*/false));
+    NavMesh& mesh = Launch(false, true);
+    auto* barn = w().FindPath("NewBarn")->GetComponent<NavMeshObstacleBox>();
+    barn->set_enabled(false);
+    const std::vector<Vector3> open = Route(mesh);
+    EXPECT_GT(mesh.tilesBuilt(), 0);
+    EXPECT_LE(mesh.tilesBuilt(), 4);
+    barn->set_enabled(true);  // bought back: the same tiles again, no others
+    ExpectSameRoute(Route(mesh), reference);
+    EXPECT_GT(mesh.tilesBuilt(), 0);
+    EXPECT_LE(mesh.tilesBuilt(), 4);
+    EXPECT_NE(open.size(), 0u);
 }
 
 }  // namespace
