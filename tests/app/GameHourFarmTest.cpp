@@ -25,11 +25,15 @@ constexpr bool kTimed = true;
 constexpr bool kTimed = false;
 #endif
 
-// Harvest a corn field, take the corn from its table, feed the camels, stand at a sale counter.
+// Harvest a corn field, take the corn from its table, feed the camels, throw what is left in the
+// bin (twice, so the table does not pile up), stand at a sale counter.
 constexpr const char* kRound =
     "walkto CornField1/Patch0\nstick 0 1 0.4\nstick -1 0 1\nstick 1 0 3.5\nstick 0 1 0.8\nstick -1 0 4\n"
     "walkto CornField1/Table/TablePicker\nwait 2\n"
     "walkto CamelCornTrough/CornDropZone\nwait 3\n"
+    "walkto Dustbin\nwait 3\n"
+    "walkto CornField1/Table/TablePicker\nwait 2\n"
+    "walkto Dustbin\nwait 3\n"
     "walkto SaleCounter1/RemoverZone\nwait 5\n";
 
 struct Census {
