@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ShortTypeName.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -24,15 +27,23 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed() && game_object_->activeInHierarchy();
 }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : mangled;
-    auto pos = full.rfind("::");
-    return pos == std::string::npos ? full : full.substr(pos + 2);
+const std::string& ShortTypeName(const std::type_info& type) {
+    // Demangling allocates and walks the whole name: once per type and thread is enough.
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    auto [it, fresh] = names.try_emplace(std::type_index(type));
+    if (fresh) {
+        const char* mangled = type.name();
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                         std::free);
+        std::string full = status == 0 && demangled ? demangled.get() : mangled;
+        auto pos = full.rfind("::");
+        it->second = pos == std::string::npos ? full : full.substr(pos + 2);
+    }
+    return it->second;
 }
+
+std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return game_object_->world().StartRoutineOn(*this, std::move(routine));

@@ -2,6 +2,8 @@
 // A behaviour attached to a GameObject. Override the callbacks you need; the World calls them in
 // the settled frame order (see World.h). Callbacks never reach an inactive object or a disabled
 // component, except OnDisable and OnDestroy.
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -90,11 +92,30 @@ public:
     bool started() const { return started_; }
     bool live() const { return live_; }
 
+    // Which of the listed callbacks the class overrides (Callback bits); the world visits a
+    // component only for those.
+    enum Callback : uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+        kAllCallbacks = 63,
+        kTriggers = kTriggerEnter | kTriggerStay | kTriggerExit,
+    };
+    uint8_t callbacks() const { return callbacks_; }
+    // Rank among every component the world made, in creation order.
+    uint64_t creation_order() const { return order_; }
+
 private:
     friend class World;
     friend class GameObject;
 
     GameObject* game_object_ = nullptr;
+    uint64_t order_ = 0;
+    uint8_t callbacks_ = kAllCallbacks;
+    uint8_t listed_ = 0;  // the world's per-callback lists that hold it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -106,6 +127,54 @@ private:
     std::unordered_map<std::string, std::function<Routine()>> routine_factories_;
     std::unordered_map<std::string, std::function<bool()>> bools_;
 };
+
+namespace detail {
+// The class that declares the member a pointer to member names; an overload set picks the
+// member of the given form.
+template <class C>
+C* OwnerOfStep(void (C::*)());
+template <class C>
+C* OwnerOfTrigger(void (C::*)(Collider&));
+// True when T keeps the engine's empty callback. A callback made private or protected reads
+// as overridden, which only costs a visit.
+template <class T>
+concept KeepsFixedUpdate = requires {
+    { OwnerOfStep(&T::FixedUpdate) } -> std::same_as<Component*>;
+};
+template <class T>
+concept KeepsUpdate = requires {
+    { OwnerOfStep(&T::Update) } -> std::same_as<Component*>;
+};
+template <class T>
+concept KeepsLateUpdate = requires {
+    { OwnerOfStep(&T::LateUpdate) } -> std::same_as<Component*>;
+};
+template <class T>
+concept KeepsTriggerEnter = requires {
+    { OwnerOfTrigger(&T::OnTriggerEnter) } -> std::same_as<Component*>;
+};
+template <class T>
+concept KeepsTriggerStay = requires {
+    { OwnerOfTrigger(&T::OnTriggerStay) } -> std::same_as<Component*>;
+};
+template <class T>
+concept KeepsTriggerExit = requires {
+    { OwnerOfTrigger(&T::OnTriggerExit) } -> std::same_as<Component*>;
+};
+}  // namespace detail
+
+// The Callback bits of the callbacks class T overrides.
+template <class T>
+constexpr uint8_t CallbacksOf() {
+    uint8_t m = 0;
+    if constexpr (!detail::KeepsFixedUpdate<T>) m |= Component::kFixedUpdate;
+    if constexpr (!detail::KeepsUpdate<T>) m |= Component::kUpdate;
+    if constexpr (!detail::KeepsLateUpdate<T>) m |= Component::kLateUpdate;
+    if constexpr (!detail::KeepsTriggerEnter<T>) m |= Component::kTriggerEnter;
+    if constexpr (!detail::KeepsTriggerStay<T>) m |= Component::kTriggerStay;
+    if constexpr (!detail::KeepsTriggerExit<T>) m |= Component::kTriggerExit;
+    return m;
+}
 
 // Placeholder "component that is a T" test used by the templates.
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include "engine/ShortTypeName.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -34,14 +35,16 @@ void GameObject::SetRenderLayerRecursively(int l) {
 
 Component* GameObject::GetComponentByTypeName(const std::string& typeName) const {
     for (auto& c : components_)
-        if (!c->destroyed() && c->TypeName() == typeName) return c.get();
+        if (!c->destroyed() && ShortTypeName(typeid(*c)) == typeName) return c.get();
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t callbacks) {
     Component& ref = *c;
     ref.game_object_ = this;
+    ref.callbacks_ = callbacks;
     components_.push_back(std::move(c));
+    if (callbacks & Component::kTriggers) trigger_receivers_.push_back(&ref);
     world_->OnComponentAdded(*this, ref);
 }
 

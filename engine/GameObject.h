@@ -43,7 +43,7 @@ public:
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), CallbacksOf<T>());
         return raw;
     }
     template <class T>
@@ -90,12 +90,14 @@ public:
     // By class name without namespaces; nullptr when none.
     Component* GetComponentByTypeName(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components that override a trigger callback, in the order they were added.
+    const std::vector<Component*>& triggerReceivers() const { return trigger_receivers_; }
 
 private:
     friend class World;
     friend class Transform;
     GameObject(World& world, std::string name);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t callbacks);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !active_in_hierarchy_) return;
@@ -108,6 +110,7 @@ private:
     World* world_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> trigger_receivers_;
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool kept_ = false;

@@ -93,6 +93,7 @@ GameObject* World::CreateGameObject(const std::string& name, Transform* parent) 
 }
 
 void World::OnComponentAdded(GameObject& go, Component& c) {
+    c.order_ = ++next_component_order_;
     components_.push_back(&c);
     if (build_depth_ > 0 || hold_depth_ > 0) return;
     if (go.activeInHierarchy()) RefreshComponent(c);
@@ -109,9 +110,28 @@ void World::RefreshComponent(Component& c) {
     ApplyLive(c, c.awoken_ && go.activeInHierarchy() && c.enabled_ && !c.destroyed());
 }
 
+void World::SyncDispatch(Component& c) {
+    bool on = c.live_ && c.started_ && !c.destroyed();
+    uint8_t want = on ? static_cast<uint8_t>(c.callbacks_ & (Component::kFixedUpdate | Component::kUpdate |
+                                                             Component::kLateUpdate))
+                      : 0;
+    uint8_t diff = want ^ c.listed_;
+    if (!diff) return;
+    auto apply = [&](uint8_t bit, DispatchList& list) {
+        if (!(diff & bit)) return;
+        if (want & bit) list.Add(&c, c.order_);
+        else list.Remove(c.order_);
+    };
+    apply(Component::kFixedUpdate, fixed_updates_);
+    apply(Component::kUpdate, updates_);
+    apply(Component::kLateUpdate, late_updates_);
+    c.listed_ = want;
+}
+
 void World::ApplyLive(Component& c, bool live) {
     if (c.live_ == live) return;
     c.live_ = live;
+    SyncDispatch(c);
     if (live) {
         c.OnEnable();
         if (!c.started_) QueueStart(c);
@@ -170,6 +190,7 @@ void World::MarkDestroyed(GameObject& root) {
             StopRoutinesOf(*c);
             CancelInvokes(*c, nullptr);
             c->Invalidate();
+            SyncDispatch(*c);
         }
         go->Invalidate();
     }
@@ -193,6 +214,7 @@ void World::Destroy(Object* object) {
     StopRoutinesOf(*c);
     CancelInvokes(*c, nullptr);
     c->Invalidate();
+    SyncDispatch(*c);
     destroy_components_.push_back(c);
 }
 
@@ -425,14 +447,6 @@ void World::RunAsyncLoads() {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-template <class F>
-void World::ForEachLive(F&& f) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_ && !c->destroyed()) f(*c);
-    }
-}
-
 void World::Step(double dt) {
     if (dt < 0) dt = 1.0 / std::max(1, target_frame_rate_);
     dt = std::min(dt, 1.0 / 3.0);
@@ -457,7 +471,7 @@ void World::Step(double dt) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->InterfaceEvents();
 
     phase_ = Phase::Update;
-    ForEachLive([](Component& c) { c.Update(); });
+    updates_.ForEach([](Component& c) { c.Update(); });
 
     phase_ = Phase::Routines;
     RunRoutines(WaitKind::NextFrame);
@@ -474,7 +488,7 @@ void World::Step(double dt) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animators(fdt);
 
     phase_ = Phase::LateUpdate;
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    late_updates_.ForEach([](Component& c) { c.LateUpdate(); });
 
     phase_ = Phase::EndOfFrame;
     RunRoutines(WaitKind::EndOfFrame);
@@ -548,6 +562,7 @@ void World::RunPending() {
             c->queued_start_ = false;
             if (c->destroyed() || !c->live_ || c->started_) continue;
             c->started_ = true;
+            SyncDispatch(*c);
             c->Start();
         }
     }
@@ -558,7 +573,7 @@ void World::RunFixedSteps() {
     while (fixed_accumulator_ + kTimeEpsilon >= fixed_delta_) {
         fixed_accumulator_ -= fixed_delta_;
         in_fixed_ = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        fixed_updates_.ForEach([](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(fixed_delta_);
         ++fixed_steps_;
         RunRoutines(WaitKind::FixedStep);
@@ -822,6 +837,7 @@ void World::RunDestruction() {
             std::erase_if(held_, [](GameObject* g) { return g->destroyed(); });
         }
         for (Component* c : comps) {
+            std::erase(c->gameObject().trigger_receivers_, c);
             auto& list = c->gameObject().components_;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/DispatchList.h"
 #include "engine/EngineSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -195,6 +196,10 @@ public:
     Phase phase() const { return phase_; }
     bool building() const { return build_depth_ > 0; }
     size_t live_routines() const;
+    // How many components each per-frame callback reaches now (live, started, overriding it).
+    size_t fixedUpdateCount() const { return fixed_updates_.size(); }
+    size_t updateCount() const { return updates_.size(); }
+    size_t lateUpdateCount() const { return late_updates_.size(); }
 
 private:
     struct RoutineEntry {
@@ -244,12 +249,14 @@ private:
     void DestroySceneObjects(int sceneIndexOrAll);
     GameObject* InstantiateImpl(const std::string& prefab, Transform* parent, const Vector3* pos,
                                 const Quaternion* rot);
-    template <class F>
-    void ForEachLive(F&& f);
+    // Puts c in, or takes it out of, the lists of the callbacks it overrides, by whether it is
+    // live and started now.
+    void SyncDispatch(Component& c);
 
     std::vector<GameObject*> objects_;                    // creation order, live
     std::vector<std::unique_ptr<GameObject>> owned_;      // storage
     std::vector<Component*> components_;                  // creation order
+    DispatchList fixed_updates_, updates_, late_updates_;
     std::vector<Component*> to_start_;
     std::vector<GameObject*> held_;                       // scene-built, awaiting the pending phase
     std::vector<GameObject*> destroy_queue_;
@@ -278,6 +285,7 @@ private:
     uint64_t invoke_seq_ = 0;
     uint64_t post_seq_ = 0;
     size_t next_creation_ = 0;
+    uint64_t next_component_order_ = 0;
     bool components_dirty_ = false;
     bool routines_dirty_ = false;
     bool quit_requested_ = false;

@@ -37,10 +37,37 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
     Rebind();
 }
 
+void Animator::ResolveNames() {
+    transitions_.clear();
+    condition_params_.clear();
+    param_hashes_.clear();
+    state_hashes_.clear();
+    if (!controller_) return;
+    for (const AnimatorParameter& p : controller_->parameters) param_hashes_.push_back(StringToHash(p.name));
+    for (const AnimatorLayer& l : controller_->layers) {
+        std::vector<int> hashes;
+        for (const AnimatorState& st : l.states) hashes.push_back(StringToHash(st.name));
+        state_hashes_.push_back(std::move(hashes));
+        std::vector<ResolvedTransition> resolved;
+        for (const AnimatorTransition& t : l.transitions) {
+            ResolvedTransition r;
+            r.any = t.from == AnimatorTransition::kAnyState;
+            r.from = r.any ? -1 : l.StateIndex(t.from);
+            r.to = l.StateIndex(t.to);
+            r.firstCondition = condition_params_.size();
+            for (const AnimatorCondition& c : t.conditions)
+                condition_params_.push_back(controller_->ParameterIndex(c.parameter));
+            resolved.push_back(r);
+        }
+        transitions_.push_back(std::move(resolved));
+    }
+}
+
 void Animator::Rebind() {
     ++generation_;
     values_.clear();
     layers_.clear();
+    ResolveNames();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) {
         Value v;
@@ -83,8 +110,13 @@ int Animator::ParamByName(const std::string& name, AnimatorParameterType type, c
         WarnOnce("param:" + name, "parameter \"" + name + "\" does not exist");
         return -1;
     }
-    if (!TypeFits(controller_->parameters[static_cast<size_t>(i)].type, type)) {
-        WarnOnce("type:" + name + op, std::string(op) + ": parameter \"" + name + "\" is of another type");
+    return CheckParamType(i, type, op);
+}
+
+int Animator::CheckParamType(int i, AnimatorParameterType type, const char* op) const {
+    const AnimatorParameter& p = controller_->parameters[static_cast<size_t>(i)];
+    if (!TypeFits(p.type, type)) {
+        WarnOnce("type:" + p.name + op, std::string(op) + ": parameter \"" + p.name + "\" is of another type");
         return -1;
     }
     return i;
@@ -92,8 +124,8 @@ int Animator::ParamByName(const std::string& name, AnimatorParameterType type, c
 
 int Animator::ParamById(int id, AnimatorParameterType type, const char* op) const {
     if (controller_)
-        for (const AnimatorParameter& p : controller_->parameters)
-            if (StringToHash(p.name) == id) return ParamByName(p.name, type, op);
+        for (size_t i = 0; i < param_hashes_.size(); ++i)
+            if (param_hashes_[i] == id) return CheckParamType(static_cast<int>(i), type, op);
     WarnOnce("id:" + std::to_string(id), "parameter id " + std::to_string(id) + " does not exist");
     return -1;
 }
@@ -282,7 +314,7 @@ AnimatorStateInfo Animator::Info(int layer, int index, float time) const {
     const AnimatorState& s = l.states[static_cast<size_t>(index)];
     info.name = s.name;
     info.layerName = l.name;
-    info.nameHash = StringToHash(s.name);
+    info.nameHash = state_hashes_[static_cast<size_t>(layer)][static_cast<size_t>(index)];
     info.normalizedTime = time;
     info.length = s.length;
     info.speed = s.speed;
@@ -379,9 +411,10 @@ bool Animator::Advance(int layer, bool next, float dt) {
     return true;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    for (const AnimatorCondition& c : t.conditions) {
-        int i = controller_->ParameterIndex(c.parameter);
+bool Animator::ConditionsHold(const AnimatorTransition& t, const ResolvedTransition& r) const {
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        int i = condition_params_[r.firstCondition + k];
         if (i < 0) return false;
         const AnimatorParameter& p = controller_->parameters[static_cast<size_t>(i)];
         const Value& v = values_[static_cast<size_t>(i)];
@@ -416,10 +449,13 @@ bool Animator::TryTransitions(int layer, float prevTime) {
     const AnimatorLayer& l = controller_->layers[static_cast<size_t>(layer)];
     const LayerRun& run = layers_[static_cast<size_t>(layer)];
     const AnimatorState& current = l.states[static_cast<size_t>(run.state)];
-    for (const AnimatorTransition& t : l.transitions) {
-        bool any = t.from == AnimatorTransition::kAnyState;
-        if (!any && l.StateIndex(t.from) != run.state) continue;
-        int to = l.StateIndex(t.to);
+    const std::vector<ResolvedTransition>& resolved = transitions_[static_cast<size_t>(layer)];
+    for (size_t k = 0; k < l.transitions.size(); ++k) {
+        const AnimatorTransition& t = l.transitions[k];
+        const ResolvedTransition& r = resolved[k];
+        bool any = r.any;
+        if (!any && r.from != run.state) continue;
+        int to = r.to;
         if (to < 0 || (any && !t.canTransitionToSelf && to == run.state)) continue;
         if (t.hasExitTime) {
             bool reached;
@@ -433,9 +469,9 @@ bool Animator::TryTransitions(int layer, float prevTime) {
             }
             if (!reached) continue;
         }
-        if (!ConditionsHold(t)) continue;
-        for (const AnimatorCondition& c : t.conditions) {
-            int i = controller_->ParameterIndex(c.parameter);
+        if (!ConditionsHold(t, r)) continue;
+        for (size_t c = 0; c < t.conditions.size(); ++c) {
+            int i = condition_params_[r.firstCondition + c];
             if (controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
                 values_[static_cast<size_t>(i)].b = false;
         }

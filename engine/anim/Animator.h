@@ -98,7 +98,18 @@ class Animator : public Component {
         unsigned epoch = 0;  // bumped on every state change, so events stop when a handler plays
     };
 
+    // A transition with its names resolved to indices (-1: no such state or parameter).
+    struct ResolvedTransition {
+        bool any = false;
+        int from = -1;
+        int to = -1;
+        size_t firstCondition = 0;  // into condition_params_
+    };
+
+    // Resolves the controller's names once, so a step compares indices, never names.
+    void ResolveNames();
     int ParamById(int id, AnimatorParameterType type, const char* op) const;
+    int CheckParamType(int index, AnimatorParameterType type, const char* op) const;
     int ParamByName(const std::string& name, AnimatorParameterType type, const char* op) const;
     bool CheckLayer(int layer, const char* op) const;
     // Layer and state index of a name; false (after any warning) when it cannot be played.
@@ -112,13 +123,17 @@ class Animator : public Component {
     // false when a handler changed the layer, the controller or destroyed the animator.
     bool Advance(int layer, bool next, float dt);
     bool TryTransitions(int layer, float prevTime);
-    bool ConditionsHold(const AnimatorTransition& t) const;
+    bool ConditionsHold(const AnimatorTransition& t, const ResolvedTransition& r) const;
     void FireEvent(const std::string& function);
     void WarnOnce(const std::string& key, const std::string& text) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
     std::vector<LayerRun> layers_;
+    std::vector<std::vector<ResolvedTransition>> transitions_;  // per layer, in the controller's order
+    std::vector<int> condition_params_;
+    std::vector<int> param_hashes_;
+    std::vector<std::vector<int>> state_hashes_;  // per layer, per state
     mutable std::set<std::string> warned_;
     unsigned generation_ = 0;  // bumped by Rebind and controller swaps
 };

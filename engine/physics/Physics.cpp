@@ -35,7 +35,7 @@ void Freeze(Vector3& v, int constraints, int xBit) {
 
 }  // namespace
 
-Physics::Physics(World& world) : world_(world) {
+Physics::Physics(World& world) : world_(world), buckets_(kBuckets) {
     std::fill(std::begin(matrix_), std::end(matrix_), 0xFFFFFFFFu);
 }
 
@@ -81,12 +81,18 @@ void Physics::Register(Collider& c) {
 void Physics::Unregister(Collider& c) {
     int i = c.physics_index_;
     if (i < 0) return;
+    Unbin(i);
+    int last = static_cast<int>(colliders_.size()) - 1;
+    if (i != last) {
+        Relabel(last, i);
+        if (static_cast<size_t>(last) < hot_.size()) hot_[i] = hot_[last];
+    }
     colliders_[i] = colliders_.back();
     colliders_[i]->physics_index_ = i;
     colliders_.pop_back();
     entries_[i] = entries_.back();
     entries_.pop_back();
-    bin_dirty_ = true;
+    if (hot_.size() > entries_.size()) hot_.resize(entries_.size());
     c.physics_index_ = -1;
     // Its overlaps end silently: a hidden visitor leaves without an exit.
     std::erase_if(pairs_, [&c](const Pair& p) { return p.trigger == &c || p.other == &c; });
@@ -206,12 +212,20 @@ void Physics::Build() {
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
         Entry& e = entries_[i];
-        if (e.collider != c) e = Entry{}, e.collider = c;
+        if (e.collider != c) {
+            Unbin(static_cast<int>(i));
+            e = Entry{}, e.collider = c;
+        }
         bool was = e.present;
         e.present = Present(c);
-        if (was != e.present) bin_dirty_ = true;
-        if (!e.present) continue;
-        Rigidbody* body = AttachedBody(*c);
+        if (!e.present) {
+            Unbin(static_cast<int>(i));
+            continue;
+        }
+        // An unmoved chain of transforms with no body come or gone keeps the body it had.
+        const bool current = ShapeCurrent(e);
+        Rigidbody* body = current && e.bodyEpoch == body_epoch_ ? e.body : AttachedBody(*c);
+        e.bodyEpoch = body_epoch_;
         int layer = c->gameObject().layer & (LayerMask::kLayerCount - 1);
         // Flags gather until the next pair search uses them (queries build in between).
         if (!was || body != e.body || layer != e.layer || c->isTrigger != e.trigger) e.changed = true;
@@ -219,11 +233,11 @@ void Physics::Build() {
         e.id = c->GetInstanceID();
         e.layer = layer;
         e.trigger = c->isTrigger;
-        if (!ShapeCurrent(e)) {
+        if (!current) {
             ComputeEntry(e);
             e.changed = true;
         }
-        if (e.changed) bin_dirty_ = true;
+        if (e.changed || !e.binned) Rebin(static_cast<int>(i));
     }
     body_first_.assign(bodies_.size(), -1);
     body_next_.assign(entries_.size(), -1);
@@ -237,41 +251,77 @@ void Physics::Build() {
         stamp_.assign(entries_.size(), 0);
         stamp_now_ = 0;
     }
-    if (bin_dirty_ || hot_.size() != entries_.size()) Bin();
     built_epoch_ = epoch_;
     built_frame_ = world_.frameCount();
     built_step_ = world_.fixedStepCount();
 }
 
-void Physics::Bin() {
-    bin_dirty_ = false;
-    bucket_start_.assign(kBuckets + 1, 0);
-    large_.clear();
-    hot_.resize(entries_.size());
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-        const Entry& e = entries_[i];
-        if (!e.present) continue;
-        hot_[i] = Hot{e.body, e.x0, e.z0, static_cast<int16_t>(e.layer), e.trigger, e.trigger || e.body};
-        if (e.large) {
-            large_.push_back(i);
-            continue;
+void Physics::Rebin(int i) {
+    Entry& e = entries_[i];
+    if (hot_.size() < entries_.size()) hot_.resize(entries_.size());
+    hot_[i] = Hot{e.body, e.x0, e.z0, static_cast<int16_t>(e.layer), e.trigger, e.trigger || e.body};
+    if (e.binned && e.binnedLarge == e.large &&
+        (e.large || (e.bx0 == e.x0 && e.bz0 == e.z0 && e.bx1 == e.x1 && e.bz1 == e.z1)))
+        return;  // still in the same cells
+    Unbin(i);
+    e.binned = true;
+    e.binnedLarge = e.large;
+    e.bx0 = e.x0, e.bz0 = e.z0, e.bx1 = e.x1, e.bz1 = e.z1;
+    if (e.large) {
+        large_.insert(std::upper_bound(large_.begin(), large_.end(), i), i);
+        return;
+    }
+    auto byEntry = [](const CellItem& a, const CellItem& b) { return a.entry < b.entry; };
+    for (int x = e.x0; x <= e.x1; ++x)
+        for (int z = e.z0; z <= e.z1; ++z) {
+            CellItem item{CellKey(x, z), i};
+            auto& bucket = buckets_[Hash(item.cell)];
+            bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), item, byEntry), item);
         }
-        for (int x = e.x0; x <= e.x1; ++x)
-            for (int z = e.z0; z <= e.z1; ++z) ++bucket_start_[Hash(CellKey(x, z)) + 1];
+}
+
+void Physics::Unbin(int i) {
+    Entry& e = entries_[i];
+    if (!e.binned) return;
+    e.binned = false;
+    if (e.binnedLarge) {
+        auto it = std::lower_bound(large_.begin(), large_.end(), i);
+        if (it != large_.end() && *it == i) large_.erase(it);
+        return;
     }
-    for (uint32_t b = 0; b < kBuckets; ++b) bucket_start_[b + 1] += bucket_start_[b];
-    items_.resize(bucket_start_[kBuckets]);
-    fill_.assign(bucket_start_.begin(), bucket_start_.end() - 1);
-    auto& fill = fill_;
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
-        const Entry& e = entries_[i];
-        if (!e.present || e.large) continue;
-        for (int x = e.x0; x <= e.x1; ++x)
-            for (int z = e.z0; z <= e.z1; ++z) {
-                uint64_t key = CellKey(x, z);
-                items_[fill[Hash(key)]++] = CellItem{key, i};
-            }
+    for (int x = e.bx0; x <= e.bx1; ++x)
+        for (int z = e.bz0; z <= e.bz1; ++z) {
+            uint64_t key = CellKey(x, z);
+            auto& bucket = buckets_[Hash(key)];
+            for (size_t k = 0; k < bucket.size(); ++k)
+                if (bucket[k].entry == i && bucket[k].cell == key) {
+                    bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(k));
+                    break;
+                }
+        }
+}
+
+void Physics::Relabel(int from, int to) {
+    const Entry& e = entries_[from];
+    if (!e.binned) return;
+    if (e.binnedLarge) {
+        std::erase(large_, from);
+        large_.insert(std::upper_bound(large_.begin(), large_.end(), to), to);
+        return;
     }
+    auto byEntry = [](const CellItem& a, const CellItem& b) { return a.entry < b.entry; };
+    for (int x = e.bx0; x <= e.bx1; ++x)
+        for (int z = e.bz0; z <= e.bz1; ++z) {
+            uint64_t key = CellKey(x, z);
+            auto& bucket = buckets_[Hash(key)];
+            for (size_t k = 0; k < bucket.size(); ++k)
+                if (bucket[k].entry == from && bucket[k].cell == key) {
+                    bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(k));
+                    CellItem item{key, to};
+                    bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), item, byEntry), item);
+                    break;
+                }
+        }
 }
 
 void Physics::EnsureFresh() {
@@ -305,9 +355,8 @@ void Physics::ForCandidates(const Bounds& area, F&& f) {
     for (int x = x0; x <= x1; ++x)
         for (int z = z0; z <= z1; ++z) {
             uint64_t key = CellKey(x, z);
-            uint32_t h = Hash(key);
-            for (uint32_t k = bucket_start_[h]; k < bucket_start_[h + 1]; ++k)
-                if (items_[k].cell == key) visit(items_[k].entry);
+            for (const CellItem& item : buckets_[Hash(key)])
+                if (item.cell == key) visit(item.entry);
         }
     for (int i : large_) visit(i);
 }
@@ -345,12 +394,14 @@ void Physics::Integrate(float dt) {
         moved = true;
     }
     if (!moved) return;
-    for (Entry& e : entries_)
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+        Entry& e = entries_[i];
         if (e.present && e.body && !e.body->isKinematic) {
             ComputeEntry(e);
             e.changed = true;
+            Rebin(i);
         }
-    Bin();
+    }
 }
 
 void Physics::Resolve(Rigidbody& rb, int slot, float dt, Vector3& v) {
@@ -461,15 +512,15 @@ void Physics::FindPairs(std::vector<Pair>& out) {
         if (!std::is_sorted(out.begin(), out.end(), byKey)) std::sort(out.begin(), out.end(), byKey);
         return;
     }
-    for (uint32_t bucket = 0; bucket < kBuckets; ++bucket) {
-        uint32_t begin = bucket_start_[bucket], end = bucket_start_[bucket + 1];
-        for (uint32_t i = begin; i < end; ++i) {
-            const CellItem& ci = items_[i];
+    for (const std::vector<CellItem>& bucket : buckets_) {
+        const size_t end = bucket.size();
+        for (size_t i = 0; i < end; ++i) {
+            const CellItem& ci = bucket[i];
             const Hot& a = hot_[ci.entry];
             if (!a.leads)
                 continue;  // a static solid pairs only with a trigger that has a body: that side leads
-            for (uint32_t j = begin; j < end; ++j) {
-                const CellItem& cj = items_[j];
+            for (size_t j = 0; j < end; ++j) {
+                const CellItem& cj = bucket[j];
                 if (j == i || cj.cell != ci.cell) continue;
                 const Hot& b = hot_[cj.entry];
                 // Each unordered pair once: the leader with the lower slot, unless b cannot lead.
@@ -506,9 +557,13 @@ void Physics::Deliver(int kind, Collider& self, Rigidbody* selfBody, Collider& o
     for (GameObject* go : targets) {
         if (!go || go->destroyed() || !go->activeInHierarchy()) continue;
         if (!Present(&self) || !Present(&other)) return;
-        for (size_t i = 0; i < go->components().size(); ++i) {
-            Component* c = go->components()[i].get();
-            if (!c->live() || c->destroyed()) continue;
+        const uint8_t bit = kind == kExit ? Component::kTriggerExit
+                            : kind == kEnter ? Component::kTriggerEnter
+                                             : Component::kTriggerStay;
+        const std::vector<Component*>& receivers = go->triggerReceivers();
+        for (size_t i = 0; i < receivers.size(); ++i) {
+            Component* c = receivers[i];
+            if (!(c->callbacks() & bit) || !c->live() || c->destroyed()) continue;
             switch (kind) {
                 case kExit:
                     c->OnTriggerExit(other);

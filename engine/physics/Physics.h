@@ -90,6 +90,7 @@ class Physics final : public EngineSystem {
     struct Entry {
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
+        uint64_t bodyEpoch = 0;  // body_epoch_ when body was found
         int id = 0;
         int layer = 0;
         bool trigger = false;
@@ -97,6 +98,10 @@ class Physics final : public EngineSystem {
         bool changed = true;   // moved, reshaped or re-flagged since the build before
         bool large = false;
         int x0 = 0, z0 = 0, x1 = 0, z1 = 0;  // grid cells covered; large entries are kept apart
+        // Where the grid holds it now (it keeps its cells until it moves out of them).
+        bool binned = false;
+        bool binnedLarge = false;
+        int bx0 = 0, bz0 = 0, bx1 = 0, bz1 = 0;
         Shape shape;
         // Made from:
         static constexpr int kChain = 4;
@@ -130,7 +135,12 @@ class Physics final : public EngineSystem {
     void Build();
     void ComputeEntry(Entry& e);
     bool ShapeCurrent(const Entry& e) const;
-    void Bin();
+    // Brings entry i's place in the grid up to date: only an entry that changed cells (or came
+    // or went) is taken out and put back; the others keep theirs between steps.
+    void Rebin(int i);
+    void Unbin(int i);
+    // The grid's items of entry `from` now belong to entry `to` (a slot moved).
+    void Relabel(int from, int to);
     void EnsureFresh();
     template <class F>
     void ForCandidates(const Bounds& area, F&& f);
@@ -157,19 +167,15 @@ class Physics final : public EngineSystem {
 
     // Broadphase snapshot.
     std::vector<Entry> entries_;
-    std::vector<CellItem> items_;  // bucketed by cell hash
+    std::vector<std::vector<CellItem>> buckets_;  // by cell hash; each by ascending entry
     std::vector<Hot> hot_;
-    std::vector<uint32_t> fill_;
-    std::vector<uint32_t> bucket_start_;
-    std::vector<int> large_;
+    std::vector<int> large_;  // ascending
     std::vector<uint32_t> stamp_;  // per entry, for de-duplicating query candidates
     uint32_t stamp_now_ = 0;
     std::vector<int> body_first_, body_next_;  // solid colliders per body (linked through entries)
     uint64_t epoch_ = 1, built_epoch_ = 0;
     uint64_t body_epoch_ = 1;  // changes whenever a body registers or leaves
-    bool full_search_ = true;
-    bool bin_dirty_ = true;  // an entry moved, changed or came and went since the last binning  // the layer
-                             // matrix changed: search every pair afresh
+    bool full_search_ = true;  // the layer matrix changed: search every pair afresh
     int64_t built_frame_ = -1, built_step_ = -1;
 };
 

@@ -106,21 +106,56 @@ float BoxDistance2(const Shape& box, Vector3 p) {
     return (ClosestOnBox(box, p) - p).sqrMagnitude();
 }
 
-// The point of segment [a, b] nearest the box (distance to a box is convex along a segment).
+// The point of segment [a, b] nearest the box. In the box's frame the squared distance is a
+// convex sum of per-axis quadratics that change form only where the segment crosses a face
+// plane, so each piece between those crossings is minimised exactly.
 Vector3 SegmentNearBox(const Shape& box, Vector3 a, Vector3 b) {
-    float lo = 0, hi = 1;
-    for (int i = 0; i < 32; ++i) {
-        float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (BoxDistance2(box, a + (b - a) * m1) <= BoxDistance2(box, a + (b - a) * m2))
-            hi = m2;
-        else
-            lo = m1;
+    const Vector3 la = ToBox(box, a), d = ToBox(box, b) - la;
+    float cuts[8] = {0, 1};
+    int count = 2;
+    for (int k = 0; k < 3; ++k) {
+        if (std::fabs(d[k]) <= kEps) continue;
+        for (float side : {-1.0f, 1.0f}) {
+            float t = (side * box.half[k] - la[k]) / d[k];
+            if (t > 0 && t < 1) cuts[count++] = t;
+        }
     }
-    float t = (lo + hi) * 0.5f;
+    std::sort(cuts, cuts + count);
+    auto excess2 = [&](float t) {
+        float sum = 0;
+        for (int k = 0; k < 3; ++k) {
+            float v = std::fabs(la[k] + d[k] * t) - box.half[k];
+            if (v > 0) sum += v * v;
+        }
+        return sum;
+    };
+    float bestT = 0, best = excess2(0);
+    for (int i = 0; i + 1 < count; ++i) {
+        const float t0 = cuts[i], t1 = cuts[i + 1];
+        if (t1 <= t0) continue;
+        const float mid = (t0 + t1) * 0.5f;
+        float qa = 0, qb = 0;  // the piece is qa t^2 + qb t + const
+        for (int k = 0; k < 3; ++k) {
+            float p = la[k] + d[k] * mid;
+            float c0;
+            if (p > box.half[k])
+                c0 = la[k] - box.half[k];
+            else if (p < -box.half[k])
+                c0 = la[k] + box.half[k];
+            else
+                continue;
+            qa += d[k] * d[k];
+            qb += 2 * c0 * d[k];
+        }
+        const float t = qa > 0 ? std::clamp(-qb / (2 * qa), t0, t1) : t0;
+        const float f = excess2(t);
+        if (f < best) best = f, bestT = t;
+    }
     // Prefer the end when it is as close (a segment lying along a face).
-    if (BoxDistance2(box, a) <= BoxDistance2(box, a + (b - a) * t)) return a;
-    if (BoxDistance2(box, b) <= BoxDistance2(box, a + (b - a) * t)) return b;
-    return a + (b - a) * t;
+    const Vector3 p = a + (b - a) * bestT;
+    if (BoxDistance2(box, a) <= BoxDistance2(box, p)) return a;
+    if (BoxDistance2(box, b) <= BoxDistance2(box, p)) return b;
+    return p;
 }
 
 void ClosestSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& c1, Vector3& c2) {

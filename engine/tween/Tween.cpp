@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/Debug.h"
 
@@ -54,8 +55,28 @@ TweenPtr Tween::OnComplete(std::function<void()> fn) {
     return shared_from_this();
 }
 
+namespace {
+// Id texts seen this run, numbered from 1, so matching a tween by id compares numbers.
+std::unordered_map<std::string, int>& IdKeys() {
+    static std::unordered_map<std::string, int> keys;
+    return keys;
+}
+}  // namespace
+
+int Tween::IdKeyOf(const std::string& id) {
+    if (id.empty()) return 0;
+    auto it = IdKeys().find(id);
+    return it == IdKeys().end() ? 0 : it->second;
+}
+
 TweenPtr Tween::SetId(std::string id) {
     id_ = std::move(id);
+    if (id_.empty()) {
+        id_key_ = 0;
+    } else {
+        auto& keys = IdKeys();
+        id_key_ = keys.emplace(id_, static_cast<int>(keys.size()) + 1).first->second;
+    }
     return shared_from_this();
 }
 

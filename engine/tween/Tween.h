@@ -65,6 +65,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
     float delay() const { return static_cast<float>(delay_); }
     int loops() const { return loops_; }
     const std::string& id() const { return id_; }
+    // The id as a number (0: none); the same text always gives the same number within a run.
+    int idKey() const { return id_key_; }
+    // The number of an id text, or 0 when no tween was ever given it.
+    static int IdKeyOf(const std::string& id);
     Object* target() const { return target_.get(); }
     bool nested() const { return nested_; }
 
@@ -98,6 +102,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool from_ = false;
     std::function<void()> on_start_, on_complete_;
     std::string id_;
+    int id_key_ = 0;
     Ref<Object> target_;
     bool has_target_ = false;
 

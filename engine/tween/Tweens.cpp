@@ -120,7 +120,9 @@ int Tweens::Kill(const Object* target, bool complete) {
 }
 
 int Tweens::Kill(const std::string& id, bool complete) {
-    return KillWhere([&id](const Tween& t) { return !t.id().empty() && t.id() == id; }, complete);
+    const int key = Tween::IdKeyOf(id);
+    if (key == 0) return 0;
+    return KillWhere([key](const Tween& t) { return t.idKey() == key; }, complete);
 }
 
 void Tweens::Kill(const TweenPtr& tween, bool complete) {
@@ -139,8 +141,10 @@ bool Tweens::IsTweening(const Object* target) const {
 }
 
 bool Tweens::IsTweening(const std::string& id) const {
-    return std::any_of(running_.begin(), running_.end(), [&id](const TweenPtr& t) {
-        return t->IsActive() && !t->nested_ && !t->id().empty() && t->id() == id;
+    const int key = Tween::IdKeyOf(id);
+    if (key == 0) return false;
+    return std::any_of(running_.begin(), running_.end(), [key](const TweenPtr& t) {
+        return t->IsActive() && !t->nested_ && t->idKey() == key;
     });
 }
 

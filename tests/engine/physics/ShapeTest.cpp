@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Random.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Shape.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -103,4 +108,56 @@ TEST_F(PhysicsTest, BodyAddedOrParentedAtRunTimeStartsPairs) {
     item->gameObject().AddComponent<Rigidbody>()->isKinematic = true;  // added at run time
     Step();
     EXPECT_EQ(j.lines, (std::vector<std::string>{"zone:Enter:item", "zone:Stay:item"}));
+}
+
+// A capsule against a turned box: overlap exactly when some point of its segment comes within its
+// radius of the box, the push takes it out by the depth, and the answer holds for segments that
+// pass a corner, run along a face or lie inside.
+TEST(ShapeGeometry, CapsuleAgainstBoxMatchesADenseWalkAlongTheSegment) {
+    Shape box;
+    box.kind = Shape::Kind::Box;
+    box.center = {0.3f, 0.5f, -0.2f};
+    box.half = {1.5f, 0.5f, 0.8f};
+    const Quaternion turn = Quaternion::Euler(0, 33, 0);
+    box.axis[0] = turn * Vector3::right();
+    box.axis[1] = turn * Vector3::up();
+    box.axis[2] = turn * Vector3::forward();
+    box.FinishBounds();
+    Random::InitState(7);
+    int hits = 0, misses = 0;
+    for (int i = 0; i < 400; ++i) {
+        Shape cap;
+        cap.kind = Shape::Kind::Capsule;
+        cap.a = {Random::Range(-3.0f, 3.0f), Random::Range(-1.0f, 2.0f), Random::Range(-3.0f, 3.0f)};
+        cap.b = i % 5 == 0 ? cap.a + Vector3(2.5f, 0, 0.1f)  // long and nearly flat
+                           : Vector3(Random::Range(-3.0f, 3.0f), Random::Range(-1.0f, 2.0f), Random::Range(-3.0f, 3.0f));
+        cap.radius = Random::Range(0.1f, 0.6f);
+        cap.center = (cap.a + cap.b) * 0.5f;
+        cap.FinishBounds();
+        float nearest = 1e9f;
+        for (int k = 0; k <= 4000; ++k) {
+            Vector3 p = cap.a + (cap.b - cap.a) * (static_cast<float>(k) / 4000);
+            nearest = std::min(nearest, (geom::ClosestOnBox(box, p) - p).magnitude());
+        }
+        if (std::fabs(nearest - cap.radius) < 2e-3f) continue;  // too close to call
+        Vector3 n;
+        float depth = 0;
+        const bool touching = geom::Contact(cap, box, &n, &depth);
+        ASSERT_EQ(touching, nearest < cap.radius) << "case " << i;
+        ASSERT_EQ(geom::Contact(cap, box), touching) << "case " << i;
+        if (!touching) {
+            ++misses;
+            continue;
+        }
+        ++hits;
+        if (nearest < 1e-3f) continue;  // the segment enters the box: one push need not clear it all
+        EXPECT_NEAR(depth, cap.radius - nearest, 2e-3f) << "case " << i;
+        Shape moved = cap;
+        Vector3 push = n * (depth + 1e-3f);
+        moved.a += push, moved.b += push, moved.center += push;
+        moved.FinishBounds();
+        EXPECT_FALSE(geom::Contact(moved, box)) << "case " << i;
+    }
+    EXPECT_GT(hits, 40);
+    EXPECT_GT(misses, 40);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -236,4 +241,54 @@ TEST_F(PhysicsTest, PairsKeptAcrossStepsMatchAFullSearch) {
         j.Clear();
     }
     EXPECT_GT(moves, 20);  // the walkers did cross zone borders
+}
+
+// The grid keeps unmoved colliders in place between steps and moves only the ones that changed
+// cells; whatever comes, goes, moves or swaps slots, the pairs match a direct overlap test.
+TEST_F(PhysicsTest, GridKeptBetweenStepsMatchesADirectOverlapTest) {
+    std::vector<BoxCollider*> zones;
+    for (int x = 0; x < 4; ++x)
+        for (int z = 0; z < 4; ++z)
+            zones.push_back(Zone("z" + std::to_string(x) + std::to_string(z),
+                                 {-9.3f + 5.1f * x, 0, -8.7f + 5.3f * z}, {3, 2, 3}));
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < 12; ++i) balls.push_back(Ball("b" + std::to_string(i), {-11.0f + 1.9f * i, 0, -10.0f + 0.7f * i}));
+    auto expected = [&] {
+        size_t n = 0;
+        for (BoxCollider* zc : zones) {
+            if (!zc->isActiveAndEnabled()) continue;
+            Vector3 c = zc->transform().position(), h = zc->size * 0.5f;
+            for (SphereCollider* b : balls) {
+                if (!b->isActiveAndEnabled()) continue;
+                Vector3 p = b->transform().position();
+                float dx = std::max(0.0f, std::fabs(p.x - c.x) - h.x);
+                float dy = std::max(0.0f, std::fabs(p.y - c.y) - h.y);
+                float dz = std::max(0.0f, std::fabs(p.z - c.z) - h.z);
+                if (dx * dx + dy * dy + dz * dz <= b->radius * b->radius) ++n;
+            }
+        }
+        return n;
+    };
+    size_t peak = 0;
+    for (int step = 0; step < 120; ++step) {
+        for (size_t i = 0; i < balls.size(); ++i) {
+            if (i % 4 == 3) continue;  // some stand still all along
+            float a = 0.05f * step + 0.9f * static_cast<float>(i);
+            balls[i]->transform().set_position(
+                balls[i]->transform().position() + Vector3(0.61f * std::cos(a), 0, 0.47f * std::sin(a)));
+        }
+        if (step % 7 == 3) zones[static_cast<size_t>(step) % zones.size()]->set_enabled(false);
+        if (step % 7 == 6) zones[static_cast<size_t>(step - 3) % zones.size()]->set_enabled(true);
+        if (step % 11 == 5) balls[static_cast<size_t>(step) % balls.size()]->gameObject().SetActive(false);
+        if (step % 11 == 9) balls[static_cast<size_t>(step - 4) % balls.size()]->gameObject().SetActive(true);
+        if (step == 50) {
+            w().Destroy(&zones[5]->gameObject());
+            zones.erase(zones.begin() + 5);
+            zones.push_back(Zone("late", {0.4f, 0, 0.3f}, {7, 2, 7}));
+        }
+        Step();
+        ASSERT_EQ(physics().triggerPairCount(), expected()) << "step " << step;
+        peak = std::max(peak, physics().triggerPairCount());
+    }
+    EXPECT_GE(peak, 4u);
 }

@@ -222,6 +222,23 @@ TEST_F(TweenTest, KillStopsSilentlyOrCompletesAndDestroyedTargetsDropWithoutCall
     EXPECT_EQ((std::vector<int>{doneA, doneB, doneC, doneD}), (std::vector<int>{0, 1, 0, 0}));
 }
 
+TEST_F(TweenTest, IdsMatchByTheirTextOnly) {
+    Transform& a = Make("A");
+    Transform& b = Make("B");
+    Transform& c = Make("C");
+    tw().LocalMove(a, {1, 0, 0}, 1.0f)->SetId("pile");
+    tw().LocalMove(b, {1, 0, 0}, 1.0f)->SetId(std::string("pi") + "le");
+    auto renamed = tw().LocalMove(c, {1, 0, 0}, 1.0f)->SetId("pile");
+    renamed->SetId("");
+    EXPECT_FALSE(tw().IsTweening(std::string("never given")));
+    EXPECT_FALSE(tw().IsTweening(std::string("")));
+    EXPECT_EQ(tw().Kill(std::string("")), 0);
+    EXPECT_TRUE(tw().IsTweening(std::string("pile")));
+    EXPECT_EQ(tw().Kill(std::string("pile")), 2);
+    EXPECT_FALSE(tw().IsTweening(std::string("pile")));
+    EXPECT_TRUE(renamed->IsActive());
+}
+
 TEST_F(TweenTest, KillWithCompletionFinishesASequenceAndRunsItsRemainingCallbacks) {
     Transform& t = Make("S");
     auto seq = tw().NewSequence();
