@@ -38,8 +38,10 @@ TEST_F(GoatMilkScriptFarmTest, BuyTheGoatPenHerdAGoatToMilkingAndSellItsMilkAtTh
     FeedingArea* trough = world->FindPath("GoatWheatTrough")->GetComponent<FeedingArea>();
     EXPECT_LT(trough->FeedCount(), static_cast<int>(trough->crops.size())) << "the goats ate";
 
+    // Out through the gate, south, before heading for the hand-over: the fence's end stands on
+    // the straight line.
     Play("walkto goatsArea1GridGate\nwalkto goatsArea1GridGoat1\nwait 1\nwalkto goatsArea1GridGate\n"
-         "walkto milkHandOverZone\nwait 40\n");
+         "stick 0 -1 1.5\nwalkto milkHandOverZone\nwait 40\n");
     StackHandler* table = hub->milkingAreaController->goatStack.get();
     EXPECT_GE(table->stackCount, 1) << "goat milk on the goat table";
     EXPECT_EQ(hub->milkingAreaController->milkStack->stackCount, 0) << "none on the camel table";

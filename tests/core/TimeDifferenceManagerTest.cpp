@@ -156,9 +156,14 @@ TEST_F(TimeDifferenceManagerTest, LongPauseResynchronisesShortPauseDoesNot) {
     EXPECT_EQ(clock->GetDateTimeUtcNow() - synced, DeviceUtc() - deviceAtSync);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (Requests() < 2 && std::chrono::steady_clock::now() < end) std::this_thread::yield();
-    Frames(2);  // the answer is taken at the next frame's start
     ASSERT_EQ(Requests(), 2);
     const DateTime june = Utc(2024, 6, 1, 0, 0, 0);
+    // The answer comes back on the network's own thread and is taken at a frame's start.
+    const auto answered = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (clock->GetDateTimeUtcNow() < june && std::chrono::steady_clock::now() < answered) {
+        std::this_thread::yield();
+        Frames(1);
+    }
     EXPECT_GE(clock->GetDateTimeUtcNow(), june);
     EXPECT_LT(clock->GetDateTimeUtcNow(), june.AddSeconds(1));
 }
