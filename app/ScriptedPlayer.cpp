@@ -93,12 +93,22 @@ std::set<ItemType> Carried(const StackHandler& stack) {
     return kinds;
 }
 
+// Places the player could not get to lately, until when they are left alone.
+using Blocked = std::vector<std::pair<engine::Vector3, double>>;
+
+bool IsBlocked(const Blocked& blocked, const engine::Vector3& p, double now) {
+    for (const auto& [at, until] : blocked)
+        if (until > now && Flat(at, p) < 2.0f) return true;
+    return false;
+}
+
 template <class T, class Pick>
-T* Nearest(const engine::World& world, const engine::Vector3& from, Pick pick) {
+T* Nearest(const engine::World& world, const engine::Vector3& from, Pick pick, const Blocked* blocked = nullptr) {
     T* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (T* c : world.FindObjectsOfType<T>()) {
         if (!Shown(*c) || !pick(*c)) continue;
+        if (blocked && IsBlocked(*blocked, c->transform().position(), world.time())) continue;
         const float d = Flat(c->transform().position(), from);
         if (d < bestDistance) best = c, bestDistance = d;
     }
@@ -376,7 +386,7 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
 
     if (CoinPicker* pile = Nearest<CoinPicker>(world, me, [](const CoinPicker& c) {
             return c.pickerStack && c.pickerStack->stackCount > 0;
-        }))
+        }, &blocked_))
         return Goal{"collecting coins", pile->transform().position(), 0.5f, false};
 
     // Goods waiting on a table that a counter or a trough takes.
@@ -404,9 +414,12 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     // The herd: animals that can follow, then the milking hand-over.
     if (playerHerdControl* herd = hub->playerHerdController.get()) {
         const bool room = static_cast<int>(herd->herds.size()) <= herd->maxHeadCount;
-        HerdBehavior* next = room ? Nearest<HerdBehavior>(world, me, [](const HerdBehavior& h) {
-            return h.canHerd() && !h.isHerder && Milked(h.animalType);
-        })
+        HerdBehavior* next = room ? Nearest<HerdBehavior>(
+                                        world, me,
+                                        [](const HerdBehavior& h) {
+                                            return h.canHerd() && !h.isHerder && Milked(h.animalType);
+                                        },
+                                        &blocked_)
                                   : nullptr;
         if (!herd->herds.empty() && (!next || Flat(next->transform().position(), me) > 25))
             if (engine::GameObject* zone = world.FindPath("milkHandOverZone"))
@@ -470,7 +483,19 @@ void ScriptedPlayer::Think(engine::World& world) {
     if (!next) next = LoopGoal(world);
     if (!next) next = Goal{"waiting for the crops and the animals", hub->playerController->transform().position(), 10,
                            true};
-    if (!goal_ || goal_->what != next->what || Flat(goal_->at, next->at) > 0.5f) standingSince_ = -1;
+    const bool same = goal_ && goal_->what == next->what && Flat(goal_->at, next->at) <= 2.0f;
+    if (!same) standingSince_ = -1;
+    // A walk that has not got closer for a while is given up, and its place left for two minutes.
+    const float distance = Flat(hub->playerController->transform().position(), next->at);
+    if (!same || distance < closest_ - 0.5f) {
+        closest_ = distance;
+        closerAt_ = world.time();
+    } else if (!next->stand && distance > next->reach && world.time() - closerAt_ > 8) {
+        blocked_.push_back({next->at, world.time() + 120});
+        std::erase_if(blocked_, [&](const auto& b) { return b.second <= world.time(); });
+        closest_ = std::numeric_limits<float>::max();
+        closerAt_ = world.time();
+    }
     goal_ = next;
     doing_ = goal_->what;
 }

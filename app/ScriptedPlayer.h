@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -71,6 +72,10 @@ class ScriptedPlayer {
     std::string windowName_;
     double standingSince_ = -1;  // in the current goal's ring
     double offerPressedAt_ = -10;
+    // Giving up a walk that gets no closer: the closest it came, since when, and the places left.
+    float closest_ = 1e9f;
+    double closerAt_ = 0;
+    std::vector<std::pair<engine::Vector3, double>> blocked_;
     std::set<int> refused_;      // hire rings that opened no window to hire from
     // The walk: the path's corners, re-planned with the goal.
     std::vector<engine::Vector3> path_;
