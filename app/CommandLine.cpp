@@ -84,10 +84,15 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args, std::ostrea
                        "(the intro story, then the farm)")
         ->check(CLI::IsMember({"splash", "farm", "story"}))
         ->capture_default_str();
-    runCmd->add_option("--script", run.script,
-                       "Play by script: wait, stick, walkto, press, tap, deeplink and snapshot, one a line; the run lasts until it "
-                       "ends, and a bad line stops it with exit code 2")
+    auto* runScript = runCmd->add_option("--script", run.script,
+                       "Play by script: wait, stick, walkto, press, tap, deeplink, snapshot, every and autoplay, one a line; the "
+                       "run lasts until it ends, and a bad line stops it with exit code 2")
         ->check(ScriptFile());
+    runCmd->add_option("--report", run.report,
+                       "With --script: write the progress over game time (coins, gems, level, areas, helpers, tasks) to "
+                       "this file as a table, and beside it as an SVG plot")
+        ->needs(runScript)
+        ->check(NonEmptyFolder());
     runCmd->add_option("--deep-link", run.deepLink, "Open the game with this link, as a link tapped on the device");
     std::string runStart;
     runCmd->add_option("--start-time", runStart, "The device clock at the start, in UTC (default: now)")

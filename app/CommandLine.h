@@ -16,6 +16,7 @@ struct RunOptions {
     unsigned long seed = 12345;
     std::string scene = "splash";  // "splash" (the launch), "farm" (the farm scene directly) or, for run, "story"
     std::string script;            // scripted play (PlayScript.h); the run lasts until it ends
+    std::string report;            // with a script: the progress table written here, its plot beside it
     std::string deepLink;          // the URL the game is opened with ("" when none)
     // The device clock's start in UTC ticks. 0 keeps the engine's fixed start (2025-01-01), which
     // tests rely on; the command line sets the device's now, or --start-time.

@@ -17,6 +17,7 @@
 #include "app/LaunchWatch.h"
 #include "app/PlayScript.h"
 #include "app/ProgressRollback.h"
+#include "app/RunReport.h"
 #include "app/RunPlatform.h"
 #include "platform/services/DeepLinks.h"
 #include "app/SplashScene.h"
@@ -74,6 +75,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     // Scripted play: the whole file is checked before the game starts, so a bad line touches
     // no saved progress.
     std::optional<ScriptRunner> script;
+    std::optional<RunReport> report;
+    if (!options.report.empty()) report.emplace();
     if (!options.script.empty()) {
         std::ifstream file(options.script);
         std::optional<ScriptError> bad;
@@ -83,7 +86,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
                 << (bad ? bad->message : "cannot read the script") << "\n";
             return 2;
         }
-        script.emplace(std::move(commands), out);
+        script.emplace(std::move(commands), out, report ? &*report : nullptr);
     }
     engine::AppPaths::Configure(options.dataDir);
     // A runtime script error (an object or button not there) puts the saved progress back.
@@ -178,6 +181,15 @@ int RunHeadless(const RunOptions& options, std::ostream& out, const FrameHooks* 
     out << fmt::format("ran {:.1f} s of game time in {} frames ({:.3f} s of wall time); scene {}\n", world.time(),
                        world.frameCount(), wall, world.activeSceneName());
     if (GameManager* hub = GameManager::instance.get(); hub && hub->inGame) out << "farm: play started\n";
+    if (report && script) {
+        out << report->Summary();
+        if (std::string why; !report->Write(options.report, why)) {
+            out << "brimvale: " << why << "\n";
+            if (exit_code == 0) exit_code = 1;
+        } else {
+            out << "report: " << options.report << " and " << RunReport::PlotPath(options.report).string() << "\n";
+        }
+    }
     }
     if (script_failed && rollback) {
         engine::PlayerPrefs::Use(nullptr, nullptr);  // close the device stores before putting them back

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/RunReport.h"
 #include "app/Snapshot.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
@@ -46,6 +47,8 @@ constexpr Shape kShapes[] = {
     {"deeplink", ScriptCommand::Kind::DeepLink, 1, "deeplink URL"},
     {"tap", ScriptCommand::Kind::Tap, 1, "tap PATH"},
     {"snapshot", ScriptCommand::Kind::Snapshot, 0, "snapshot"},
+    {"every", ScriptCommand::Kind::Every, 1, "every SECONDS"},
+    {"autoplay", ScriptCommand::Kind::AutoPlay, 1, "autoplay SECONDS"},
 };
 
 // A path first, then any object of that name, shown ones before hidden ones.
@@ -82,7 +85,8 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
             if (w[0] == s.word) shape = &s;
         if (!shape) {
             error = ScriptError{line,
-                                "unknown command \"" + w[0] + "\" (wait, stick, walkto, press, tap, deeplink or snapshot)"};
+                                "unknown command \"" + w[0] +
+                                    "\" (wait, stick, walkto, press, tap, deeplink, snapshot, every or autoplay)"};
             return {};
         }
         if (static_cast<int>(w.size()) - 1 != shape->args) {
@@ -100,6 +104,8 @@ std::vector<ScriptCommand> ParseScript(std::istream& in, std::optional<ScriptErr
         };
         switch (c.kind) {
             case ScriptCommand::Kind::Wait:
+            case ScriptCommand::Kind::Every:
+            case ScriptCommand::Kind::AutoPlay:
                 if (!number(1, c.seconds, 0, 1e6)) return {};
                 break;
             case ScriptCommand::Kind::Stick:
@@ -126,8 +132,28 @@ ScriptRunner::Status ScriptRunner::Fail(engine::World&, std::string message) {
     return Status::Failed;
 }
 
+void ScriptRunner::Snapshot(const engine::World& world) {
+    out_ << SnapshotJson(world) << "\n";
+    if (report_) report_->AddRow(world);
+}
+
 ScriptRunner::Status ScriptRunner::BeforeFrame(engine::World& world) {
     if (error_) return Status::Failed;
+    const double slack = world.deltaTime() > 0 ? world.deltaTime() * 0.5 : 1.0 / 120;
+    if (report_ && world.time() + slack >= nextWatch_) {
+        nextWatch_ = world.time() + 1;
+        report_->Watch(world);
+    }
+    if (every_ > 0 && world.time() + slack >= nextSnapshot_) {
+        nextSnapshot_ += every_;
+        Snapshot(world);
+    }
+    const Status status = Run(world);
+    if (status == Status::Done && report_) report_->AddRow(world);  // the figures at the end
+    return status;
+}
+
+ScriptRunner::Status ScriptRunner::Run(engine::World& world) {
     // Half a frame of slack so a duration of whole frames ends on its frame.
     const double slack = world.deltaTime() > 0 ? world.deltaTime() * 0.5 : 1.0 / 120;
     engine::Input& input = engine::Input::Get();
@@ -192,7 +218,18 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::World& world) {
                 break;
             }
             case ScriptCommand::Kind::Snapshot:
-                out_ << SnapshotJson(world) << "\n";
+                Snapshot(world);
+                break;
+            case ScriptCommand::Kind::Every:
+                every_ = c.seconds;
+                nextSnapshot_ = world.time() + c.seconds;
+                break;
+            case ScriptCommand::Kind::AutoPlay:
+                finished = elapsed + slack >= c.seconds;
+                if (finished)
+                    player_.Stop();
+                else
+                    player_.BeforeFrame(world);
                 break;
         }
         if (!finished) return Status::Running;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include "app/GameScenes.h"
 #include "app/HeadlessRun.h"
 #include "app/PlayScript.h"
+#include "app/RunReport.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
@@ -28,6 +30,7 @@
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
 #include "tests/support/TestWorld.h"
+#include "core/mapArea.h"
 
 namespace {
 
@@ -53,6 +56,9 @@ TEST(PlayScriptParse, BadLinesNameTheirLineAndWhatIsWrong) {
         {"stick 2 0 1\n", 1, "\"2\" is not a number from -1 to 1"},
         {"wait -1\n", 1, "not a number"},
         {"press A B\n", 1, "press PATH"},
+        {"every\n", 1, "every SECONDS"},
+        {"autoplay -5\n", 1, "\"-5\" is not a number"},
+        {"autoplay 10 20\n", 1, "autoplay SECONDS"},
     };
     for (const Case& c : cases) {
         std::optional<app::ScriptError> error;
@@ -63,9 +69,14 @@ TEST(PlayScriptParse, BadLinesNameTheirLineAndWhatIsWrong) {
     }
     std::optional<app::ScriptError> error;
     auto ok = Parse(
-        "  # comment\nwait 0.5\n\nstick -1 0.25 2\nwalkto CornField\npress Canvas/Play\nsnapshot\n", error);
+        "  # comment\nwait 0.5\n\nstick -1 0.25 2\nwalkto CornField\npress Canvas/Play\nsnapshot\nevery 60\n"
+        "autoplay 90\n",
+        error);
     EXPECT_FALSE(error);
-    ASSERT_EQ(ok.size(), 5u);
+    ASSERT_EQ(ok.size(), 7u);
+    EXPECT_EQ(ok[5].kind, app::ScriptCommand::Kind::Every);
+    EXPECT_EQ(ok[6].kind, app::ScriptCommand::Kind::AutoPlay);
+    EXPECT_DOUBLE_EQ(ok[6].seconds, 90);
     EXPECT_EQ(ok[1].kind, app::ScriptCommand::Kind::Stick);
     EXPECT_EQ(ok[1].line, 4);
     EXPECT_DOUBLE_EQ(ok[1].x, -1);
@@ -126,9 +137,13 @@ TEST_F(PlayScriptFarm, StickAndWalkToMoveThePlayerAndSnapshotsShowIt) {
         app::ScriptRunner::Status::Done)
         << (error ? error->message : "");
     ASSERT_EQ(snaps.size(), 3u);
-    for (const char* key : {"coins", "gems", "level", "experience", "carried", "window", "player", "time"})
+    for (const char* key : {"coins", "gems", "level", "experience", "areas", "helpers", "tasksDone", "step", "task",
+                            "carried", "window", "player", "time"})
         EXPECT_TRUE(snaps[0].contains(key)) << key;
     EXPECT_TRUE(snaps[0]["coins"].is_number());
+    EXPECT_EQ(snaps[0]["areas"], 5) << "the areas every farm starts with";
+    EXPECT_EQ(snaps[0]["helpers"], 0);
+    EXPECT_EQ(snaps.back()["step"], "MilkCamels") << "a fresh farm starts the tutorial";
     EXPECT_TRUE(snaps[0]["carried"].is_object());
     const double x0 = snaps[0]["player"][0], x1 = snaps[1]["player"][0];
     EXPECT_GT(x1, x0 + 0.1) << "the stick to the right moves the player right";
@@ -248,12 +263,58 @@ TEST_F(PlayScriptFarm, AWalkToThatCannotArriveGivesUpInBoundedTime) {
     EXPECT_FALSE(engine::Input::Get().stickHeld());
 }
 
+TEST_F(PlayScriptFarm, TheReportTablesAndPlotsTheFiguresAndMeasuresTheLongestStretchWithoutProgress) {
+    auto* save = GameSavedDataManager::Get();
+    ASSERT_NE(save, nullptr);
+    app::RunReport report;
+    report.AddRow(w());
+    Seconds(2);
+    save->setAreaUnlockStatue(mapArea::shCamelArea1);  // progress, seen by the next look
+    report.Watch(w());
+    Seconds(3);
+    report.AddRow(w());
+    Seconds(4);
+    report.AddRow(w());
+
+    ASSERT_EQ(report.rows().size(), 3u);
+    EXPECT_EQ(report.rows()[0].figures.areas, 5);
+    EXPECT_EQ(report.rows()[1].figures.areas, 6);
+    EXPECT_NEAR(report.longestStall(), 7, 0.05) << "from the purchase to the last look";
+    ASSERT_TRUE(report.FirstTime(&app::ProgressFigures::areas, 6));
+    EXPECT_FALSE(report.FirstTime(&app::ProgressFigures::helpers, 1));
+
+    std::istringstream csv(report.Csv());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(csv, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "time_s,coins,gems,level,experience,areas,helpers,tasks_done");
+    EXPECT_NE(lines[2].find(",6,0,"), std::string::npos) << lines[2];
+    const std::string svg = report.Svg();
+    EXPECT_TRUE(svg.starts_with("<svg"));
+    size_t lines_drawn = 0;
+    for (size_t at = 0; (at = svg.find("<polyline", at)) != std::string::npos; ++at) ++lines_drawn;
+    EXPECT_EQ(lines_drawn, 4u) << "coins, level, areas and helpers";
+    EXPECT_NE(report.Summary().find("first helper hired at never"), std::string::npos) << report.Summary();
+
+    const fs::path dir = fs::temp_directory_path() / ("brimvale-report-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string why;
+    ASSERT_TRUE(report.Write(dir / "run.csv", why)) << why;
+    EXPECT_TRUE(fs::exists(dir / "run.csv"));
+    EXPECT_TRUE(fs::exists(dir / "run.svg"));
+    EXPECT_EQ(app::RunReport::PlotPath(dir / "table"), dir / "table.svg");
+    EXPECT_FALSE(report.Write(dir / "missing" / "run.csv", why));
+    EXPECT_NE(why.find("missing"), std::string::npos) << why;
+    fs::remove_all(dir);
+}
+
 class PlayScriptRun : public ::testing::Test {
   protected:
     fs::path dir = fs::temp_directory_path() / ("brimvale-play-script-" + std::to_string(::getpid()));
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override { fs::remove_all(dir); }
-    int Run(const std::string& script, const fs::path& data, std::string& out) {
+    int Run(const std::string& script, const fs::path& data, std::string& out, const fs::path& report = {}) {
         fs::create_directories(dir);
         const fs::path file = dir / "play.txt";
         std::ofstream(file) << script;
@@ -261,6 +322,7 @@ class PlayScriptRun : public ::testing::Test {
         opts.dataDir = data.string();
         opts.scene = "farm";
         opts.script = file.string();
+        opts.report = report.string();
         std::ostringstream o;
         const int rc = app::RunHeadless(opts, o);
         out = o.str();
@@ -332,6 +394,42 @@ TEST_F(PlayScriptRun, AnObjectMissingAtRunTimePutsTheSavedProgressBack) {
     // A first run that fails leaves no saved progress at all.
     EXPECT_EQ(Run("wait 1\npress Canvas/NoSuchButton\n", dir / "fresh", out), 2);
     EXPECT_FALSE(fs::exists(dir / "fresh" / "data")) << out;
+}
+
+// The scripted new player on a fresh farm: the tutorial played through and the milk, sale and
+// purchase loop reached within five minutes, never five minutes without progress, and the same
+// figures on a second run. The whole first hour: BRIMVALE_FIRST_HOUR=1 (slow in a debug build).
+TEST_F(PlayScriptRun, TheScriptedNewPlayerFinishesTheTutorialAndReachesTheLoopWithinFiveMinutes) {
+    std::string out;
+    ASSERT_EQ(Run("every 60\nautoplay 300\n", dir / "a", out, dir / "a.csv"), 0) << out;
+    const auto snaps = Snapshots(out);
+    ASSERT_EQ(snaps.size(), 5u) << out;
+    const nlohmann::json at5 = nlohmann::json::parse(snaps[4]);
+    EXPECT_TRUE(at5["step"].is_null()) << "the tutorial is over: " << at5.dump();
+    EXPECT_GE(at5["areas"].get<int>(), 6) << "the first camel area is bought: " << at5.dump();
+    EXPECT_GE(at5["tasksDone"].get<int>(), 1) << "the first task, a sale of milk: " << at5.dump();
+    EXPECT_GT(at5["coins"].get<int>() + at5["level"].get<int>(), 0);
+    EXPECT_NE(out.find("longest stretch without progress"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir / "a.csv"));
+    EXPECT_TRUE(fs::exists(dir / "a.svg"));
+
+    std::string again;
+    ASSERT_EQ(Run("every 60\nautoplay 60\n", dir / "b", again), 0) << again;
+    const auto first = Snapshots(again);
+    ASSERT_EQ(first.size(), 1u) << again;
+    EXPECT_EQ(first[0], snaps[0]) << "the same script and seed play the same";
+}
+
+TEST_F(PlayScriptRun, TheScriptedNewPlayersFirstHourMeetsTheEconomysTargets) {
+    if (!std::getenv("BRIMVALE_FIRST_HOUR")) GTEST_SKIP() << "set BRIMVALE_FIRST_HOUR=1 to play the whole hour";
+    std::string out;
+    ASSERT_EQ(Run("every 60\nautoplay 3600\n", dir / "hour", out, dir / "hour.csv"), 0) << out;
+    const nlohmann::json end = nlohmann::json::parse(Snapshots(out).back());
+    EXPECT_GE(end["areas"].get<int>(), 10) << end.dump();
+    EXPECT_GE(end["helpers"].get<int>(), 1) << end.dump();
+    const size_t at = out.find("longest stretch without progress ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_LT(std::stod(out.substr(at + 33)), 5.0) << out.substr(at);
 }
 
 }  // namespace

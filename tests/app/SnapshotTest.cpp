@@ -29,7 +29,9 @@ TEST(SnapshotBeforeTheFarm, AScriptWhoseFirstLineIsASnapshotPrintsNullsAndEndsWe
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("{")) snaps.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(snaps.size(), 2u) << out.str();
-    for (const char* key : {"coins", "gems", "level", "experience", "carried", "window", "player"})
+    for (const char* key :
+         {"coins", "gems", "level", "experience", "areas", "helpers", "tasksDone", "step", "task", "carried", "window",
+          "player"})
         EXPECT_TRUE(snaps[0][key].is_null()) << key << ": " << snaps[0].dump();
     EXPECT_EQ(snaps[0]["time"], 0.0);
     EXPECT_TRUE(snaps[1]["player"].is_null()) << "still the launch: " << snaps[1].dump();

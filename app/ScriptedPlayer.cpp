@@ -1,0 +1,561 @@
+#include "app/ScriptedPlayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "animals/CropPicker.h"
+#include "animals/FeedingArea.h"
+#include "animals/GridAnimalConnector.h"
+#include "animals/HerdBehavior.h"
+#include "app/ShownWindow.h"
+#include "core/GameManager.h"
+#include "core/GameSavedDataManager.h"
+#include "core/Window.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Ui.h"
+#include "farm/CropBaseInteraction.h"
+#include "farm/ICropInteractable.h"
+#include "farm/PlayerController.h"
+#include "farm/StackHandler.h"
+#include "farm/gameItem.h"
+#include "farm/playerHerdControl.h"
+#include "farm/stackPicker.h"
+#include "goals/BuySeeds.h"
+#include "goals/MilkCamels.h"
+#include "goals/TaskSystemManager.h"
+#include "goals/TutorialManager.h"
+#include "goals/UnlockBarn.h"
+#include "helpers/UpgradeTab.h"
+#include "trade/BuyWithCoin.h"
+#include "trade/CoinPicker.h"
+#include "trade/ItemRemoverAll.h"
+#include "trade/MilkBooster.h"
+
+namespace app {
+namespace {
+
+using Assets::Brimvale::Scripts::UI::CoinPicker;
+using Assets::Brimvale::Scripts::UI::Window;
+
+float Flat(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+bool Shown(const engine::Component& c) {
+    return c.gameObject().activeInHierarchy() && !c.gameObject().destroyed();
+}
+
+std::string PathOf(const engine::Transform& t) {
+    std::string path = t.gameObject().name;
+    for (const engine::Transform* p = t.parent(); p; p = p->parent()) path = p->gameObject().name + "/" + path;
+    return path;
+}
+
+// The shown, pressable button below root whose name holds one of the words, in the words' order.
+const engine::Selectable* ButtonBelow(const engine::Transform& root, std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+        std::vector<const engine::Transform*> open = {&root};
+        while (!open.empty()) {
+            const engine::Transform* t = open.back();
+            open.pop_back();
+            if (!t->gameObject().activeInHierarchy()) continue;
+            if (const auto* b = t->gameObject().GetComponent<engine::Selectable>();
+                b && b->IsInteractable() && t->gameObject().name.find(word) != std::string::npos)
+                return b;
+            for (const engine::Transform* c : t->children()) open.push_back(c);
+        }
+    }
+    return nullptr;
+}
+
+bool Milked(AnimalType t) {
+    return t == AnimalType::camel || t == AnimalType::camelDH || t == AnimalType::goat || t == AnimalType::cow;
+}
+
+// The carried kinds, one entry each.
+std::set<ItemType> Carried(const StackHandler& stack) {
+    std::set<ItemType> kinds;
+    for (const auto& column : stack.stackList)
+        for (const auto& ref : column.objStack)
+            if (const gameItem* item = ref.get()) kinds.insert(item->itemtype);
+    return kinds;
+}
+
+// Places the player could not get to lately, until when they are left alone.
+using Blocked = std::vector<std::pair<engine::Vector3, double>>;
+
+bool IsBlocked(const Blocked& blocked, const engine::Vector3& p, double now) {
+    for (const auto& [at, until] : blocked)
+        if (until > now && Flat(at, p) < 2.0f) return true;
+    return false;
+}
+
+template <class T, class Pick>
+T* Nearest(const engine::World& world, const engine::Vector3& from, Pick pick, const Blocked* blocked = nullptr) {
+    T* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (T* c : world.FindObjectsOfType<T>()) {
+        if (!Shown(*c) || !pick(*c)) continue;
+        if (blocked && IsBlocked(*blocked, c->transform().position(), world.time())) continue;
+        const float d = Flat(c->transform().position(), from);
+        if (d < bestDistance) best = c, bestDistance = d;
+    }
+    return best;
+}
+
+// The milk run's offer, when it is open: free when the game gives it, else for gems the player
+// has, else for an advertisement. True when a button was pressed.
+bool TakeMilkOffer(GameManager& hub, int gems) {
+    MilkBooster* pad = hub.milkBoosterManager.get();
+    if (!pad || !pad->popUp || !pad->popUp->activeInHierarchy()) return false;
+    for (const engine::Ref<engine::GameObject>* b : {&pad->freeButton, &pad->gemButton, &pad->adButton}) {
+        const engine::GameObject* go = b->get();
+        if (!go || !go->activeInHierarchy()) continue;
+        if (b == &pad->gemButton && gems < pad->gemAmount) continue;
+        engine::ui::queuePress(PathOf(go->transform()));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ScriptedPlayer::Pen::Holds(const engine::Vector3& p) const {
+    return std::abs(p.x - centre.x) <= half.x + 0.3f && std::abs(p.z - centre.z) <= half.z + 0.3f;
+}
+engine::Vector3 ScriptedPlayer::Pen::Inside() const {
+    return gate + inward * 1.5f;
+}
+engine::Vector3 ScriptedPlayer::Pen::Outside() const {
+    return gate - inward * 1.5f;
+}
+float ScriptedPlayer::Pen::Across(const engine::Vector3& p) const {
+    const engine::Vector3 d = p - gate;
+    return std::abs(d.x * inward.z - d.z * inward.x);
+}
+
+std::vector<ScriptedPlayer::Pen> ScriptedPlayer::Pens(const engine::World& world) {
+    std::vector<Pen> pens;
+    for (const GridAnimalConnector* c : world.FindObjectsOfType<GridAnimalConnector>()) {
+        const engine::GameObject* gate = nullptr;
+        for (const engine::GameObject* go : world.objects())
+            if (!go->destroyed() && go->activeInHierarchy() && go->name == c->gameObject().name + "Gate") gate = go;
+        if (!gate) continue;  // a pen not bought yet has no shown gate: it is walked around
+        Pen pen;
+        pen.centre = c->transform().position();
+        const engine::Vector3 scale = c->transform().localScale();
+        pen.half = {scale.x / 2, 0, scale.z / 2};
+        pen.gate = gate->transform().position();
+        engine::Vector3 in{pen.centre.x - pen.gate.x, 0, pen.centre.z - pen.gate.z};
+        // The gate stands in one side: inward is across that side.
+        in = std::abs(in.x) * pen.half.z > std::abs(in.z) * pen.half.x ? engine::Vector3{in.x > 0 ? 1.f : -1.f, 0, 0}
+                                                                        : engine::Vector3{0, 0, in.z > 0 ? 1.f : -1.f};
+        pen.inward = in;
+        pens.push_back(pen);
+    }
+    return pens;
+}
+
+// The next point on the way: through the gate when the player or the goal is in a pen (fences
+// stand between), else along the navigation mesh.
+std::optional<engine::Vector3> ScriptedPlayer::ThroughGate(const engine::Vector3& me, const engine::Vector3& to) const {
+    const Pen* mine = nullptr;
+    const Pen* theirs = nullptr;
+    for (const Pen& p : pens_) {
+        if (p.Holds(me)) mine = &p;
+        if (p.Holds(to)) theirs = &p;
+    }
+    if (mine == theirs) return std::nullopt;
+    if (mine) return mine->Across(me) < 0.6f ? mine->Outside() : mine->Inside();
+    // Outside, going in: to the point before the gate, then straight through it.
+    const float along = (me.x - theirs->gate.x) * theirs->inward.x + (me.z - theirs->gate.z) * theirs->inward.z;
+    if (theirs->Across(me) < 0.6f && along > -1.9f) return theirs->Inside();
+    return theirs->Outside();
+}
+
+// Row by row in turn, each a unit past its end patches.
+std::vector<engine::Vector3> ScriptedPlayer::SweepOf(const CropBaseInteraction& field) {
+    std::map<int, std::vector<engine::Vector3>> rows;  // by z, in tenths
+    for (const auto& ref : field.patches)
+        if (const engine::Component* c = ref.get()) {
+            const engine::Vector3 p = c->transform().position();
+            rows[static_cast<int>(std::lround(p.z * 10))].push_back(p);
+        }
+    std::vector<engine::Vector3> route;
+    bool forward = true;
+    for (auto& [z, row] : rows) {
+        std::sort(row.begin(), row.end(), [&](const auto& a, const auto& b) { return forward ? a.x < b.x : a.x > b.x; });
+        const float out = forward ? 1.0f : -1.0f;
+        route.push_back(row.front() - engine::Vector3{out, 0, 0});
+        route.push_back(row.back() + engine::Vector3{out, 0, 0});
+        forward = !forward;
+    }
+    return route;
+}
+
+void ScriptedPlayer::Stop() {
+    engine::Input::Get().ReleaseStick();
+    goal_.reset();
+    path_.clear();
+}
+
+void ScriptedPlayer::BeforeFrame(engine::World& world) {
+    if (world.time() >= nextThink_) {
+        nextThink_ = world.time() + kThinkEvery;
+        Think(world);
+    }
+    Steer(world);
+}
+
+bool ScriptedPlayer::HandleWindow(engine::World& world) {
+    const Window* window = ShownWindow(world);
+    if (!window) {
+        windowSince_ = -1;
+        return false;
+    }
+    const std::string& name = window->gameObject().name;
+    if (name != windowName_ || windowSince_ < 0) windowName_ = name, windowSince_ = world.time();
+    doing_ = "reading the " + name;
+    // A moment to read it, as a person would.
+    if (world.time() - windowSince_ < 1.0) return true;
+    const engine::Transform& root = window->transform();
+    const engine::Selectable* button = nullptr;
+    // The milk run the current task asks for.
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+        tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
+        tasks->currentTask->boosterType == BoostersType::milkBooster)
+        if (GameManager* hub = GameManager::instance.get(); hub && GameSavedDataManager::Get() &&
+                                                              TakeMilkOffer(*hub, GameSavedDataManager::Get()->gem())) {
+            windowSince_ = world.time();
+            return true;
+        }
+    // The tutorial's hand over the shop shows the one button to press.
+    if (engine::GameObject* overlay = world.FindPath("TutorialShopOverlay"); overlay && overlay->activeInHierarchy())
+        button = ButtonBelow(overlay->transform(), {"BuySeeds"});
+    if (button)
+        ;
+    else if (name == "HelpersHiringWindow")
+        button = ButtonBelow(root, {"BuyButton"});
+    else
+        button = ButtonBelow(root, {"Claim", "Collect", "Continue", "Ok", "OK", "Close", "Back"});
+    if (button) {
+        engine::ui::queuePress(PathOf(button->transform()));
+        windowSince_ = world.time();  // one press, then a look at what it did
+    } else if (world.time() - windowSince_ > 3.0) {
+        CloseShownWindow(world);
+        windowSince_ = world.time();
+    }
+    return true;
+}
+
+std::optional<ScriptedPlayer::Goal> ScriptedPlayer::TutorialGoal(engine::World& world) {
+    GameManager* hub = GameManager::instance.get();
+    TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;
+    const GameSavedDataManager* saves = GameSavedDataManager::Get();
+    if (!tutorial || !saves || saves->tutorialCompleted() != 0) return std::nullopt;
+    TutorialTask* step = tutorial->currentTutorial.get();
+    if (auto* seeds = dynamic_cast<BuySeeds*>(step)) {
+        (void)seeds;
+        if (engine::GameObject* button = world.FindPath("TutorialShopOverlay/BuySeedsBtn");
+            button && button->activeInHierarchy())
+            engine::ui::queuePress("TutorialShopOverlay/BuySeedsBtn");
+        return Goal{"buying seeds", hub->playerController->transform().position(), 10, true};
+    }
+    if (auto* barn = dynamic_cast<UnlockBarn*>(step)) {
+        if (BuyWithCoin* zone = barn->objectsToShow.get(); zone && Shown(*zone))
+            return Goal{"paying for the first camel area", zone->transform().position(), 0.4f, true};
+        return std::nullopt;
+    }
+    if (auto* camels = dynamic_cast<MilkCamels*>(step)) {
+        playerHerdControl* herd = hub->playerHerdController.get();
+        const engine::Vector3 me = hub->playerController->transform().position();
+        for (const auto& ref : camels->camels) {
+            HerdBehavior* camel = ref.get();
+            if (!camel || camel->currentState != HerdState::free) continue;
+            return Goal{"herding the first camels", camel->transform().position(), 0.8f, false};
+        }
+        if (herd && !herd->herds.empty())
+            if (engine::GameObject* zone = world.FindPath("milkHandOverZone"))
+                return Goal{"taking the camels to milking", zone->transform().position(), 0.8f, false};
+        return Goal{"watching the milking", me, 10, true};
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& world) {
+    GameManager* hub = GameManager::instance.get();
+    GameSavedDataManager* saves = GameSavedDataManager::Get();
+    if (!hub || !saves || !hub->playerController) return std::nullopt;
+    const engine::Vector3 me = hub->playerController->transform().position();
+    const int coins = saves->coin();
+    const StackHandler* stack = hub->playerStackController.get();
+    const std::set<ItemType> carried = stack ? Carried(*stack) : std::set<ItemType>{};
+    const bool full = stack && stack->stackCount >= 2 * stack->maxPickAmount;
+
+    // What the current task asks for comes first, when it can be paid for.
+    std::optional<mapArea> wantedArea;
+    std::optional<UpgradeID> wantedHire;
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask) {
+        if (tasks->currentTask->taskType == TaskType::AreaUnlockingTask) wantedArea = tasks->currentTask->areaId;
+        if (tasks->currentTask->taskType == TaskType::HelpersUnlockingTask) wantedHire = tasks->currentTask->upgradeId;
+    }
+    auto payable = [&](const BuyWithCoin& z) { return z.canBuy && z.buyPrice > 0 && z.buyPrice <= coins; };
+    // What the task's target costs while it is on offer: other purchases leave that much, unless it
+    // takes long to save for.
+    int reserve = 0;
+    if (wantedArea)
+        if (BuyWithCoin* z = Nearest<BuyWithCoin>(world, me, [&](const BuyWithCoin& z) {
+                return z.areaId == *wantedArea && z.canBuy && z.buyPrice > 0;
+            })) {
+            if (z->buyPrice <= coins)
+                return Goal{fmt::format("paying for the task's area ({} coins)", z->buyPrice),
+                            z->transform().position(), 0.4f, true};
+            if (z->buyPrice <= kLongSaving) reserve = z->buyPrice;
+        }
+    auto hireable = [&](const UpgradeTab& t) {
+        const engine::GameObject* ring = t.buyComponent.get();
+        return t.currentState == UpgradeTab::states::hire && ring && ring->activeInHierarchy() && t.buyPrice > 0 &&
+               t.buyPrice <= coins && !refused_.count(static_cast<int>(t.itemID));
+    };
+    auto hireGoal = [&](UpgradeTab& t) {
+        return Goal{fmt::format("hiring a helper ({} coins)", t.buyPrice), t.buyComponent->transform().position(),
+                    0.4f, true, static_cast<int>(t.itemID)};
+    };
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+        tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
+        tasks->currentTask->boosterType == BoostersType::milkBooster)
+        if (MilkBooster* pad = hub->milkBoosterManager.get(); pad && Shown(*pad) && !pad->IsBoosterActive()) {
+            if (world.time() >= offerPressedAt_ + 2 && TakeMilkOffer(*hub, saves->gem())) offerPressedAt_ = world.time();
+            return Goal{"starting the milk run", pad->transform().position(), 0.4f, true};
+        }
+    if (wantedHire)
+        if (UpgradeTab* t = Nearest<UpgradeTab>(world, me, [&](const UpgradeTab& t) {
+                const engine::GameObject* ring = t.buyComponent.get();
+                return t.itemID == *wantedHire && t.currentState == UpgradeTab::states::hire && ring &&
+                       ring->activeInHierarchy() && !refused_.count(static_cast<int>(t.itemID));
+            })) {
+            if (t->buyPrice <= coins) return hireGoal(*t);
+            if (t->buyPrice <= kLongSaving) reserve = t->buyPrice;
+        }
+
+    // Goods in hand go to a counter that sells them, feed to a trough with room.
+    if (!carried.empty()) {
+        if (ItemRemoverAll* counter = Nearest<ItemRemoverAll>(world, me, [&](const ItemRemoverAll& r) {
+                return std::any_of(r.removeTypes.begin(), r.removeTypes.end(),
+                                   [&](ItemType t) { return carried.count(t) > 0; });
+            }))
+            return Goal{"selling at a counter", counter->transform().position(), 0.6f, true};
+        if (CropPicker* trough = Nearest<CropPicker>(world, me, [&](const CropPicker& p) {
+                const FeedingArea* area = p.feedArea.get();
+                return area && area->HasSpace() &&
+                       std::any_of(p.pickType.begin(), p.pickType.end(),
+                                   [&](ItemType t) { return carried.count(t) > 0; });
+            }))
+            return Goal{"filling a trough", trough->transform().position(), 0.6f, true};
+    }
+
+    // Anything else it can pay for, the cheapest first; the tutorial offers its own purchase.
+    const bool tutorial = saves->tutorialCompleted() == 0;
+    BuyWithCoin* cheapestZone = nullptr;
+    for (BuyWithCoin* z : world.FindObjectsOfType<BuyWithCoin>())
+        if (Shown(*z) && payable(*z) && z->buyPrice + reserve <= coins &&
+            (!cheapestZone || z->buyPrice < cheapestZone->buyPrice))
+            cheapestZone = z;
+    UpgradeTab* cheapestTab = nullptr;
+    for (UpgradeTab* t : world.FindObjectsOfType<UpgradeTab>())
+        if (Shown(*t) && hireable(*t) && t->buyPrice + reserve <= coins &&
+            (!cheapestTab || t->buyPrice < cheapestTab->buyPrice))
+            cheapestTab = t;
+    if (tutorial) cheapestZone = nullptr, cheapestTab = nullptr;
+    if (cheapestTab && (!cheapestZone || cheapestTab->buyPrice <= cheapestZone->buyPrice)) return hireGoal(*cheapestTab);
+    if (cheapestZone)
+        return Goal{fmt::format("buying an area ({} coins)", cheapestZone->buyPrice),
+                    cheapestZone->transform().position(), 0.4f, true};
+
+    if (CoinPicker* pile = Nearest<CoinPicker>(world, me, [](const CoinPicker& c) {
+            return c.pickerStack && c.pickerStack->stackCount > 0;
+        }, &blocked_))
+        return Goal{"collecting coins", pile->transform().position(), 0.5f, false};
+
+    // Goods waiting on a table that a counter or a trough takes.
+    if (!full) {
+        auto wanted = [&](ItemType kind) {
+            for (ItemRemoverAll* r : world.FindObjectsOfType<ItemRemoverAll>())
+                if (Shown(*r) && std::count(r->removeTypes.begin(), r->removeTypes.end(), kind)) return true;
+            for (CropPicker* p : world.FindObjectsOfType<CropPicker>())
+                if (Shown(*p) && p->feedArea && p->feedArea->HasSpace() &&
+                    std::count(p->pickType.begin(), p->pickType.end(), kind))
+                    return true;
+            return false;
+        };
+        if (stackPicker* table = Nearest<stackPicker>(world, me, [&](const stackPicker& p) {
+                const StackHandler* s = p.pickerStack.get();
+                if (!s || s->stackCount <= 0) return false;
+                for (const auto& column : s->stackList)
+                    for (const auto& ref : column.objStack)
+                        if (const gameItem* item = ref.get(); item && wanted(item->itemtype)) return true;
+                return false;
+            }))
+            return Goal{"picking goods up", table->transform().position(), 0.5f, true};
+    }
+
+    // The herd: animals that can follow, then the milking hand-over.
+    if (playerHerdControl* herd = hub->playerHerdController.get()) {
+        const bool room = static_cast<int>(herd->herds.size()) <= herd->maxHeadCount;
+        HerdBehavior* next = room ? Nearest<HerdBehavior>(
+                                        world, me,
+                                        [](const HerdBehavior& h) {
+                                            return h.canHerd() && !h.isHerder && Milked(h.animalType);
+                                        },
+                                        &blocked_)
+                                  : nullptr;
+        if (!herd->herds.empty() && (!next || Flat(next->transform().position(), me) > 25))
+            if (engine::GameObject* zone = world.FindPath("milkHandOverZone"))
+                return Goal{fmt::format("taking {} animals to milking", herd->herds.size()),
+                            zone->transform().position(), 0.8f, false};
+        if (next) return Goal{"herding", next->transform().position(), 0.8f, false};
+    }
+
+    // Fields: seed, water and harvest the patches that wait for the player.
+    if (!full) {
+        // The tools work while the player walks along the rows: the field is swept row by row,
+        // out past the end patches, while any patch waits for the player.
+        const CropBaseInteraction* field = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (CropBaseInteraction* f : world.FindObjectsOfType<CropBaseInteraction>()) {
+            if (!Shown(*f)) continue;
+            for (const auto& ref : f->patches) {
+                const engine::Component* c = ref.get();
+                const auto* p = dynamic_cast<const ICropInteractable*>(c);
+                if (!c || !p || !Shown(*c)) continue;
+                const CropStages st = p->CropStage();
+                if (st != CropStages::seeding && st != CropStages::watering && st != CropStages::harvest) continue;
+                const float d = Flat(c->transform().position(), me);
+                if (d < best) best = d, field = f;
+            }
+        }
+        if (field) {
+            if (field != sweepField_ || sweep_.empty()) {
+                sweepField_ = field;
+                sweep_ = SweepOf(*field);
+                sweepAt_ = 0;
+            }
+            if (Flat(me, sweep_[sweepAt_]) < 0.35f) sweepAt_ = (sweepAt_ + 1) % sweep_.size();
+            return Goal{"working a field", sweep_[sweepAt_], 0.2f, false};
+        }
+    }
+    return std::nullopt;
+}
+
+void ScriptedPlayer::Think(engine::World& world) {
+    if (HandleWindow(world)) {
+        goal_.reset();
+        return;
+    }
+    GameManager* hub = GameManager::instance.get();
+    if (!hub || !hub->inGame || !hub->playerController) {
+        doing_ = "waiting for the farm";
+        goal_.reset();
+        return;
+    }
+    // A hire ring stood in without a hiring window to buy from (an offer for money or an
+    // advertisement) is not tried again.
+    if (goal_ && goal_->hire >= 0 && goal_->stand &&
+        Flat(hub->playerController->transform().position(), goal_->at) <= goal_->reach) {
+        if (standingSince_ < 0) standingSince_ = world.time();
+        if (world.time() - standingSince_ > 4) refused_.insert(goal_->hire);
+    } else {
+        standingSince_ = -1;
+    }
+    std::optional<Goal> next = TutorialGoal(world);
+    if (!next) next = LoopGoal(world);
+    if (!next) next = Goal{"waiting for the crops and the animals", hub->playerController->transform().position(), 10,
+                           true};
+    const bool same = goal_ && goal_->what == next->what && Flat(goal_->at, next->at) <= 2.0f;
+    if (!same) standingSince_ = -1;
+    // A walk that has not got closer for a while is given up, and its place left for two minutes.
+    const float distance = Flat(hub->playerController->transform().position(), next->at);
+    if (!same || distance < closest_ - 0.5f) {
+        closest_ = distance;
+        closerAt_ = world.time();
+    } else if (!next->stand && distance > next->reach && world.time() - closerAt_ > 8) {
+        blocked_.push_back({next->at, world.time() + 120});
+        std::erase_if(blocked_, [&](const auto& b) { return b.second <= world.time(); });
+        closest_ = std::numeric_limits<float>::max();
+        closerAt_ = world.time();
+    }
+    goal_ = next;
+    doing_ = goal_->what;
+}
+
+void ScriptedPlayer::Steer(engine::World& world) {
+    engine::Input& input = engine::Input::Get();
+    GameManager* hub = GameManager::instance.get();
+    if (!goal_ || !hub || !hub->playerController) {
+        input.ReleaseStick();
+        return;
+    }
+    const engine::Vector3 me = hub->playerController->transform().position();
+    if (Flat(me, goal_->at) <= goal_->reach) {
+        input.ReleaseStick();
+        path_.clear();
+        return;
+    }
+    if (world.time() >= nextPens_) {
+        nextPens_ = world.time() + 2;
+        pens_ = Pens(world);
+    }
+    engine::Vector3 target = goal_->at;
+    if (const std::optional<engine::Vector3> gate = ThroughGate(me, goal_->at)) {
+        target = *gate;
+        plannedTo_ = {1e9f, 0, 1e9f};
+        path_ = {target};
+        corner_ = 0;
+    }
+    // Re-plan when the goal moved (a walking animal) or the path is used up.
+    else if (Flat(plannedTo_, goal_->at) > 1.0f || corner_ >= path_.size()) {
+        plannedTo_ = goal_->at;
+        engine::NavMeshPath path;
+        path_.clear();
+        corner_ = 0;
+        if (engine::NavMesh::Current().CalculatePath(me, goal_->at, engine::NavMesh::AllAreas, path) &&
+            path.corners.size() >= 2)
+            path_.assign(path.corners.begin() + 1, path.corners.end());
+        path_.push_back(goal_->at);  // the last stretch straight on, the mesh may stop short of it
+    }
+    while (corner_ + 1 < path_.size() && Flat(me, path_[corner_]) < 0.3f) ++corner_;
+    engine::Vector3 to = path_[corner_];
+    // Unstuck: a player that has not moved for a second steps aside for a moment.
+    const double now = world.time();
+    if (Flat(me, lastAt_) > 0.3f) {
+        lastAt_ = me;
+        stuckSince_ = now;
+    } else if (now - stuckSince_ > 1.0 && now >= sidestepUntil_) {
+        sidestepUntil_ = now + 0.6;
+        ++sidesteps_;
+        stuckSince_ = now;
+        plannedTo_ = {1e9f, 0, 1e9f};
+    }
+    engine::Vector3 d{to.x - me.x, 0, to.z - me.z};
+    if (now < sidestepUntil_) d = (sidesteps_ % 2) ? engine::Vector3{-d.z, 0, d.x} : engine::Vector3{d.z, 0, -d.x};
+    const float length = std::hypot(d.x, d.z);
+    if (length < 1e-4f) {
+        input.ReleaseStick();
+        return;
+    }
+    input.SetStick({d.x / length, d.z / length});
+}
+
+}  // namespace app
