@@ -16,8 +16,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/Rigidbody.h"
+#include "farm/StackHandler.h"
 
-class StackHandler;
 class playerHerdControl;
 
 class PlayerController : public engine::Component {
