@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "backend/AdsManager.h"
@@ -96,6 +97,30 @@ void FillTexts(const std::vector<engine::Ref<engine::Text>>& texts, const SpinCo
     if (!wheel) return;
     for (size_t i = 0; i < texts.size() && i < wheel->DetailsOfSpin.size(); ++i)
         if (engine::Text* t = texts[i].get()) t->text = AmountText(wheel->DetailsOfSpin[i].rewardAmount);
+}
+
+struct Payout {
+    int amount;
+    bool coins;  // else gems
+};
+
+// Pays the slice at index when it gives coins or gems, and lists the change for the reward popup.
+template <class Wheel>
+std::optional<Payout> PaySlice(const Wheel* wheel, int index, GameSavedDataManager* save, GameManager* hub) {
+    if (!wheel || !save || index < 0 || index >= static_cast<int>(wheel->DetailsOfSpin.size())) return std::nullopt;
+    const auto& slice = wheel->DetailsOfSpin[static_cast<size_t>(index)];
+    using Id = SpinController::RewardId;
+    if (slice.rewardId != Id::Coins && slice.rewardId != Id::Gems) return std::nullopt;
+    const Payout paid{static_cast<int>(std::trunc(slice.rewardAmount)), slice.rewardId == Id::Coins};
+    if (paid.coins)
+        save->set_coin(paid.amount);
+    else
+        save->set_gem(paid.amount);
+    if (hub) {
+        hub->rewardUpdateList.push_back(paid.coins ? RewardChange::Coins : RewardChange::Gem);
+        hub->updateTexts();
+    }
+    return paid;
 }
 
 }  // namespace
@@ -382,22 +407,9 @@ engine::Routine SpinController::rewardDelay() {
     co_await engine::WaitSeconds(1.0);
     GameManager* hub = GameManager::instance.get();
     if (hub) hub->rewardUpdateList.clear();
-    const SpinWheels* wheel = LuckyWheel();
-    const SpinWheelDetails* slice = wheel && rewardIndex >= 0 && rewardIndex < static_cast<int>(wheel->DetailsOfSpin.size())
-                                        ? &wheel->DetailsOfSpin[static_cast<size_t>(rewardIndex)]
-                                        : nullptr;
     GameSavedDataManager* save = Save();
-    if (slice && save && (slice->rewardId == RewardId::Coins || slice->rewardId == RewardId::Gems)) {
-        const int amount = static_cast<int>(std::trunc(slice->rewardAmount));
-        const bool coins = slice->rewardId == RewardId::Coins;
-        if (coins)
-            save->set_coin(amount);
-        else
-            save->set_gem(amount);
-        if (hub) {
-            hub->rewardUpdateList.push_back(coins ? RewardChange::Coins : RewardChange::Gem);
-            hub->updateTexts();
-        }
+    if (const auto paid = PaySlice(LuckyWheel(), rewardIndex, save, hub)) {
+        const auto [amount, coins] = *paid;
         UIManager* ui = Ui();
         if (UIAnimationWindow* overlay = ui ? ui->GetWindow<UIAnimationWindow>() : nullptr) {
             if (coins)
@@ -429,27 +441,13 @@ engine::Routine SpinController::premiumRewardDelay() {
     co_await engine::WaitSeconds(1.0);
     GameManager* hub = GameManager::instance.get();
     if (hub) hub->rewardUpdateList.clear();
-    const SpinWheels* wheel = PremiumWheel();
-    const SpinWheelDetails* slice =
-        wheel && premiumRewardIndex >= 0 && premiumRewardIndex < static_cast<int>(wheel->DetailsOfSpin.size())
-            ? &wheel->DetailsOfSpin[static_cast<size_t>(premiumRewardIndex)]
-            : nullptr;
-    GameSavedDataManager* save = Save();
-    if (!slice || !save || (slice->rewardId != RewardId::Coins && slice->rewardId != RewardId::Gems)) {
+    // Paid here; the popup only shows it.
+    const auto paid = PaySlice(PremiumWheel(), premiumRewardIndex, Save(), hub);
+    if (!paid) {
         isSpining = false;
         co_return;
     }
-    const int amount = static_cast<int>(std::trunc(slice->rewardAmount));
-    const bool coins = slice->rewardId == RewardId::Coins;
-    // Paid here; the popup only shows it.
-    if (coins)
-        save->set_coin(amount);
-    else
-        save->set_gem(amount);
-    if (hub) {
-        hub->rewardUpdateList.push_back(coins ? RewardChange::Coins : RewardChange::Gem);
-        hub->updateTexts();
-    }
+    const auto [amount, coins] = *paid;
     UIManager* ui = Ui();
     if (ClaimRewardWindow* popup = ui ? ui->GetWindow<ClaimRewardWindow>() : nullptr) {
         if (coins)

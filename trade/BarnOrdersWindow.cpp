@@ -108,15 +108,12 @@ void BarnOrdersWindow::minus() {
 void BarnOrdersWindow::saleItem() {
     GameSavedDataManager* save = Save();
     if (!save || !StorageProducts::Valid(itemNumber)) return;
-    StorageProducts::Add(*save, itemNumber, -quantityAmount);
-    save->set_coin(priceAmount);
+    StorageProducts::Sell(*save, itemNumber, quantityAmount, priceAmount);
     quantityAmount = 0;
     priceAmount = 0;
     Write(quantityText, "0");
     Write(priceText, "0");
     openStoragePanel();
-    if (GameManager* hub = GameManager::instance.get()) hub->updateTexts();
-    save->SaveStorageData();
 }
 
 void BarnOrdersWindow::CloseBarnOrders() {

@@ -339,15 +339,12 @@ void InventoryWindow::OnMinusUp() {
 void InventoryWindow::SaleItem() {
     GameSavedDataManager* save = Save();
     if (!save || !StorageProducts::Valid(itemNumber)) return;
-    StorageProducts::Add(*save, itemNumber, -quantityAmount);
-    save->set_coin(priceAmount);
+    StorageProducts::Sell(*save, itemNumber, quantityAmount, priceAmount);
     quantityAmount = 0;
     priceAmount = 0;
     Write(quantityText, "0");
     Write(priceText, "0");
     UpdateTextsSaleItems();
-    if (GameManager* hub = GameManager::instance.get()) hub->updateTexts();
-    save->SaveStorageData();
 }
 
 void InventoryWindow::SelectAnimal(int index) {

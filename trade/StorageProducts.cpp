@@ -1,5 +1,6 @@
 #include "trade/StorageProducts.h"
 
+#include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
 
 namespace StorageProducts {
@@ -36,6 +37,13 @@ void Add(GameSavedDataManager& save, int index, int amount) {
     if (!Valid(index)) return;
     const Product& product = kProducts[index];
     (save.*product.add)(amount);
+}
+
+void Sell(GameSavedDataManager& save, int index, int quantity, int price) {
+    Add(save, index, -quantity);
+    save.set_coin(price);
+    if (GameManager* hub = GameManager::instance.get()) hub->updateTexts();
+    save.SaveStorageData();
 }
 
 int RaisePrice(int index) {

@@ -16,6 +16,9 @@ constexpr bool Valid(int index) {
 int Stored(const GameSavedDataManager& save, int index);
 // Adds to the stored amount in memory (the caller writes the storage record).
 void Add(GameSavedDataManager& save, int index, int amount);
+// Sells that many for price: the stock goes down, the coins up, the HUD shows it and the storage
+// record is written.
+void Sell(GameSavedDataManager& save, int index, int quantity, int price);
 int RaisePrice(int index);
 int LowerPrice(int index);
 // What the barn holds: the six animal products.
