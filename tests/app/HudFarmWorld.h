@@ -12,6 +12,7 @@
 #include "app/CachedDataSets.h"
 #include "app/GameScenes.h"
 #include "app/PlayScript.h"
+#include "backend/AdsManager.h"
 #include "core/FarmLayout.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
@@ -34,6 +35,8 @@ class HudFarmWorld : public testing_support::TestWorld {
   protected:
     void SetUp() override {
         TestWorld::SetUp();
+        // The advertisements' start is kept for the process; each test's farm starts its own.
+        AdsManager::_isInitialized.reset();
         engine::PlayerPrefs::Use(
             std::shared_ptr<engine::PreferenceStore>(engine::PreferenceStore::OpenInMemory()));
         app::RegisterGameScenes(w());
