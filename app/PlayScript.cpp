@@ -178,7 +178,15 @@ ScriptRunner::Status ScriptRunner::Run(engine::World& world) {
                     input.SetStick({static_cast<float>(c.x), static_cast<float>(c.y)});
                 break;
             case ScriptCommand::Kind::WalkTo: {
-                engine::GameObject* target = FindNamed(world, c.name);
+                // The search walks every object: once a walk, again only when the one found
+                // went away or was shown or hidden.
+                engine::GameObject* target = walk_target_.get();
+                if (walk_command_ != next_ || !target || target->activeInHierarchy() != walk_target_shown_) {
+                    target = FindNamed(world, c.name);
+                    walk_target_ = target;
+                    walk_command_ = next_;
+                    walk_target_shown_ = target && target->activeInHierarchy();
+                }
                 if (!target) return Fail(world, "no scene object \"" + c.name + "\"");
                 engine::Transform* player = PlayerTransform();
                 if (!player) return Fail(world, "walkto " + c.name + ": there is no player in this scene");

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "app/ScriptedPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace engine {
 class World;
@@ -71,6 +73,9 @@ class ScriptRunner {
     ScriptedPlayer player_;
     size_t next_ = 0;
     bool started_ = false;  // the current command has begun
+    engine::Ref<engine::GameObject> walk_target_;  // what the walk of command walk_command_ heads for
+    size_t walk_command_ = static_cast<size_t>(-1);
+    bool walk_target_shown_ = false;
     double start_time_ = 0;
     std::optional<ScriptError> error_;
 };

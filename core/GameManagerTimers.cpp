@@ -99,7 +99,15 @@ void StoreButtonsOn() {
 }  // namespace
 
 std::string GameManager::FormatCountdown(engine::TimeSpan r) {
-    return fmt::format("{:02}:{:02}:{:02}", r.Hours(), r.Minutes(), r.Seconds());
+    const int h = r.Hours(), m = r.Minutes(), sec = r.Seconds();
+    // Written every frame: two-digit fields are spelt out by hand, anything else by fmt.
+    auto twoDigits = [](int v) { return v >= 0 && v <= 99; };
+    if (!twoDigits(h) || !twoDigits(m) || !twoDigits(sec))
+        return fmt::format("{:02}:{:02}:{:02}", h, m, sec);
+    const char text[8] = {static_cast<char>('0' + h / 10),   static_cast<char>('0' + h % 10),   ':',
+                          static_cast<char>('0' + m / 10),   static_cast<char>('0' + m % 10),   ':',
+                          static_cast<char>('0' + sec / 10), static_cast<char>('0' + sec % 10)};
+    return std::string(text, sizeof text);
 }
 
 void GameManager::UpdateTimers() {

@@ -14,7 +14,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return game_object_->transform(); }
 const std::string& Component::name() const { return game_object_->name; }
 
 void Component::set_enabled(bool on) {

@@ -25,7 +25,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *game_object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -113,6 +113,7 @@ private:
     friend class GameObject;
 
     GameObject* game_object_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept here since nearly every step reads it
     uint64_t order_ = 0;
     uint8_t callbacks_ = kAllCallbacks;
     uint8_t listed_ = 0;  // the world's per-callback lists that hold it

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/ShortTypeName.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
 void GameObject::Attach(std::unique_ptr<Component> c, uint8_t callbacks) {
     Component& ref = *c;
     ref.game_object_ = this;
+    // The first component is the object's own transform, attached before transform_ is set.
+    ref.transform_ = transform_ ? transform_ : dynamic_cast<Transform*>(&ref);
     ref.callbacks_ = callbacks;
     components_.push_back(std::move(c));
     if (callbacks & Component::kTriggers) trigger_receivers_.push_back(&ref);

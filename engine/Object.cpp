@@ -11,10 +11,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = ObjectRegistry::Slot;
 
 struct Registry {
     std::vector<Slot> slots{Slot{}};
@@ -51,6 +48,8 @@ void ObjectRegistry::Add(Object* o, uint32_t& slot, uint32_t& generation) {
     } else {
         slot = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back(Slot{});
+        table_ = r.slots.data();
+        count_ = r.slots.size();
     }
     r.slots[slot].object = o;
     generation = r.slots[slot].generation;
@@ -64,13 +63,6 @@ void ObjectRegistry::Remove(uint32_t slot) {
     ++r.slots[slot].generation;
     r.free.push_back(slot);
     --r.live;
-}
-
-Object* ObjectRegistry::Lookup(uint32_t slot, uint32_t generation) {
-    Registry& r = reg();
-    if (slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 size_t ObjectRegistry::live_count() { return reg().live; }

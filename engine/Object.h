@@ -42,10 +42,24 @@ private:
 // Slot table behind Ref<T>. Slot 0 is never used, so a default Ref is empty.
 class ObjectRegistry {
 public:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
     static void Add(Object* o, uint32_t& slot, uint32_t& generation);
     static void Remove(uint32_t slot);
-    static Object* Lookup(uint32_t slot, uint32_t generation);
+    // Inline: handles are followed many times a frame.
+    static Object* Lookup(uint32_t slot, uint32_t generation) {
+        if (slot >= count_) return nullptr;
+        const Slot& s = table_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     static size_t live_count();
+
+private:
+    // The slot table's storage as Add last left it.
+    static inline const Slot* table_ = nullptr;
+    static inline size_t count_ = 0;
 };
 
 // Stops the program: a Ref<type> was followed while empty (stale: its object was destroyed).

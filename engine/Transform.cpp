@@ -17,6 +17,7 @@ void Transform::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    ++version_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -29,13 +30,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        ++version_;
     }
     if (worldPositionStays) {
         set_position(wp);
         set_rotation(wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
-        local_scale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                        ps.z != 0 ? ws.z / ps.z : ws.z};
+        SetLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                       ps.z != 0 ? ws.z / ps.z : ws.z});
     }
     gameObject().world().RefreshActive(gameObject());
 }
@@ -94,7 +96,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(Vector3 p) {
-    local_position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -102,7 +104,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(Quaternion q) {
-    local_rotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+    SetLocalRotation(parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized());
 }
 
 Vector3 Transform::lossyScale() const {
@@ -125,6 +127,6 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     set_rotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-void Transform::Rotate(Vector3 e) { local_rotation_ = (local_rotation_ * Quaternion::Euler(e)).normalized(); }
+void Transform::Rotate(Vector3 e) { SetLocalRotation((local_rotation_ * Quaternion::Euler(e)).normalized()); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent/child hierarchy. World values are derived from the
 // parent chain on each read (hierarchies on a farm are shallow).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,18 @@ public:
 
     // --- local values ---
     Vector3 localPosition() const { return local_position_; }
-    void set_localPosition(Vector3 p) { local_position_ = p; }
+    void set_localPosition(Vector3 p) { SetLocalPosition(p); }
     Quaternion localRotation() const { return local_rotation_; }
-    void set_localRotation(Quaternion q) { local_rotation_ = q.normalized(); }
+    void set_localRotation(Quaternion q) { SetLocalRotation(q.normalized()); }
     Vector3 localScale() const { return local_scale_; }
-    void set_localScale(Vector3 s) { local_scale_ = s; }
+    void set_localScale(Vector3 s) { SetLocalScale(s); }
     Vector3 localEulerAngles() const { return local_rotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { local_rotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    // Goes up whenever this transform's local values or its parent change, never down, so a
+    // cache made from a chain of transforms can tell it is stale by comparing versions
+    // instead of values. A moved ancestor changes only its own version: walk the chain.
+    uint64_t version() const { return version_; }
 
     // --- world values ---
     Vector3 position() const;
@@ -65,8 +71,18 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void SetLocalPosition(Vector3 p) {
+        if (p != local_position_) local_position_ = p, ++version_;
+    }
+    void SetLocalRotation(Quaternion q) {
+        if (q != local_rotation_) local_rotation_ = q, ++version_;
+    }
+    void SetLocalScale(Vector3 s) {
+        if (s != local_scale_) local_scale_ = s, ++version_;
+    }
 
     Transform* parent_ = nullptr;
+    uint64_t version_ = 0;  // next to parent_: a chain walk reads both
     std::vector<Transform*> children_;
     Vector3 local_position_;
     Quaternion local_rotation_;

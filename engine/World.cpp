@@ -30,6 +30,15 @@ void CollectPostOrder(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
 }
 
+// Drops the destroyed entries of a list kept in creation order, looking only from the first
+// place an entry of rank `from` or later could stand: the older part is left unread.
+template <class V, class Rank, class Gone>
+void EraseDestroyedFrom(V& list, uint64_t from, Rank rank, Gone gone) {
+    auto first =
+        std::partition_point(list.begin(), list.end(), [&](const auto& e) { return rank(e) < from; });
+    list.erase(std::remove_if(first, list.end(), gone), list.end());
+}
+
 }  // namespace
 
 namespace detail {
@@ -800,6 +809,14 @@ void World::RunDestruction() {
         destroy_queue_.clear();
         std::vector<GameObject*> doomed;
         for (GameObject* root : queue) CollectPostOrder(*root, doomed);
+        // The oldest object and component going: the lists below are compacted from there on.
+        uint64_t oldestObject = UINT64_MAX, oldestComponent = UINT64_MAX;
+        for (GameObject* go : doomed) {
+            oldestObject = std::min<uint64_t>(oldestObject, go->creation_index_);
+            for (size_t i = 0; i < go->components_.size(); ++i)
+                oldestComponent = std::min(oldestComponent, go->components_[i]->order_);
+        }
+        for (Component* c : destroy_components_) oldestComponent = std::min(oldestComponent, c->order_);
         for (GameObject* go : doomed) {
             for (size_t i = 0; i < go->components_.size(); ++i) {
                 Component& c = *go->components_[i];
@@ -832,7 +849,9 @@ void World::RunDestruction() {
         // Free: components first (their owners stay alive), then whole objects.
         if (!comps.empty() || !doomed.empty()) {
             freed_any = true;
-            std::erase_if(components_, [](Component* c) { return c->destroyed(); });
+            EraseDestroyedFrom(
+                components_, oldestComponent, [](Component* c) { return c->order_; },
+                [](Component* c) { return c->destroyed(); });
             std::erase_if(to_start_, [](Component* c) { return c->destroyed(); });
             std::erase_if(held_, [](GameObject* g) { return g->destroyed(); });
         }
@@ -842,12 +861,17 @@ void World::RunDestruction() {
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         if (!doomed.empty()) {
-            std::erase_if(objects_, [](GameObject* g) { return g->destroyed(); });
+            EraseDestroyedFrom(
+                objects_, oldestObject, [](GameObject* g) { return g->creation_index_; },
+                [](GameObject* g) { return g->destroyed(); });
             for (GameObject* go : doomed) {
                 go->transform_->children_.clear();
                 go->transform_->parent_ = nullptr;
+                ++go->transform_->version_;
             }
-            std::erase_if(owned_, [](const std::unique_ptr<GameObject>& g) { return g->destroyed(); });
+            EraseDestroyedFrom(
+                owned_, oldestObject, [](const std::unique_ptr<GameObject>& g) { return g->creation_index_; },
+                [](const std::unique_ptr<GameObject>& g) { return g->destroyed(); });
         }
     }
     (void)freed_any;

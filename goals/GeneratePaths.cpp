@@ -30,10 +30,25 @@ std::vector<engine::Vector3> GeneratePaths::Resample(const std::vector<engine::V
 }
 
 void GeneratePaths::CalaculatePath() {
-    path.ClearCorners();
-    if (initialPosition)
-        engine::NavMesh::Current().CalculatePath(finalPosition, initialPosition->position(),
-                                                 engine::NavMesh::AllAreas, path);
+    if (initialPosition) {
+        engine::NavMesh& mesh = engine::NavMesh::Current();
+        const Made now{&mesh, mesh.generation(), mesh.settings, finalPosition, initialPosition->position(),
+                       lineRendrer.get()};
+        // Same ends on the same mesh give the same path: keep the line as drawn.
+        if (made_ && !mesh.dirty() && now.mesh == last_.mesh && now.generation == last_.generation &&
+            now.settings == last_.settings && now.from == last_.from && now.to == last_.to &&
+            now.line == last_.line)
+            return;
+        path.ClearCorners();
+        mesh.CalculatePath(now.from, now.to, engine::NavMesh::AllAreas, path);
+        // A query that rebuilt the mesh made a new generation.
+        last_ = now;
+        last_.generation = mesh.generation();
+        made_ = true;
+    } else {
+        path.ClearCorners();
+        made_ = false;
+    }
     const std::vector<engine::Vector3> points = Resample(path.corners);
     if (!lineRendrer) return;
     lineRendrer->set_positionCount(static_cast<int>(points.size()));

@@ -343,7 +343,6 @@ bool Animator::IsInTransition(int layer) const {
 void Animator::Update(float deltaSeconds) {
     if (!controller_) return;
     float dt = std::max(0.0f, deltaSeconds * speed);
-    auto keep = controller_;  // a handler may swap the controller
     unsigned generation = generation_;
     for (size_t l = 0; l < layers_.size(); ++l) {
         StepLayer(static_cast<int>(l), dt);
@@ -401,6 +400,7 @@ bool Animator::Advance(int layer, bool next, float dt) {
     }
     if (due.empty()) return true;
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto keep = controller_;  // a handler may swap the controller
     const unsigned epoch = run.epoch;
     const unsigned generation = generation_;
     for (const auto& [t, function] : due) {

@@ -40,6 +40,7 @@ class NavMesh final : public EngineSystem {
         float agentHeight = 2.0f;
         float agentMaxClimb = 0.4f;
         float agentMaxSlope = 45.0f;
+        bool operator==(const Settings&) const = default;
     };
 
     explicit NavMesh(World& world);
@@ -57,6 +58,7 @@ class NavMesh final : public EngineSystem {
     bool Build();
     // The next query or navigation step rebuilds first.
     void MarkDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
     // Polygons of the current mesh (0 when there is none).
     int polygonCount();
     // Bumped by every build; agents re-attach when it changes.

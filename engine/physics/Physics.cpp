@@ -185,9 +185,7 @@ void Physics::ComputeEntry(Entry& e) {
     const Transform* t = &c.transform();
     for (; t && n < Entry::kChain; t = t->parent(), ++n) {
         e.chain[n] = t;
-        e.localPos[n] = t->localPosition();
-        e.localRot[n] = t->localRotation();
-        e.localScale[n] = t->localScale();
+        e.version[n] = t->version();
     }
     e.chainLen = t ? -1 : n;
     std::fill(std::begin(e.params), std::end(e.params), 0.0f);
@@ -195,13 +193,11 @@ void Physics::ComputeEntry(Entry& e) {
 }
 
 bool Physics::ShapeCurrent(const Entry& e) const {
-    if (e.chainLen < 0) return false;
-    const Transform* t = &e.collider->transform();
-    for (int i = 0; i < e.chainLen; ++i, t = t->parent()) {
-        if (t != e.chain[i] || !(t->localPosition() == e.localPos[i]) ||
-            !(t->localRotation() == e.localRot[i]) || !(t->localScale() == e.localScale[i]))
-            return false;
-    }
+    if (e.chainLen < 1) return false;
+    const Transform* t = e.chain[0];  // a collider keeps its object's transform for life
+    // A re-parented link changes its own version, so the same versions mean the same chain.
+    for (int i = 0; i < e.chainLen; ++i, t = t->parent())
+        if (t != e.chain[i] || t->version() != e.version[i]) return false;
     if (t) return false;  // re-parented below a new root
     float p[8] = {};
     e.collider->ShapeParams(p);
@@ -366,6 +362,7 @@ void Physics::ForCandidates(const Bounds& area, F&& f) {
 
 void Physics::Integrate(float dt) {
     bool moved = false;
+    moved_.assign(bodies_.size(), 0);
     for (size_t bi = 0; bi < bodies_.size(); ++bi) {
         Rigidbody& rb = *bodies_[bi];
         if (rb.destroyed() || !rb.live()) continue;
@@ -384,6 +381,7 @@ void Physics::Integrate(float dt) {
         Freeze(w, rb.constraints, RigidbodyConstraints::FreezeRotationX);
 
         Transform& t = rb.transform();
+        const uint64_t before = t.version();
         if (v.sqrMagnitude() > 0) t.set_position(t.position() + v * dt);
         float speed = w.magnitude();
         if (speed > 1e-6f)
@@ -391,12 +389,16 @@ void Physics::Integrate(float dt) {
         rb.angularVelocity = w;
         Resolve(rb, static_cast<int>(bi), dt, v);
         rb.velocity = v;
-        moved = true;
+        // Resolve may have brought the colliders' shapes up to date already: the body's own
+        // version says whether they moved this step.
+        moved_[bi] = t.version() != before;
+        moved = moved || moved_[bi];
     }
     if (!moved) return;
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
         Entry& e = entries_[i];
-        if (e.present && e.body && !e.body->isKinematic) {
+        if (e.present && e.body && !e.body->isKinematic &&
+            moved_[static_cast<size_t>(e.body->physics_index_)]) {
             ComputeEntry(e);
             e.changed = true;
             Rebin(i);

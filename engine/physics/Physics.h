@@ -107,9 +107,7 @@ class Physics final : public EngineSystem {
         static constexpr int kChain = 4;
         int chainLen = -1;  // -1: recompute every build
         const Transform* chain[kChain];
-        Vector3 localPos[kChain];
-        Quaternion localRot[kChain];
-        Vector3 localScale[kChain];
+        uint64_t version[kChain];  // each transform's version() then
         float params[8];
     };
     struct Pair {
@@ -173,6 +171,7 @@ class Physics final : public EngineSystem {
     std::vector<uint32_t> stamp_;  // per entry, for de-duplicating query candidates
     uint32_t stamp_now_ = 0;
     std::vector<int> body_first_, body_next_;  // solid colliders per body (linked through entries)
+    std::vector<char> moved_;  // per body: moved in this step's integration
     uint64_t epoch_ = 1, built_epoch_ = 0;
     uint64_t body_epoch_ = 1;  // changes whenever a body registers or leaves
     bool full_search_ = true;  // the layer matrix changed: search every pair afresh

@@ -325,3 +325,18 @@ TEST_F(HubTest, MissingManagersAreSkippedWithOneErrorLineEachAndPlayStillBegins)
 }
 
 }  // namespace
+
+TEST(GameManagerCountdown, TwoDigitFieldsAndOddSpansReadAsBefore) {
+    const struct {
+        engine::TimeSpan span;
+        const char* text;
+    } cases[] = {
+        {engine::TimeSpan(0, 0, 0, 0), "00:00:00"},
+        {engine::TimeSpan(0, 11, 59, 7), "11:59:07"},
+        {engine::TimeSpan(0, 23, 5, 59), "23:05:59"},
+        {engine::TimeSpan(2, 3, 4, 5), "03:04:05"},  // days are not shown
+        {engine::TimeSpan(0, 0, 0, -5), "00:00:-5"},
+        {engine::TimeSpan(0, -1, -30, 0), "-1:-30:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameManager::FormatCountdown(c.span), c.text) << c.text;
+}
