@@ -12,7 +12,7 @@ namespace {
 
 bool Forward(const ProgressFigures& before, const ProgressFigures& now) {
     return now.tasksDone > before.tasksDone || now.areas > before.areas || now.helpers > before.helpers ||
-           now.level > before.level;
+           now.upgrades > before.upgrades || now.level > before.level;
 }
 
 struct Series {
@@ -66,10 +66,11 @@ std::optional<double> RunReport::FirstTime(int ProgressFigures::*field, int valu
 }
 
 std::string RunReport::Csv() const {
-    std::string out = "time_s,coins,gems,level,experience,areas,helpers,tasks_done\n";
+    std::string out = "time_s,coins,gems,level,experience,areas,helpers,tasks_done,upgrades\n";
     for (const Row& r : rows_)
-        out += fmt::format("{:.0f},{},{},{},{},{},{},{}\n", r.time, r.figures.coins, r.figures.gems, r.figures.level,
-                           r.figures.experience, r.figures.areas, r.figures.helpers, r.figures.tasksDone);
+        out += fmt::format("{:.0f},{},{},{},{},{},{},{},{}\n", r.time, r.figures.coins, r.figures.gems,
+                           r.figures.level, r.figures.experience, r.figures.areas, r.figures.helpers,
+                           r.figures.tasksDone, r.figures.upgrades);
     return out;
 }
 

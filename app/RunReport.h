@@ -2,8 +2,9 @@
 // The report of a scripted run (--report FILE): the progress figures over game time as a table
 // (FILE, comma-separated, one row a snapshot) and as a plot beside it (FILE with .svg: coins and
 // level, areas owned and helpers hired, each on its own scale). Between snapshots the run is
-// watched once a game second for progress (a task completed, an area bought, a helper hired or a
-// level gained), so the longest stretch without any is measured to the second.
+// watched once a game second for progress (a task completed, an area bought, a helper hired, a
+// character upgrade bought or a level gained), so the longest stretch without any is measured to
+// the second.
 #include <filesystem>
 #include <optional>
 #include <string>

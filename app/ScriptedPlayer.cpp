@@ -16,6 +16,10 @@
 #include "app/ShownWindow.h"
 #include "core/GameManager.h"
 #include "core/GameSavedDataManager.h"
+#include "core/PlayerNames.h"
+#include "core/StatesData.h"
+#include "core/UpgradeID.h"
+#include "core/mapArea.h"
 #include "core/Window.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -37,6 +41,7 @@
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
 #include "goals/UnlockBarn.h"
+#include "helpers/HelperPurchasingZone.h"
 #include "helpers/UpgradeTab.h"
 #include "trade/BuyWithCoin.h"
 #include "trade/CoinPicker.h"
@@ -115,6 +120,46 @@ T* Nearest(const engine::World& world, const engine::Vector3& from, Pick pick, c
     return best;
 }
 
+template <class E>
+std::string NameOf(E value) {
+    return std::string(JsonEnumNames(E{}).Name(value).value_or("?"));
+}
+
+// The crop a patch field grows: what its storage table beside it holds.
+std::optional<ItemType> CropOf(const CropBaseInteraction& field) {
+    for (const engine::Transform* c : field.transform().children())
+        if (c->gameObject().name == "Table")
+            if (const auto* table = c->gameObject().GetComponent<StackHandler>()) return table->storingType;
+    return std::nullopt;
+}
+
+// The cheapest next upgrade of the player's character (stack, then speed, then herd on a tie): its
+// panel in the upgrade window and its price; nullopt at the top of all three.
+std::optional<std::pair<const char*, int>> NextUpgrade(const GameManager& hub, GameSavedDataManager& save) {
+    const StatesData* table = hub.playerUpgradeData.get();
+    if (!table) return std::nullopt;
+    std::optional<std::pair<const char*, int>> best;
+    auto consider = [&](const char* panel, int level, int StatesData::stateValues::*cost) {
+        if (level < 0 || level + 1 >= static_cast<int>(table->states.size())) return;
+        const int price = table->states[static_cast<size_t>(level + 1)].*cost;
+        if (price > 0 && (!best || price < best->second)) best = {panel, price};
+    };
+    consider("CapacityPanel", save.GetPlayerStackingUpgradeStatus(PlayerNames::hadi),
+             &StatesData::stateValues::stackingCost);
+    consider("SpeedPanel", save.GetPlayerSpeedUpgradeStatus(PlayerNames::hadi), &StatesData::stateValues::speedCost);
+    consider("HerdingPanel", save.GetPlayerHerdingUpgradeStatus(PlayerNames::hadi),
+             &StatesData::stateValues::herdingCost);
+    return best;
+}
+
+// What a hire tab still asks: its coin zone is paid a few coins at a time and keeps what was paid.
+int ToPay(const UpgradeTab& tab) {
+    if (const engine::GameObject* zone = tab.buyComponent.get())
+        if (const auto* coins = zone->GetComponent<HelperPurchasingZone>(); coins && coins->buyPrice > 0)
+            return coins->buyPrice;
+    return tab.buyPrice;
+}
+
 // The milk run's offer, when it is open: free when the game gives it, else for gems the player
 // has, else for an advertisement. True when a button was pressed.
 bool TakeMilkOffer(GameManager& hub, int gems) {
@@ -132,8 +177,8 @@ bool TakeMilkOffer(GameManager& hub, int gems) {
 
 }  // namespace
 
-bool ScriptedPlayer::Pen::Holds(const engine::Vector3& p) const {
-    return std::abs(p.x - centre.x) <= half.x + 0.3f && std::abs(p.z - centre.z) <= half.z + 0.3f;
+bool ScriptedPlayer::Pen::Holds(const engine::Vector3& p, float margin) const {
+    return std::abs(p.x - centre.x) <= half.x + margin && std::abs(p.z - centre.z) <= half.z + margin;
 }
 engine::Vector3 ScriptedPlayer::Pen::Inside() const {
     return gate + inward * 1.5f;
@@ -170,15 +215,33 @@ std::vector<ScriptedPlayer::Pen> ScriptedPlayer::Pens(const engine::World& world
 
 // The next point on the way: through the gate when the player or the goal is in a pen (fences
 // stand between), else along the navigation mesh.
-std::optional<engine::Vector3> ScriptedPlayer::ThroughGate(const engine::Vector3& me, const engine::Vector3& to) const {
+std::optional<engine::Vector3> ScriptedPlayer::ThroughGate(const engine::Vector3& me, const engine::Vector3& to,
+                                                           double now) {
     const Pen* mine = nullptr;
     const Pen* theirs = nullptr;
     for (const Pen& p : pens_) {
-        if (p.Holds(me)) mine = &p;
+        // In a pen once past its fence line, and until a step beyond it: one walking by a gate
+        // outside is not in the pen, one going out through the gate still is.
+        const bool was = inPen_ && Flat(p.centre, penCentre_) < 0.1f;
+        if (p.Holds(me, 0) || (was && p.Holds(me))) mine = &p;
         if (p.Holds(to)) theirs = &p;
     }
+    inPen_ = mine != nullptr;
+    if (mine) penCentre_ = mine->centre;
+    // Out through a gate all the way to the point before it (for a few seconds at most): a path
+    // planned from the gate's threshold may lead back in.
+    if (exitTo_ && now < exitUntil_ && Flat(me, *exitTo_) > 0.4f &&
+        (!theirs || Flat(theirs->centre, exitPen_) > 0.1f))
+        return *exitTo_;
+    exitTo_.reset();
     if (mine == theirs) return std::nullopt;
-    if (mine) return mine->Across(me) < 0.6f ? mine->Outside() : mine->Inside();
+    if (mine) {
+        if (mine->Across(me) >= 0.6f) return mine->Inside();
+        exitTo_ = mine->Outside();
+        exitPen_ = mine->centre;
+        exitUntil_ = now + 3;
+        return exitTo_;
+    }
     // Outside, going in: to the point before the gate, then straight through it.
     const float along = (me.x - theirs->gate.x) * theirs->inward.x + (me.z - theirs->gate.z) * theirs->inward.z;
     if (theirs->Across(me) < 0.6f && along > -1.9f) return theirs->Inside();
@@ -248,6 +311,16 @@ bool ScriptedPlayer::HandleWindow(engine::World& world) {
         ;
     else if (name == "HelpersHiringWindow")
         button = ButtonBelow(root, {"BuyButton"});
+    else if (name == "PlayerUpgradeWindow") {
+        // One upgrade a visit, then away from the pad: it opens again on the next visit.
+        if (!upgradePanel_.empty())
+            for (const engine::Transform* c : root.children())
+                if (c->gameObject().name == upgradePanel_) button = ButtonBelow(*c, {"UpgradeBtn"});
+        upgradePanel_.clear();
+        if (!button) button = ButtonBelow(root, {"CloseBtn"});
+        if (GameManager* hub = GameManager::instance.get(); hub && hub->PlayerprofilePoint)
+            blocked_.push_back({hub->PlayerprofilePoint->position(), world.time() + 20});
+    }
     else
         button = ButtonBelow(root, {"Claim", "Collect", "Continue", "Ok", "OK", "Close", "Back"});
     if (button) {
@@ -304,6 +377,21 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     const std::set<ItemType> carried = stack ? Carried(*stack) : std::set<ItemType>{};
     const bool full = stack && stack->stackCount >= 2 * stack->maxPickAmount;
 
+    // A zone being paid is stood in until it is paid or the coins run out: walking off to another
+    // leaves both half paid.
+    if (goal_ && goal_->pays && coins > 0 && Flat(me, goal_->at) <= goal_->reach) {
+        for (BuyWithCoin* z : world.FindObjectsOfType<BuyWithCoin>())
+            if (Shown(*z) && z->canBuy && z->buyPrice > 0 && Flat(z->transform().position(), goal_->at) < 0.5f)
+                return Goal{fmt::format("paying for {} ({} coins)", NameOf(z->areaId), z->buyPrice), goal_->at,
+                            goal_->reach, true, -1, true};
+        for (UpgradeTab* t : world.FindObjectsOfType<UpgradeTab>())
+            if (const engine::GameObject* ring = t->buyComponent.get();
+                ring && ring->activeInHierarchy() && t->currentState == UpgradeTab::states::hire &&
+                !refused_.count(static_cast<int>(t->itemID)) && Flat(ring->transform().position(), goal_->at) < 0.5f)
+                return Goal{fmt::format("hiring the {} ({} coins)", NameOf(t->itemID), ToPay(*t)), goal_->at,
+                            goal_->reach, true, goal_->hire, true};
+    }
+
     // What the current task asks for comes first, when it can be paid for.
     std::optional<mapArea> wantedArea;
     std::optional<UpgradeID> wantedHire;
@@ -318,20 +406,20 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     if (wantedArea)
         if (BuyWithCoin* z = Nearest<BuyWithCoin>(world, me, [&](const BuyWithCoin& z) {
                 return z.areaId == *wantedArea && z.canBuy && z.buyPrice > 0;
-            })) {
+            }, &blocked_)) {
             if (z->buyPrice <= coins)
-                return Goal{fmt::format("paying for the task's area ({} coins)", z->buyPrice),
-                            z->transform().position(), 0.4f, true};
+                return Goal{fmt::format("paying for the task's {} ({} coins)", NameOf(z->areaId), z->buyPrice),
+                            z->transform().position(), 0.4f, true, -1, true};
             if (z->buyPrice <= kLongSaving) reserve = z->buyPrice;
         }
     auto hireable = [&](const UpgradeTab& t) {
         const engine::GameObject* ring = t.buyComponent.get();
         return t.currentState == UpgradeTab::states::hire && ring && ring->activeInHierarchy() && t.buyPrice > 0 &&
-               t.buyPrice <= coins && !refused_.count(static_cast<int>(t.itemID));
+               ToPay(t) <= coins && !refused_.count(static_cast<int>(t.itemID));
     };
     auto hireGoal = [&](UpgradeTab& t) {
-        return Goal{fmt::format("hiring a helper ({} coins)", t.buyPrice), t.buyComponent->transform().position(),
-                    0.4f, true, static_cast<int>(t.itemID)};
+        return Goal{fmt::format("hiring the {} ({} coins)", NameOf(t.itemID), ToPay(t)),
+                    t.buyComponent->transform().position(), 0.4f, true, static_cast<int>(t.itemID), true};
     };
     if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
         tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
@@ -345,13 +433,21 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
                 const engine::GameObject* ring = t.buyComponent.get();
                 return t.itemID == *wantedHire && t.currentState == UpgradeTab::states::hire && ring &&
                        ring->activeInHierarchy() && !refused_.count(static_cast<int>(t.itemID));
-            })) {
-            if (t->buyPrice <= coins) return hireGoal(*t);
-            if (t->buyPrice <= kLongSaving) reserve = t->buyPrice;
+            }, &blocked_)) {
+            if (ToPay(*t) <= coins) return hireGoal(*t);
+            if (ToPay(*t) <= kLongSaving) reserve = ToPay(*t);
         }
 
     // Goods in hand go to a counter that sells them, feed to a trough with room.
     if (!carried.empty()) {
+        // An empty trough first: its animals give nothing until fed.
+        if (CropPicker* trough = Nearest<CropPicker>(world, me, [&](const CropPicker& p) {
+                const FeedingArea* area = p.feedArea.get();
+                return area && area->FeedCount() == 0 &&
+                       std::any_of(p.pickType.begin(), p.pickType.end(),
+                                   [&](ItemType t) { return carried.count(t) > 0; });
+            }))
+            return Goal{"feeding an empty trough", trough->transform().position(), 0.6f, true};
         if (ItemRemoverAll* counter = Nearest<ItemRemoverAll>(world, me, [&](const ItemRemoverAll& r) {
                 return std::any_of(r.removeTypes.begin(), r.removeTypes.end(),
                                    [&](ItemType t) { return carried.count(t) > 0; });
@@ -371,23 +467,60 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     BuyWithCoin* cheapestZone = nullptr;
     for (BuyWithCoin* z : world.FindObjectsOfType<BuyWithCoin>())
         if (Shown(*z) && payable(*z) && z->buyPrice + reserve <= coins &&
+            !IsBlocked(blocked_, z->transform().position(), world.time()) &&
             (!cheapestZone || z->buyPrice < cheapestZone->buyPrice))
             cheapestZone = z;
     UpgradeTab* cheapestTab = nullptr;
     for (UpgradeTab* t : world.FindObjectsOfType<UpgradeTab>())
-        if (Shown(*t) && hireable(*t) && t->buyPrice + reserve <= coins &&
-            (!cheapestTab || t->buyPrice < cheapestTab->buyPrice))
+        if (Shown(*t) && hireable(*t) && ToPay(*t) + reserve <= coins &&
+            !IsBlocked(blocked_, t->buyComponent->transform().position(), world.time()) &&
+            (!cheapestTab || ToPay(*t) < ToPay(*cheapestTab)))
             cheapestTab = t;
     if (tutorial) cheapestZone = nullptr, cheapestTab = nullptr;
-    if (cheapestTab && (!cheapestZone || cheapestTab->buyPrice <= cheapestZone->buyPrice)) return hireGoal(*cheapestTab);
+    // The character's own upgrades, at the profile pad: a bigger stack, a quicker step and a longer
+    // herd earn more on every round.
+    if (const engine::Transform* pad = hub->PlayerprofilePoint.get(); pad && !tutorial)
+        if (const auto next = NextUpgrade(*hub, *saves);
+            next && next->second + reserve <= coins && !IsBlocked(blocked_, pad->position(), world.time()) &&
+            (!cheapestZone || next->second <= cheapestZone->buyPrice) &&
+            (!cheapestTab || next->second <= ToPay(*cheapestTab))) {
+            upgradePanel_ = next->first;
+            return Goal{fmt::format("upgrading the character ({} coins)", next->second), pad->position(), 0.5f, true};
+        }
+    if (cheapestTab && (!cheapestZone || ToPay(*cheapestTab) <= cheapestZone->buyPrice)) return hireGoal(*cheapestTab);
     if (cheapestZone)
-        return Goal{fmt::format("buying an area ({} coins)", cheapestZone->buyPrice),
-                    cheapestZone->transform().position(), 0.4f, true};
+        return Goal{fmt::format("buying {} ({} coins)", NameOf(cheapestZone->areaId), cheapestZone->buyPrice),
+                    cheapestZone->transform().position(), 0.4f, true, -1, true};
+
+    // A trough whose feed nobody brings: the field that grows it comes first (the tools work only
+    // with empty hands).
+    if (carried.empty())
+        if (std::optional<Goal> feed = FieldGoal(world, me, true)) return feed;
 
     if (CoinPicker* pile = Nearest<CoinPicker>(world, me, [](const CoinPicker& c) {
             return c.pickerStack && c.pickerStack->stackCount > 0;
-        }, &blocked_))
-        return Goal{"collecting coins", pile->transform().position(), 0.5f, false};
+        }, &blocked_)) {
+        // A pile pays as the player walks onto it: coins that come while it stands there wait
+        // until it steps off and back on.
+        const engine::Vector3 at = pile->transform().position();
+        engine::Vector3 off{me.x - at.x, 0, me.z - at.z};
+        const float away = std::hypot(off.x, off.z);
+        off = away > 0.1f ? off * (1 / away) : engine::Vector3{1, 0, 0};
+        const engine::Vector3 stepOff = at + off * 3.0f;
+        if (leavingPile_ && Flat(*leavingPile_, at) < 0.5f && away < 2.5f)
+            return Goal{"stepping off the coin pile", stepOff, 0.4f, false};
+        leavingPile_.reset();
+        if (away > 0.6f) {
+            onPileSince_ = -1;
+        } else if (onPileSince_ < 0) {
+            onPileSince_ = world.time();
+        } else if (world.time() - onPileSince_ > 1.0) {
+            onPileSince_ = -1;
+            leavingPile_ = at;
+            return Goal{"stepping off the coin pile", stepOff, 0.4f, false};
+        }
+        return Goal{"collecting coins", at, 0.5f, false};
+    }
 
     // Goods waiting on a table that a counter or a trough takes.
     if (!full) {
@@ -430,33 +563,53 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
 
     // Fields: seed, water and harvest the patches that wait for the player.
     if (!full) {
-        // The tools work while the player walks along the rows: the field is swept row by row,
-        // out past the end patches, while any patch waits for the player.
-        const CropBaseInteraction* field = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (CropBaseInteraction* f : world.FindObjectsOfType<CropBaseInteraction>()) {
-            if (!Shown(*f)) continue;
-            for (const auto& ref : f->patches) {
-                const engine::Component* c = ref.get();
-                const auto* p = dynamic_cast<const ICropInteractable*>(c);
-                if (!c || !p || !Shown(*c)) continue;
-                const CropStages st = p->CropStage();
-                if (st != CropStages::seeding && st != CropStages::watering && st != CropStages::harvest) continue;
-                const float d = Flat(c->transform().position(), me);
-                if (d < best) best = d, field = f;
-            }
-        }
-        if (field) {
-            if (field != sweepField_ || sweep_.empty()) {
-                sweepField_ = field;
-                sweep_ = SweepOf(*field);
-                sweepAt_ = 0;
-            }
-            if (Flat(me, sweep_[sweepAt_]) < 0.35f) sweepAt_ = (sweepAt_ + 1) % sweep_.size();
-            return Goal{"working a field", sweep_[sweepAt_], 0.2f, false};
-        }
+        if (std::optional<Goal> work = FieldGoal(world, me, false)) return work;
     }
     return std::nullopt;
+}
+
+// The patch field nearest the player with a patch waiting for it (hungryOnly: one whose crop an
+// empty trough takes and no table holds). The tools work while the player walks along the
+// rows: the field is swept row by row, out past the end patches.
+std::optional<ScriptedPlayer::Goal> ScriptedPlayer::FieldGoal(engine::World& world, const engine::Vector3& me,
+                                                              bool hungryOnly) {
+    auto hungry = [&](ItemType crop) {
+        for (stackPicker* t : world.FindObjectsOfType<stackPicker>()) {
+            const StackHandler* s = t->pickerStack.get();
+            if (Shown(*t) && s && s->stackCount > 0 && s->storingType == crop) return false;
+        }
+        for (CropPicker* p : world.FindObjectsOfType<CropPicker>())
+            if (Shown(*p) && p->feedArea && p->feedArea->FeedCount() == 0 &&
+                std::count(p->pickType.begin(), p->pickType.end(), crop))
+                return true;
+        return false;
+    };
+    const CropBaseInteraction* field = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (CropBaseInteraction* f : world.FindObjectsOfType<CropBaseInteraction>()) {
+        if (!Shown(*f)) continue;
+        if (hungryOnly) {
+            const std::optional<ItemType> crop = CropOf(*f);
+            if (!crop || !hungry(*crop)) continue;
+        }
+        for (const auto& ref : f->patches) {
+            const engine::Component* c = ref.get();
+            const auto* p = dynamic_cast<const ICropInteractable*>(c);
+            if (!c || !p || !Shown(*c)) continue;
+            const CropStages st = p->CropStage();
+            if (st != CropStages::seeding && st != CropStages::watering && st != CropStages::harvest) continue;
+            const float d = Flat(c->transform().position(), me);
+            if (d < best) best = d, field = f;
+        }
+    }
+    if (!field) return std::nullopt;
+    if (field != sweepField_ || sweep_.empty()) {
+        sweepField_ = field;
+        sweep_ = SweepOf(*field);
+        sweepAt_ = 0;
+    }
+    if (Flat(me, sweep_[sweepAt_]) < 0.35f) sweepAt_ = (sweepAt_ + 1) % sweep_.size();
+    return Goal{hungryOnly ? "growing feed for a trough" : "working a field", sweep_[sweepAt_], 0.2f, false};
 }
 
 void ScriptedPlayer::Think(engine::World& world) {
@@ -490,7 +643,7 @@ void ScriptedPlayer::Think(engine::World& world) {
     if (!same || distance < closest_ - 0.5f) {
         closest_ = distance;
         closerAt_ = world.time();
-    } else if (!next->stand && distance > next->reach && world.time() - closerAt_ > 8) {
+    } else if (distance > next->reach && world.time() - closerAt_ > 8) {
         blocked_.push_back({next->at, world.time() + 120});
         std::erase_if(blocked_, [&](const auto& b) { return b.second <= world.time(); });
         closest_ = std::numeric_limits<float>::max();
@@ -518,7 +671,7 @@ void ScriptedPlayer::Steer(engine::World& world) {
         pens_ = Pens(world);
     }
     engine::Vector3 target = goal_->at;
-    if (const std::optional<engine::Vector3> gate = ThroughGate(me, goal_->at)) {
+    if (const std::optional<engine::Vector3> gate = ThroughGate(me, goal_->at, world.time())) {
         target = *gate;
         plannedTo_ = {1e9f, 0, 1e9f};
         path_ = {target};

@@ -3,9 +3,9 @@
 // second it looks at the farm as a player would and picks what to do: the tutorial's step while
 // the tutorial runs, then the current guided task's target first and otherwise the main loop
 // (herd the animals to milking, pick the milk up, carry it to a counter, collect the coins, feed
-// the troughs from the fields) and any buy zone or helper it can pay for. Everything is found in
-// the running scene, by kind or by name, never by position, so a rearranged farm plays the same.
-// Walks follow the navigation mesh around fences.
+// the troughs from the fields) and any buy zone, helper or character upgrade it can pay for.
+// Everything is found in the running scene, by kind or by name, never by position, so a
+// rearranged farm plays the same. Walks follow the navigation mesh around fences.
 #include <optional>
 #include <set>
 #include <string>
@@ -41,25 +41,32 @@ class ScriptedPlayer {
         float reach = 0.8f;
         bool stand = false;  // stay still there (buy zones, hire rings) until the goal changes
         int hire = -1;       // the helper a hire ring sells, as a number
+        bool pays = false;   // a zone paid a few coins at a time: stood in until paid
     };
     void Think(engine::World& world);
     bool HandleWindow(engine::World& world);
     std::optional<Goal> TutorialGoal(engine::World& world);
     std::optional<Goal> LoopGoal(engine::World& world);
+    std::optional<Goal> FieldGoal(engine::World& world, const engine::Vector3& me, bool hungryOnly);
     void Steer(engine::World& world);
-    std::optional<engine::Vector3> ThroughGate(const engine::Vector3& me, const engine::Vector3& to) const;
+    std::optional<engine::Vector3> ThroughGate(const engine::Vector3& me, const engine::Vector3& to, double now);
 
     // A bought pen: its rectangle on the ground and its gate, with the points just inside and
     // outside it.
     struct Pen {
         engine::Vector3 centre, half, gate, inward;
-        bool Holds(const engine::Vector3& p) const;
+        bool Holds(const engine::Vector3& p, float margin = 0.3f) const;
         engine::Vector3 Inside() const;
         engine::Vector3 Outside() const;
         float Across(const engine::Vector3& p) const;  // off the line through the gate
     };
     static std::vector<Pen> Pens(const engine::World& world);
     std::vector<Pen> pens_;  // looked up again every 2 s
+    bool inPen_ = false;     // the pen the player is in, by its centre
+    engine::Vector3 penCentre_{};
+    std::optional<engine::Vector3> exitTo_;  // leaving a pen: the point before its gate
+    engine::Vector3 exitPen_{};
+    double exitUntil_ = 0;
     static std::vector<engine::Vector3> SweepOf(const CropBaseInteraction& field);
     const CropBaseInteraction* sweepField_ = nullptr;  // compared only, never followed
     std::vector<engine::Vector3> sweep_;
@@ -76,7 +83,11 @@ class ScriptedPlayer {
     float closest_ = 1e9f;
     double closerAt_ = 0;
     std::vector<std::pair<engine::Vector3, double>> blocked_;
+    // A coin pile stood on for a while without paying is stepped off, then walked onto again.
+    double onPileSince_ = -1;
+    std::optional<engine::Vector3> leavingPile_;
     std::set<int> refused_;      // hire rings that opened no window to hire from
+    std::string upgradePanel_;   // the upgrade window's panel to buy from at the profile pad
     // The walk: the path's corners, re-planned with the goal.
     std::vector<engine::Vector3> path_;
     size_t corner_ = 0;

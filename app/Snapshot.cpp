@@ -60,6 +60,8 @@ std::optional<ProgressFigures> Progress(const engine::World& world) {
     const auto& unlocked = saves->data().upgradeUnlockData.upgradeUnlocked;
     for (UpgradeID id : kHelpers)
         if (auto it = unlocked.find(id); it != unlocked.end() && it->second == 1) ++p.helpers;
+    for (const auto& [who, levels] : saves->data().upgradeSavedData.playerUpgrades)
+        p.upgrades += levels.speed + levels.stackingCapacity + levels.herdingCapacity;
     return p;
 }
 
@@ -78,6 +80,7 @@ std::string SnapshotJson(const engine::World& world) {
     j["areas"] = figure(&ProgressFigures::areas);
     j["helpers"] = figure(&ProgressFigures::helpers);
     j["tasksDone"] = figure(&ProgressFigures::tasksDone);
+    j["upgrades"] = figure(&ProgressFigures::upgrades);
 
     GameManager* hub = GameManager::instance.get();
     const TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;

@@ -21,6 +21,7 @@ struct ProgressFigures {
     int areas = 0;      // areas owned, the ones every farm starts with included
     int helpers = 0;    // helpers hired
     int tasksDone = 0;  // guided tasks completed (the saved task index)
+    int upgrades = 0;   // the characters' speed, stack and herd levels bought
 };
 std::optional<ProgressFigures> Progress(const engine::World& world);
 

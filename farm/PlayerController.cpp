@@ -13,6 +13,8 @@
 #include "core/PrefManager.h"
 #include "core/SoundManager.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -158,6 +160,22 @@ void PlayerController::FixedUpdate() {
     if (engine::GameObject* timer = taskTimerObj.get(); timer && timer->activeInHierarchy())
         timer->transform().set_position(transform().position());
     Sway(gameObject().world().fixedDeltaTime());
+    PutAwayCutShortHammer();
+}
+
+// The swing's end event puts the hammer away; a swing cut short by another move (leaving a field,
+// a pick-up) never reaches it, and farming would wait for the hammer for good.
+void PlayerController::PutAwayCutShortHammer() {
+    engine::GameObject* h = hammer.get();
+    const engine::Animator* a = targetAnim.get();
+    if (!h || !h->activeSelf() || !a || a->layerCount() == 0) {
+        hammerSwinging_ = false;
+        return;
+    }
+    const bool swinging =
+        a->GetCurrentAnimatorStateInfo(0).IsName("hammer") || a->GetNextAnimatorStateInfo(0).IsName("hammer");
+    if (hammerSwinging_ && !swinging) h->SetActive(false);
+    hammerSwinging_ = swinging;
 }
 
 engine::Vector2 PlayerController::DirectionToTargetTree() const {

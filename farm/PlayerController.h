@@ -73,6 +73,8 @@ public:
 
 private:
     bool HerdEmpty() const;
+    void PutAwayCutShortHammer();
+    bool hammerSwinging_ = false;  // the hammer shown and its swing playing, at the last step
     void SetFloat(const char* name, float value);
     void Sway(float dt);
     engine::Vector2 DirectionToTargetTree() const;

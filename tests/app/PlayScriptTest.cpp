@@ -287,7 +287,7 @@ TEST_F(PlayScriptFarm, TheReportTablesAndPlotsTheFiguresAndMeasuresTheLongestStr
     std::vector<std::string> lines;
     for (std::string line; std::getline(csv, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "time_s,coins,gems,level,experience,areas,helpers,tasks_done");
+    EXPECT_EQ(lines[0], "time_s,coins,gems,level,experience,areas,helpers,tasks_done,upgrades");
     EXPECT_NE(lines[2].find(",6,0,"), std::string::npos) << lines[2];
     const std::string svg = report.Svg();
     EXPECT_TRUE(svg.starts_with("<svg"));
