@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "animals/ChickenAreaController.h"
+#include "animals/CheeseMakerMachine.h"
 #include "animals/CropPicker.h"
 #include "animals/FeedingArea.h"
 #include "animals/GridAnimalConnector.h"
@@ -37,6 +39,7 @@
 #include "farm/playerHerdControl.h"
 #include "farm/stackPicker.h"
 #include "goals/BuySeeds.h"
+#include "goals/ChickenEggCollector.h"
 #include "goals/MilkCamels.h"
 #include "goals/TaskSystemManager.h"
 #include "goals/TutorialManager.h"
@@ -367,6 +370,28 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::TutorialGoal(engine::World& 
     return std::nullopt;
 }
 
+// The egg tutorial of the first chicken yard holds the guided tasks until an egg is sold.
+std::optional<ScriptedPlayer::Goal> ScriptedPlayer::SideTutorialGoal(engine::World&) {
+    GameManager* hub = GameManager::instance.get();
+    TutorialManager* tutorial = hub ? hub->tutorialManager.get() : nullptr;
+    GameSavedDataManager* saves = GameSavedDataManager::Get();
+    if (!tutorial || !saves || saves->ChickenAreaUnlocked() != 1 || saves->ChickenEggTutorialPlayed() != 0 ||
+        saves->GetAreaUnlockStatus(mapArea::chickenArea1) != 1)
+        return std::nullopt;
+    auto* eggs = dynamic_cast<ChickenEggCollector*>(tutorial->chickenEggTutorial.get());
+    if (!eggs) return std::nullopt;
+    if (ChickenEggCollector::PlayerCarriesEgg()) {
+        if (const engine::Transform* at = eggs->deliverPointTransform.get())
+            return Goal{"selling the tutorial's egg", at->position(), 0.6f, true};
+        return std::nullopt;
+    }
+    if (const ChickenAreaController* yard = hub->newChickenController.get())
+        for (const auto& ref : yard->eggsPosition)
+            if (const engine::GameObject* egg = ref.get(); egg && egg->activeInHierarchy())
+                return Goal{"collecting an egg for the tutorial", egg->transform().position(), 0.3f, false};
+    return std::nullopt;
+}
+
 std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& world) {
     GameManager* hub = GameManager::instance.get();
     GameSavedDataManager* saves = GameSavedDataManager::Get();
@@ -437,6 +462,20 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
             if (ToPay(*t) <= coins) return hireGoal(*t);
             if (ToPay(*t) <= kLongSaving) reserve = ToPay(*t);
         }
+
+    // Bottles go to the cheese maker before any counter while the task asks for it or for cheese.
+    bool cheeseWanted = false;
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask) {
+        const TaskType type = tasks->currentTask->taskType;
+        cheeseWanted = type == TaskType::DropBottlesInCheeseMachine ||
+                       ((type == TaskType::SellItemTask || type == TaskType::CompleteOrderTask) &&
+                        tasks->currentTask->itemType == ItemType::cheese);
+    }
+    if (cheeseWanted && carried.count(ItemType::milkBottle))
+        if (CheeseMakerMachine* maker = Nearest<CheeseMakerMachine>(world, me, [](const CheeseMakerMachine& m) {
+                return m.inputItemType == ItemType::milkBottle;
+            }))
+            return Goal{"filling the cheese maker", maker->transform().position(), 0.6f, true};
 
     // Goods in hand go to a counter that sells them, feed to a trough with room.
     if (!carried.empty()) {
@@ -633,6 +672,7 @@ void ScriptedPlayer::Think(engine::World& world) {
         standingSince_ = -1;
     }
     std::optional<Goal> next = TutorialGoal(world);
+    if (!next) next = SideTutorialGoal(world);
     if (!next) next = LoopGoal(world);
     if (!next) next = Goal{"waiting for the crops and the animals", hub->playerController->transform().position(), 10,
                            true};

@@ -46,6 +46,7 @@ class ScriptedPlayer {
     void Think(engine::World& world);
     bool HandleWindow(engine::World& world);
     std::optional<Goal> TutorialGoal(engine::World& world);
+    std::optional<Goal> SideTutorialGoal(engine::World& world);
     std::optional<Goal> LoopGoal(engine::World& world);
     std::optional<Goal> FieldGoal(engine::World& world, const engine::Vector3& me, bool hungryOnly);
     void Steer(engine::World& world);
