@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "farm/StackHandler.h"
+#include "trade/BuyManager.h"
 #include "tests/app/HudFarmWorld.h"
 
 namespace {
@@ -29,7 +30,10 @@ TEST_F(GoatMilkScriptFarmTest, BuyTheGoatPenHerdAGoatToMilkingAndSellItsMilkAtTh
 
     Play("walkto Area_goatsArea1/BuyZone\nwait 30\n");
     EXPECT_EQ(save->GetAreaUnlockStatus(mapArea::goatsArea1), 1);
-    EXPECT_EQ(save->coin(), 3000);
+    int cost = -1;
+    for (const BuyDetails& d : hub->buyManager->areaBuyDetails)
+        if (d.id == mapArea::goatsArea1) cost = d.cost;
+    EXPECT_EQ(save->coin(), 5000 - cost);
 
     // Their trough filled, the goats eat, drink and roam again before one is led out.
     Play("walkto GoatWheatTrough\nwait 1\npress GoatWheatTrough/FeedBooster/Popup/Panel/GemButton\nwait 1\n"

@@ -464,7 +464,7 @@ TEST_F(HerdPensFarmTest, ANewPlayerBuysTheGoatPenFeedsAndMilksAGoatAndSellsTheMi
         },
         90);
     ASSERT_EQ(save->GetAreaUnlockStatus(mapArea::goatsArea1), 1) << paid;
-    EXPECT_EQ(save->coin(), start - 2000);
+    EXPECT_EQ(save->coin(), start - goats->areaBuyDetails->cost);
     Seconds(3);
     EXPECT_TRUE(PenRoot(mapArea::goatsArea1)->activeInHierarchy());
 

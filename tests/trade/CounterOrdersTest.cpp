@@ -100,7 +100,7 @@ TEST_F(CounterOrdersTest, PriceIsRaisedByATenthTimesTwoTruncatedAndDoubledByTheE
     second->chickenGoldenEggBooster = w().CreateGameObject("Golden")->AddComponent<RunningBooster>();
     EXPECT_EQ(second->PriceOf(ItemType::chickenEgg, 10), 168);
     EXPECT_EQ(second->PriceOf(ItemType::tomato, 10), 84);
-    EXPECT_EQ(first->PriceOf(ItemType::milkBottle, 1), 14);  // 12 x 1.2 = 14.4
+    EXPECT_EQ(first->PriceOf(ItemType::milkBottle, 1), static_cast<int>(AuthoredPrice(ItemType::milkBottle) * 1.2f));
 }
 
 TEST_F(CounterOrdersTest, ASavedEggOrderIsServedAsChickenEggsPaidOntoThePileAndTheCustomerLeavesHappy) {
@@ -182,20 +182,20 @@ TEST_F(CounterOrdersTest, CoinsStillFlyingWhenThePileIsCollectedAreSavedAsTheyLa
     pile->saveBefore(50);
     pile->pushObj(50);
     const int coins = save->coin();
+    const int paid = static_cast<int>(AuthoredPrice(ItemType::milkBottle) * 1.2f);
     Fill(*playerStack, 1, ItemType::milkBottle);
     PutPlayer(PointOf("SaleCounter1/RemoverZone"));
     while (!first->IsOrderCompleted(0)) Frames(1);
-    EXPECT_EQ(FarmSaves::TableCount(StackType::coin).value_or(-1),
-              50 + 14);                           // 12 x 1.2, paid before the flight
-    PutPlayer(PointOf("SaleCounter1/CoinPile"));  // collected while the 14 coins fly
+    EXPECT_EQ(FarmSaves::TableCount(StackType::coin).value_or(-1), 50 + paid);  // paid before the flight
+    PutPlayer(PointOf("SaleCounter1/CoinPile"));  // collected while the paid coins fly
     Frames(2);
     EXPECT_EQ(save->coin(), coins + 50);
     Seconds(1);
-    EXPECT_EQ(pile->stackCount, 14);
-    EXPECT_EQ(FarmSaves::TableCount(StackType::coin).value_or(-1), 14);
+    EXPECT_EQ(pile->stackCount, paid);
+    EXPECT_EQ(FarmSaves::TableCount(StackType::coin).value_or(-1), paid);
     PutPlayer(Away());
     Restart();
-    EXPECT_EQ(Find("SaleCounter1/CoinPile/Coins")->GetComponent<StackHandler>()->stackCount, 14);
+    EXPECT_EQ(Find("SaleCounter1/CoinPile/Coins")->GetComponent<StackHandler>()->stackCount, paid);
 }
 
 TEST_F(CounterOrdersTest, TheThirdCounterServesOneRowPaysOnArrivalAndRollsTheNextOrderWhenItSteps) {

@@ -40,7 +40,7 @@ TEST_F(PlayerSellsAtCounterTest, PlayerWalksMilkToTheCounterAndThenBanksThePayme
 
     WalkTo(PointOf("SaleCounter1/CoinPile"));
     Frames(2);
-    EXPECT_EQ(save->coin(), coins + 28);  // 12 x 2 x 1.2
+    EXPECT_EQ(save->coin(), coins + static_cast<int>(AuthoredPrice(ItemType::milkBottle) * 2 * 1.2f));
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ class TradeTestWorld : public core_test::CoreTestWorld {
     }
 
     GameSavedDataManager* save = nullptr;
+    // The price of one item in the authored price list the farm loaded.
+    int AuthoredPrice(ItemType type) const { return hub->byProductData->PriceOf(type).value_or(0); }
     GameManager* hub = nullptr;
     PoolManager* pool = nullptr;
     PlayerController* player = nullptr;

@@ -72,7 +72,7 @@ TEST_F(TrainOrdersTest, NewGameOrdersCamelMilkAndWoolAndAFullTrainPaysOnceLeaves
     while (trains->trainStackMilk->stackCount < milk && !trains->orderCompleted) OneFixedStep();
     EXPECT_TRUE(trains->orderCompleted);
     PutPlayer(Away());
-    const int worth = 12 * milk;  // the authored camel-milk price
+    const int worth = AuthoredPrice(ItemType::milkBottle) * milk;
     EXPECT_EQ(Pile("trainCoinPile1"), worth) << "saved before the coins fly";
     EXPECT_EQ(save->trainOrder(), 0);
     EXPECT_EQ(trains->trainStackMilk->maxPickAmount, 0);
