@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "backend/AdsManager.h"
 #include "core/GameAnalytics.h"
 #include "core/TimeDifferenceManager.h"
 #include "engine/Clock.h"
@@ -29,7 +28,6 @@ class EagleBoosterFarmTest : public app_test::HudFarmWorld {
   protected:
     void SetUp() override {
         HudFarmWorld::SetUp();
-        AdsManager::_isInitialized.reset();
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
     }

@@ -39,7 +39,6 @@ class HelperHiringFarmTest : public app_test::HudFarmWorld {
   protected:
     void SetUp() override {
         HudFarmWorld::SetUp();
-        AdsManager::_isInitialized.reset();
         GameAnalytics::Reset();
         GameAnalytics::Initialize();
     }

@@ -21,7 +21,6 @@ class HubOffersFarmTest : public app_test::HudFarmWorld {
   protected:
     void SetUp() override {
         HudFarmWorld::SetUp();
-        AdsManager::_isInitialized.reset();  // each farm starts its own advertisements
     }
     static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
     static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text : "<none>"; }

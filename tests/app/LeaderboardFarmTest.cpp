@@ -55,7 +55,6 @@ class LeaderboardFarmTest : public app_test::HudFarmWorld {
         engine::AppPaths::EnsureExist();
         platform::Reachability::SetOffline(false);
         platform::AdNetwork::Configure(net);
-        AdsManager::_isInitialized.reset();
         // A Wednesday morning; the week resets on Monday 6 May 2024, 00:00 UTC.
         w().simulatedClock()->SetUtcTicks(UtcTicksFromCivil(2024, 5, 1, 8, 0, 0));
 

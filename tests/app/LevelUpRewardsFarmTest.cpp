@@ -10,7 +10,6 @@
 #include <iterator>
 #include <vector>
 
-#include "backend/AdsManager.h"
 #include "backend/LoadAdWindow.h"
 #include "core/AdjustLocalizedText.h"
 #include "core/GameLocalization.h"
@@ -41,7 +40,6 @@ class LevelUpRewardsFarmTest : public app_test::HudFarmWorld {
   protected:
     void SetUp() override {
         HudFarmWorld::SetUp();
-        AdsManager::_isInitialized.reset();
         platform::LocalNotifications::Configure({});
     }
     void Start(platform::AdFill fill = platform::AdFill::Fill) {

@@ -7,7 +7,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "backend/AdsManager.h"
 #include "core/CameraEffect.h"
 #include "core/CameraFollow.h"
 #include "core/CoinsVfx.h"
@@ -35,7 +34,6 @@ class RewardsFarmWorld : public HudFarmWorld {
   protected:
     void SetUp() override {
         HudFarmWorld::SetUp();
-        AdsManager::_isInitialized.reset();
         platform::LocalNotifications::Configure({});
         net.kind(platform::AdKind::Rewarded).fill = platform::AdFill::Fill;
         net.kind(platform::AdKind::Rewarded).secondsOnScreen = 2;

@@ -37,7 +37,6 @@ class StoreFarmTest : public app_test::HudFarmWorld {
   protected:
     void SetUp() override {
         HudFarmWorld::SetUp();
-        AdsManager::_isInitialized.reset();  // each farm starts its own advertisements
         platform::LocalNotifications::Configure({});
         GameAnalytics::Reset();
     }
