@@ -93,6 +93,40 @@ void BoxFootprint(const Transform& t, Vector3 center, Vector3 size, float out[12
     }
 }
 
+// A footprint (a parallelogram on the ground) made at least `least` across both ways: a thinner
+// one is widened evenly on both sides, a wider one is kept as it is.
+void AtLeast(const float in[12], float least, float out[12]) {
+    auto x = [&](int i) { return in[(i % 4) * 3]; };
+    auto z = [&](int i) { return in[(i % 4) * 3 + 2]; };
+    // Per side i (corner i to i + 1): its outward normal and how far it moves out.
+    float nx[4] = {}, nz[4] = {}, d[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const float ex = x(i + 1) - x(i), ez = z(i + 1) - z(i);
+        const float len = std::hypot(ex, ez);
+        if (len < 1e-6f) continue;
+        nx[i] = ez / len, nz[i] = -ex / len;
+        // Across: from this side to the opposite one.
+        const float across = nx[i] * (x(i) - x(i + 2)) + nz[i] * (z(i) - z(i + 2));
+        if (across < 0) nx[i] = -nx[i], nz[i] = -nz[i];
+        d[i] = std::max(0.0f, (least - std::abs(across)) / 2);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int a = (i + 3) % 4, b = i;  // the two sides that meet at corner i
+        float mx = 0, mz = 0;
+        const float det = nx[a] * nz[b] - nz[a] * nx[b];
+        if (std::abs(det) > 1e-6f) {
+            mx = (d[a] * nz[b] - d[b] * nz[a]) / det;
+            mz = (nx[a] * d[b] - nx[b] * d[a]) / det;
+        } else {  // a side of no length: move along the other
+            mx = nx[a] * d[a] + nx[b] * d[b];
+            mz = nz[a] * d[a] + nz[b] * d[b];
+        }
+        out[i * 3] = in[i * 3] + mx;
+        out[i * 3 + 1] = in[i * 3 + 1];
+        out[i * 3 + 2] = in[i * 3 + 2] + mz;
+    }
+}
+
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 dtQueryFilter FilterFor(int areaMask) {
@@ -147,7 +181,7 @@ bool TileDataFits(const std::vector<unsigned char>& data, int tx, int ty) {
 // enough for the agent radius, so that tiles meet seamlessly.
 struct NavMesh::TileGrid {
     static constexpr int kTileCells = 64;
-    static constexpr uint32_t kBuildVersion = 1;  // bump when the build steps change
+    static constexpr uint32_t kBuildVersion = 2;  // bump when the build steps change
     const Settings s;
     rcConfig base{};
     float tileWorld;
@@ -268,9 +302,15 @@ struct NavMesh::TileGrid {
             return false;
         solid.reset();
 
-        // Obstacles first, so that the erosion below keeps the agent radius clear of them too.
-        for (const auto& b : in.obstacles)
-            rcMarkConvexPolyArea(&ctx, b.poly, 4, b.hmin - cfg.ch, b.hmax, RC_NULL_AREA, *chf);
+        // Obstacles first, so that the erosion below keeps the agent radius clear of them too. A
+        // cell is marked only when its centre lies inside: a wall thinner than a cell (a fence)
+        // could fall between two rows of centres and not block at all, so it is made a little
+        // over a cell across.
+        for (const auto& b : in.obstacles) {
+            float grown[12];
+            AtLeast(b.poly, cfg.cs * 1.02f, grown);
+            rcMarkConvexPolyArea(&ctx, grown, 4, b.hmin - cfg.ch, b.hmax, RC_NULL_AREA, *chf);
+        }
         if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
         for (const auto& b : in.marks)
             rcMarkConvexPolyArea(&ctx, b.poly, 4, b.hmin - cfg.ch, b.hmax + cfg.ch, b.area, *chf);

@@ -78,8 +78,9 @@ TEST_F(HuntedAnimalTest, AnAnimalOffTheMeshStaysPutUntilItIsEnteredAgainNearIt) 
     EXPECT_EQ(hare->transform().position(), far);
     EXPECT_FALSE(hare->agent->hasPath());
 
-    // Within 3 units of the ground's edge: entering again puts it on the mesh and it roams.
-    hare->transform().set_position({midX, 0, ground->areaZpositve + 3});
+    // Within reach of the mesh (which ends an agent's radius inside the fence): entering again puts
+    // it on the mesh and it roams.
+    hare->transform().set_position({midX, 0, ground->areaZpositve + 2});
     hare->SetBehavior();
     EXPECT_TRUE(hare->agent->isOnNavMesh());
     EXPECT_TRUE(hare->agent->hasPath());

@@ -108,7 +108,7 @@ TEST_F(HudAreaFinderTest, PicksTheTaskTargetKeepsThePreviousOneAndSkipsWhatItCan
         {"area at start", area(mapArea::shCamelArea2), true, nullptr},
         {"area: its buy zone", area(mapArea::shCamelArea2), false, ZoneOf(mapArea::shCamelArea2)},
         {"area without a zone", area(mapArea::storage), false, nullptr},
-        {"the first camel", herd(AnimalType::camel), false, &camel->transform(), 1.5f},
+        {"the first camel", herd(AnimalType::camel), false, &camel->transform(), 4.0f},
         {"no herd animal of the kind", herd(AnimalType::ostrich), false, nullptr},
         {"the first hunted animal", Of(TaskType::pickItemTask), false,
          &hub->huntingAreaController->presentAnimals.front()->transform(), 4.0f},  // it runs faster

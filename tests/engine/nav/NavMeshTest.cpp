@@ -91,6 +91,25 @@ TEST_F(NavMeshTest, PathGoesAroundTheWallAndTheAgentArrivesOnTheEnd) {
               0.9f);
 }
 
+// Fences are thinner than a cell: a wall of any thickness, between cell centres or on them, must
+// still send the path round its end.
+TEST_F(NavMeshTest, AWallThinnerThanACellStillBlocks) {
+    for (const float thick : {0.05f, 0.2f, 0.24f, 1.0f})
+        for (const float x : {0.0f, 0.125f, 0.3f}) {
+            w().RegisterScene(0, "Fenced", [&](World& world) {
+                world.CreateGameObject("Ground")->AddComponent<NavMeshSurface>()->size = {20, 20};
+                auto* wall = world.CreateGameObject("Fence");
+                wall->transform().set_position({x, 0.6f, -2});
+                wall->AddComponent<NavMeshObstacleBox>()->size = {thick, 1.2f, 16};
+            });
+            w().LoadSceneImmediate(0);
+            Frames(1);
+            NavMeshPath path;
+            ASSERT_TRUE(mesh().CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+            EXPECT_GT(path.Length(), 2 * 7.0f) << "thickness " << thick << " at x " << x;
+        }
+}
+
 // Re-setting the same destination every frame (as herders do for a target) must neither restart
 // nor stall the walk, and must not bring hasPath back once the agent is there.
 class Chaser : public Component {
