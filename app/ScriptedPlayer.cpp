@@ -20,6 +20,7 @@
 #include "core/GameSavedDataManager.h"
 #include "core/PlayerNames.h"
 #include "core/StatesData.h"
+#include "core/TypeConversion.h"
 #include "core/UpgradeID.h"
 #include "core/mapArea.h"
 #include "core/Window.h"
@@ -50,6 +51,7 @@
 #include "trade/CoinPicker.h"
 #include "trade/ItemRemoverAll.h"
 #include "trade/MilkBooster.h"
+#include "trade/OrderSeller.h"
 
 namespace app {
 namespace {
@@ -102,6 +104,35 @@ std::set<ItemType> Carried(const StackHandler& stack) {
 }
 
 // Places the player could not get to lately, until when they are left alone.
+// The item the player's stack hands out next (the top of its pop column), as a seller takes it.
+std::optional<ItemType> TopOf(const StackHandler& stack) {
+    if (!stack.canPick() || stack.stackList.empty()) return std::nullopt;
+    const size_t columns = stack.stackList.size();
+    const auto& column = stack.stackList[static_cast<size_t>(stack.stackCount - 1) % columns].objStack;
+    if (column.empty()) return std::nullopt;
+    const gameItem* item = column.back().get();
+    return item ? std::optional<ItemType>(item->itemtype) : std::nullopt;
+}
+
+// The train's loading zone while one of its wagons has room for the kind in its order.
+OrderSeller* TrainFor(const engine::World& world, ItemType kind) {
+    for (OrderSeller* seller : world.FindObjectsOfType<OrderSeller>()) {
+        if (!Shown(*seller)) continue;
+        for (const auto& ref : seller->stackHandlerRefs)
+            if (const StackHandler* wagon = ref.get();
+                wagon && TypeConversion::itemStack_SellerConversion(wagon->stackType) == kind && wagon->canStore())
+                return seller;
+    }
+    return nullptr;
+}
+
+// A shown counter takes the kind.
+bool Countered(const engine::World& world, ItemType kind) {
+    for (ItemRemoverAll* r : world.FindObjectsOfType<ItemRemoverAll>())
+        if (Shown(*r) && std::count(r->removeTypes.begin(), r->removeTypes.end(), kind)) return true;
+    return false;
+}
+
 using Blocked = std::vector<std::pair<engine::Vector3, double>>;
 
 bool IsBlocked(const Blocked& blocked, const engine::Vector3& p, double now) {
@@ -314,6 +345,16 @@ bool ScriptedPlayer::HandleWindow(engine::World& world) {
         ;
     else if (name == "HelpersHiringWindow")
         button = ButtonBelow(root, {"BuyButton"});
+    else if (name == "SpinWindow") {
+        // The wheel spins while the task asks for it; else the window is closed.
+        const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+        if (tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
+            tasks->currentTask->boosterType == BoostersType::spinWheel)
+            button = ButtonBelow(root, {"FreeSpinBtn", "RewardSpinBtn"});
+        if (!button) button = ButtonBelow(root, {"CloseBtn"});
+        if (GameManager* hub = GameManager::instance.get(); hub && hub->spinWheelPoint)
+            blocked_.push_back({hub->spinWheelPoint->position(), world.time() + 20});
+    }
     else if (name == "PlayerUpgradeWindow") {
         // One upgrade a visit, then away from the pad: it opens again on the next visit.
         if (!upgradePanel_.empty())
@@ -392,6 +433,24 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::SideTutorialGoal(engine::Wor
     return std::nullopt;
 }
 
+std::optional<AnimalType> ScriptedPlayer::TaskTroughKind() {
+    const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    if (!tasks || !tasks->currentTask) return std::nullopt;
+    const baseData& task = *tasks->currentTask;
+    switch (task.taskType) {
+        case TaskType::FillTroughTask:
+        case TaskType::HerdAnimalTask:
+            return task.animalType;
+        case TaskType::SellItemTask:
+        case TaskType::CompleteOrderTask:
+            if (task.itemType == ItemType::egg || task.itemType == ItemType::chickenEgg) return AnimalType::chicken;
+            if (task.itemType == ItemType::milkGoat) return AnimalType::goat;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& world) {
     GameManager* hub = GameManager::instance.get();
     GameSavedDataManager* saves = GameSavedDataManager::Get();
@@ -453,6 +512,12 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
             if (world.time() >= offerPressedAt_ + 2 && TakeMilkOffer(*hub, saves->gem())) offerPressedAt_ = world.time();
             return Goal{"starting the milk run", pad->transform().position(), 0.4f, true};
         }
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+        tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
+        tasks->currentTask->boosterType == BoostersType::spinWheel)
+        if (const engine::Transform* wheel = hub->spinWheelPoint.get();
+            wheel && wheel->gameObject().activeInHierarchy() && !IsBlocked(blocked_, wheel->position(), world.time()))
+            return Goal{"spinning the lucky wheel", wheel->position(), 0.5f, true};
     if (wantedHire)
         if (UpgradeTab* t = Nearest<UpgradeTab>(world, me, [&](const UpgradeTab& t) {
                 const engine::GameObject* ring = t.buyComponent.get();
@@ -477,8 +542,70 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
             }))
             return Goal{"filling the cheese maker", maker->transform().position(), 0.6f, true};
 
+    // Goods the task asks to sell, lying on a table while a counter or the train takes them. What
+    // only the train takes and its order lacks comes with its next order: until then the goods its
+    // order still wants are fetched, so that it leaves.
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+        !full && tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::SellItemTask) {
+        const ItemType kind = tasks->currentTask->itemType;
+        std::vector<ItemType> kinds;
+        if (Countered(world, kind) || TrainFor(world, kind)) {
+            kinds.push_back(kind);
+        } else {
+            for (OrderSeller* seller : world.FindObjectsOfType<OrderSeller>())
+                if (Shown(*seller))
+                    for (const auto& ref : seller->stackHandlerRefs)
+                        if (const StackHandler* wagon = ref.get(); wagon && wagon->canStore())
+                            kinds.push_back(TypeConversion::itemStack_SellerConversion(wagon->stackType));
+        }
+        if (!kinds.empty())
+            if (stackPicker* table = Nearest<stackPicker>(world, me, [&](const stackPicker& t) {
+                    const StackHandler* st = t.pickerStack.get();
+                    return Shown(t) && st && st->stackCount > 0 &&
+                           std::count(kinds.begin(), kinds.end(), st->storingType);
+                }, &blocked_))
+                return Goal{"picking up the task's goods", table->transform().position(), 0.5f, true};
+    }
+
+    // The trough the task asks to fill, or that feeds the animals whose produce or herding the task
+    // asks for: its feed in hand goes there, else is fetched from a table or grown. Only a trough
+    // to fill is filled up; one that feeds is seen to once empty, so that the produce it brings
+    // is still fetched.
+    bool toFill = false;
+    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask)
+        toFill = tasks->currentTask->taskType == TaskType::FillTroughTask;
+    if (const std::optional<AnimalType> kind = TaskTroughKind())
+        if (CropPicker* trough = Nearest<CropPicker>(world, me, [&](const CropPicker& p) {
+                return Shown(p) && p.feedArea && p.feedArea->animalType == *kind && p.feedArea->HasSpace() &&
+                       (toFill || p.feedArea->FeedCount() < kLowTrough) && !p.pickType.empty();
+            }, &blocked_)) {
+            const std::vector<ItemType>& feed = trough->pickType;
+            auto isFeed = [&](ItemType t) { return std::count(feed.begin(), feed.end(), t) > 0; };
+            if (std::any_of(carried.begin(), carried.end(), isFeed))
+                return Goal{"filling the task's trough", trough->transform().position(), 0.6f, true};
+            if (!full)
+                if (stackPicker* table = Nearest<stackPicker>(world, me, [&](const stackPicker& t) {
+                        const StackHandler* st = t.pickerStack.get();
+                        return Shown(t) && st && st->stackCount > 0 && isFeed(st->storingType);
+                    }, &blocked_))
+                    return Goal{"picking up feed for the task's trough", table->transform().position(), 0.5f, true};
+            if (carried.empty())
+                if (std::optional<Goal> grow = FieldGoal(world, me, false, &feed)) return grow;
+        }
+
     // Goods in hand go to a counter that sells them, feed to a trough with room.
     if (!carried.empty()) {
+        // The train, while its order lacks what the player hands out next and no counter takes
+        // that, or the task asks to sell what only the train takes: a filled order pays and
+        // brings the next, and only a new order can ask for that.
+        bool trainOnly = false;
+        if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask)
+            trainOnly = (tasks->currentTask->taskType == TaskType::SellItemTask ||
+                         tasks->currentTask->taskType == TaskType::CompleteOrderTask) &&
+                        !Countered(world, tasks->currentTask->itemType);
+        if (const std::optional<ItemType> top = stack ? TopOf(*stack) : std::nullopt)
+            if (OrderSeller* train = TrainFor(world, *top); train && (trainOnly || !Countered(world, *top)))
+                return Goal{"loading the train", train->transform().position(), 1.0f, true};
         // An empty trough first: its animals give nothing until fed.
         if (CropPicker* trough = Nearest<CropPicker>(world, me, [&](const CropPicker& p) {
                 const FeedingArea* area = p.feedArea.get();
@@ -531,16 +658,13 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
         return Goal{fmt::format("buying {} ({} coins)", NameOf(cheapestZone->areaId), cheapestZone->buyPrice),
                     cheapestZone->transform().position(), 0.4f, true, -1, true};
 
-    // A trough whose feed nobody brings: the field that grows it comes first (the tools work only
-    // with empty hands).
-    if (carried.empty())
-        if (std::optional<Goal> feed = FieldGoal(world, me, true)) return feed;
-
-    if (CoinPicker* pile = Nearest<CoinPicker>(world, me, [](const CoinPicker& c) {
-            return c.pickerStack && c.pickerStack->stackCount > 0;
-        }, &blocked_)) {
-        // A pile pays as the player walks onto it: coins that come while it stands there wait
-        // until it steps off and back on.
+    // Coins lying at a counter: a pile pays as the player walks onto it, and coins that come while
+    // it stands there wait until it steps off and back on.
+    auto collect = [&](int least) -> std::optional<Goal> {
+        CoinPicker* pile = Nearest<CoinPicker>(world, me, [&](const CoinPicker& c) {
+            return c.pickerStack && c.pickerStack->stackCount >= least;
+        }, &blocked_);
+        if (!pile) return std::nullopt;
         const engine::Vector3 at = pile->transform().position();
         engine::Vector3 off{me.x - at.x, 0, me.z - at.z};
         const float away = std::hypot(off.x, off.z);
@@ -559,13 +683,22 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
             return Goal{"stepping off the coin pile", stepOff, 0.4f, false};
         }
         return Goal{"collecting coins", at, 0.5f, false};
-    }
+    };
+    // A pile grown large is fetched before feed is grown: growing feed for a hungry trough can
+    // take all the player's time, and coins left lying buy nothing.
+    if (std::optional<Goal> coinsGoal = collect(kRichPile)) return coinsGoal;
+
+    // A trough whose feed nobody brings: the field that grows it comes first (the tools work only
+    // with empty hands).
+    if (carried.empty())
+        if (std::optional<Goal> feed = FieldGoal(world, me, true)) return feed;
+
+    if (std::optional<Goal> coinsGoal = collect(1)) return coinsGoal;
 
     // Goods waiting on a table that a counter or a trough takes.
     if (!full) {
         auto wanted = [&](ItemType kind) {
-            for (ItemRemoverAll* r : world.FindObjectsOfType<ItemRemoverAll>())
-                if (Shown(*r) && std::count(r->removeTypes.begin(), r->removeTypes.end(), kind)) return true;
+            if (TrainFor(world, kind) || Countered(world, kind)) return true;
             for (CropPicker* p : world.FindObjectsOfType<CropPicker>())
                 if (Shown(*p) && p->feedArea && p->feedArea->HasSpace() &&
                     std::count(p->pickType.begin(), p->pickType.end(), kind))
@@ -586,13 +719,16 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     // The herd: animals that can follow, then the milking hand-over.
     if (playerHerdControl* herd = hub->playerHerdController.get()) {
         const bool room = static_cast<int>(herd->herds.size()) <= herd->maxHeadCount;
-        HerdBehavior* next = room ? Nearest<HerdBehavior>(
-                                        world, me,
-                                        [](const HerdBehavior& h) {
-                                            return h.canHerd() && !h.isHerder && Milked(h.animalType);
-                                        },
-                                        &blocked_)
-                                  : nullptr;
+        auto free = [](const HerdBehavior& h) { return h.canHerd() && !h.isHerder && Milked(h.animalType); };
+        HerdBehavior* next = nullptr;
+        // The kind the task asks to herd, when one is free.
+        if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+            room && tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::HerdAnimalTask) {
+            const AnimalType kind = tasks->currentTask->animalType;
+            next = Nearest<HerdBehavior>(
+                world, me, [&](const HerdBehavior& h) { return free(h) && h.animalType == kind; }, &blocked_);
+        }
+        if (room && !next) next = Nearest<HerdBehavior>(world, me, free, &blocked_);
         if (!herd->herds.empty() && (!next || Flat(next->transform().position(), me) > 25))
             if (engine::GameObject* zone = world.FindPath("milkHandOverZone"))
                 return Goal{fmt::format("taking {} animals to milking", herd->herds.size()),
@@ -611,7 +747,7 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
 // empty trough takes and no table holds). The tools work while the player walks along the
 // rows: the field is swept row by row, out past the end patches.
 std::optional<ScriptedPlayer::Goal> ScriptedPlayer::FieldGoal(engine::World& world, const engine::Vector3& me,
-                                                              bool hungryOnly) {
+                                                              bool hungryOnly, const std::vector<ItemType>* crops) {
     auto hungry = [&](ItemType crop) {
         for (stackPicker* t : world.FindObjectsOfType<stackPicker>()) {
             const StackHandler* s = t->pickerStack.get();
@@ -627,6 +763,10 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::FieldGoal(engine::World& wor
     float best = std::numeric_limits<float>::max();
     for (CropBaseInteraction* f : world.FindObjectsOfType<CropBaseInteraction>()) {
         if (!Shown(*f)) continue;
+        if (crops) {
+            const std::optional<ItemType> crop = CropOf(*f);
+            if (!crop || !std::count(crops->begin(), crops->end(), *crop)) continue;
+        }
         if (hungryOnly) {
             const std::optional<ItemType> crop = CropOf(*f);
             if (!crop || !hungry(*crop)) continue;

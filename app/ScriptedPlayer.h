@@ -1,9 +1,11 @@
 #pragma once
 // A new player played by the machine, through the joystick and button presses only. Twice a game
 // second it looks at the farm as a player would and picks what to do: the tutorial's step while
-// the tutorial runs, then the current guided task's target first and otherwise the main loop
-// (herd the animals to milking, pick the milk up, carry it to a counter, collect the coins, feed
-// the troughs from the fields) and any buy zone, helper or character upgrade it can pay for.
+// the tutorial runs, then the current guided task's target first (its area or helper, the goods
+// it asks to sell, the trough it asks to fill or whose animals it needs, the lucky wheel) and
+// otherwise the main loop (herd the animals to milking, pick the milk up, carry it to a counter or
+// the train, collect the coins, feed the troughs from the fields) and any buy zone, helper or
+// character upgrade it can pay for.
 // Everything is found in the running scene, by kind or by name, never by position, so a
 // rearranged farm plays the same. Walks follow the navigation mesh around fences.
 #include <optional>
@@ -12,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/AnimalType.h"
+#include "core/ItemType.h"
 #include "engine/Math.h"
 
 class CropBaseInteraction;
@@ -25,7 +29,9 @@ namespace app {
 class ScriptedPlayer {
   public:
     static constexpr double kThinkEvery = 0.5;  // game seconds between two choices
-    static constexpr int kLongSaving = 1500;    // coins: a task's target dearer than this holds nothing back
+    static constexpr int kLongSaving = 3000;    // coins: a task's target dearer than this holds nothing back
+    static constexpr int kRichPile = 100;       // coins: a pile this large comes before growing feed
+    static constexpr int kLowTrough = 1;        // feed: a trough the task needs is seen to below this
 
     // Before each frame: chooses (every kThinkEvery) and feeds the joystick and the presses.
     void BeforeFrame(engine::World& world);
@@ -48,7 +54,10 @@ class ScriptedPlayer {
     std::optional<Goal> TutorialGoal(engine::World& world);
     std::optional<Goal> SideTutorialGoal(engine::World& world);
     std::optional<Goal> LoopGoal(engine::World& world);
-    std::optional<Goal> FieldGoal(engine::World& world, const engine::Vector3& me, bool hungryOnly);
+    // The kind of animal whose trough the current task needs kept fed, if any.
+    static std::optional<AnimalType> TaskTroughKind();
+    std::optional<Goal> FieldGoal(engine::World& world, const engine::Vector3& me, bool hungryOnly,
+                                  const std::vector<ItemType>* crops = nullptr);
     void Steer(engine::World& world);
     std::optional<engine::Vector3> ThroughGate(const engine::Vector3& me, const engine::Vector3& to, double now);
 
