@@ -92,7 +92,7 @@ TEST(TasksDataTest, AuthoredListsReadCleanlyAndLeadThroughTheMainLoop) {
                 EXPECT_GT(r.xp, t[i - 1].xp);
             }
             if (Counted(r.taskType)) {
-                EXPECT_GE(r.count, 3);
+                EXPECT_GE(r.count, 2) << "its text counts in the plural";
                 EXPECT_NE(r.description.find("[X]"), std::string::npos);
                 EXPECT_NE(r.descriptionArab.find("[X]"), std::string::npos);
             }
