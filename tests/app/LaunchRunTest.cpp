@@ -217,7 +217,7 @@ TEST_F(LaunchRunTest, TheFarmKeepsTheLaunchsGameClockOnTheGameServersTime) {
         app::RegisterGameScenes(world);
         world.LoadSceneImmediate(0);
         for (int i = 0; i < 1200 && !(GameManager::instance && GameManager::instance->inGame); ++i)
-            world.Step(1.0 / 60);
+            StepAnswered(world, 1.0 / 60);
         ASSERT_EQ(world.activeSceneName(), "GamePlay");
         ASSERT_TRUE(GameManager::instance && GameManager::instance->inGame);
 
