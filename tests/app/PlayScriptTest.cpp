@@ -398,7 +398,7 @@ TEST_F(PlayScriptRun, AnObjectMissingAtRunTimePutsTheSavedProgressBack) {
 
 // The scripted new player on a fresh farm: the tutorial played through and the milk, sale and
 // purchase loop reached within five minutes, never five minutes without progress, and the same
-// figures on a second run. The whole first hour: BRIMVALE_FIRST_HOUR=1 (slow in a debug build).
+// figures on a second run. The whole first hour follows.
 TEST_F(PlayScriptRun, TheScriptedNewPlayerFinishesTheTutorialAndReachesTheLoopWithinFiveMinutes) {
     std::string out;
     ASSERT_EQ(Run("every 60\nautoplay 300\n", dir / "a", out, dir / "a.csv"), 0) << out;
@@ -420,8 +420,17 @@ TEST_F(PlayScriptRun, TheScriptedNewPlayerFinishesTheTutorialAndReachesTheLoopWi
     EXPECT_EQ(first[0], snaps[0]) << "the same script and seed play the same";
 }
 
+// The whole hour takes about half a minute in an optimised build; elsewhere (sanitizers, no
+// optimisation) it runs only when asked for.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr bool kQuickBuild = true;
+#else
+constexpr bool kQuickBuild = false;
+#endif
+
 TEST_F(PlayScriptRun, TheScriptedNewPlayersFirstHourMeetsTheEconomysTargets) {
-    if (!std::getenv("BRIMVALE_FIRST_HOUR")) GTEST_SKIP() << "set BRIMVALE_FIRST_HOUR=1 to play the whole hour";
+    if (!kQuickBuild && !std::getenv("BRIMVALE_FIRST_HOUR"))
+        GTEST_SKIP() << "set BRIMVALE_FIRST_HOUR=1 to play the whole hour in this build";
     std::string out;
     ASSERT_EQ(Run("every 60\nautoplay 3600\n", dir / "hour", out, dir / "hour.csv"), 0) << out;
     const nlohmann::json end = nlohmann::json::parse(Snapshots(out).back());
