@@ -49,6 +49,7 @@
 #include "helpers/UpgradeTab.h"
 #include "trade/BuyWithCoin.h"
 #include "trade/CoinPicker.h"
+#include "trade/CustomerHandler.h"
 #include "trade/ItemRemoverAll.h"
 #include "trade/MilkBooster.h"
 #include "trade/OrderSeller.h"
@@ -124,6 +125,18 @@ OrderSeller* TrainFor(const engine::World& world, ItemType kind) {
                 return seller;
     }
     return nullptr;
+}
+
+// What the customers at the shown counters are asking for (the bubbles over them).
+std::set<ItemType> Ordered(const engine::World& world) {
+    std::set<ItemType> kinds;
+    for (const CustomerHandler* h : world.FindObjectsOfType<CustomerHandler>()) {
+        if (!Shown(*h)) continue;
+        for (int row = 0; row < CustomerHandler::kRows; ++row)
+            for (const OrderSaveType& order : {h->CurrentOrder(row), h->WaitingOrder(row)})
+                if (order.amount > 0 && order.saveType != ItemType::none) kinds.insert(order.saveType);
+    }
+    return kinds;
 }
 
 // A shown counter takes the kind.
@@ -695,8 +708,10 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
 
     if (std::optional<Goal> coinsGoal = collect(1)) return coinsGoal;
 
-    // Goods waiting on a table that a counter or a trough takes.
+    // Goods waiting on a table that a counter or a trough takes: what the customers ask for
+    // first, since a counter's shelf of anything else waits for a customer who wants it.
     if (!full) {
+        const std::set<ItemType> ordered = Ordered(world);
         auto wanted = [&](ItemType kind) {
             if (TrainFor(world, kind) || Countered(world, kind)) return true;
             for (CropPicker* p : world.FindObjectsOfType<CropPicker>())
@@ -705,14 +720,19 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
                     return true;
             return false;
         };
-        if (stackPicker* table = Nearest<stackPicker>(world, me, [&](const stackPicker& p) {
+        auto holding = [&](auto&& pick) {
+            return Nearest<stackPicker>(world, me, [&](const stackPicker& p) {
                 const StackHandler* s = p.pickerStack.get();
                 if (!s || s->stackCount <= 0) return false;
                 for (const auto& column : s->stackList)
                     for (const auto& ref : column.objStack)
-                        if (const gameItem* item = ref.get(); item && wanted(item->itemtype)) return true;
+                        if (const gameItem* item = ref.get(); item && pick(item->itemtype)) return true;
                 return false;
-            }))
+            });
+        };
+        if (stackPicker* table = holding([&](ItemType k) { return ordered.count(k) && Countered(world, k); }))
+            return Goal{"picking up what a customer asks for", table->transform().position(), 0.5f, true};
+        if (stackPicker* table = holding(wanted))
             return Goal{"picking goods up", table->transform().position(), 0.5f, true};
     }
 

@@ -3,9 +3,9 @@
 // second it looks at the farm as a player would and picks what to do: the tutorial's step while
 // the tutorial runs, then the current guided task's target first (its area or helper, the goods
 // it asks to sell, the trough it asks to fill or whose animals it needs, the lucky wheel) and
-// otherwise the main loop (herd the animals to milking, pick the milk up, carry it to a counter or
-// the train, collect the coins, feed the troughs from the fields) and any buy zone, helper or
-// character upgrade it can pay for.
+// otherwise the main loop (herd the animals to milking, pick the goods up, what the customers ask
+// for first, carry them to a counter or the train, collect the coins, feed the troughs from the
+// fields) and any buy zone, helper or character upgrade it can pay for.
 // Everything is found in the running scene, by kind or by name, never by position, so a
 // rearranged farm plays the same. Walks follow the navigation mesh around fences.
 #include <optional>
