@@ -104,14 +104,20 @@ std::set<ItemType> Carried(const StackHandler& stack) {
     return kinds;
 }
 
-// Places the player could not get to lately, until when they are left alone.
-// The item the player's stack hands out next (the top of its pop column), as a seller takes it.
+// The guided task running now, if any.
+const baseData* CurrentTask() {
+    const TaskSystemManager* tasks = TaskSystemManager::instance.get();
+    return tasks && tasks->currentTask ? &*tasks->currentTask : nullptr;
+}
+
+// The task asks for this booster.
+bool AsksBooster(const baseData* task, BoostersType booster) {
+    return task && task->taskType == TaskType::UseBooster && task->boosterType == booster;
+}
+
+// The kind the player's stack hands out next, as a seller takes it.
 std::optional<ItemType> TopOf(const StackHandler& stack) {
-    if (!stack.canPick() || stack.stackList.empty()) return std::nullopt;
-    const size_t columns = stack.stackList.size();
-    const auto& column = stack.stackList[static_cast<size_t>(stack.stackCount - 1) % columns].objStack;
-    if (column.empty()) return std::nullopt;
-    const gameItem* item = column.back().get();
+    const gameItem* item = stack.canPick() ? stack.TopItem() : nullptr;
     return item ? std::optional<ItemType>(item->itemtype) : std::nullopt;
 }
 
@@ -146,6 +152,7 @@ bool Countered(const engine::World& world, ItemType kind) {
     return false;
 }
 
+// Places the player could not get to lately, until when they are left alone.
 using Blocked = std::vector<std::pair<engine::Vector3, double>>;
 
 bool IsBlocked(const Blocked& blocked, const engine::Vector3& p, double now) {
@@ -343,9 +350,7 @@ bool ScriptedPlayer::HandleWindow(engine::World& world) {
     const engine::Transform& root = window->transform();
     const engine::Selectable* button = nullptr;
     // The milk run the current task asks for.
-    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
-        tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
-        tasks->currentTask->boosterType == BoostersType::milkBooster)
+    if (AsksBooster(CurrentTask(), BoostersType::milkBooster))
         if (GameManager* hub = GameManager::instance.get(); hub && GameSavedDataManager::Get() &&
                                                               TakeMilkOffer(*hub, GameSavedDataManager::Get()->gem())) {
             windowSince_ = world.time();
@@ -360,9 +365,7 @@ bool ScriptedPlayer::HandleWindow(engine::World& world) {
         button = ButtonBelow(root, {"BuyButton"});
     else if (name == "SpinWindow") {
         // The wheel spins while the task asks for it; else the window is closed.
-        const TaskSystemManager* tasks = TaskSystemManager::instance.get();
-        if (tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
-            tasks->currentTask->boosterType == BoostersType::spinWheel)
+        if (AsksBooster(CurrentTask(), BoostersType::spinWheel))
             button = ButtonBelow(root, {"FreeSpinBtn", "RewardSpinBtn"});
         if (!button) button = ButtonBelow(root, {"CloseBtn"});
         if (GameManager* hub = GameManager::instance.get(); hub && hub->spinWheelPoint)
@@ -446,18 +449,16 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::SideTutorialGoal(engine::Wor
     return std::nullopt;
 }
 
-std::optional<AnimalType> ScriptedPlayer::TaskTroughKind() {
-    const TaskSystemManager* tasks = TaskSystemManager::instance.get();
-    if (!tasks || !tasks->currentTask) return std::nullopt;
-    const baseData& task = *tasks->currentTask;
-    switch (task.taskType) {
+std::optional<AnimalType> ScriptedPlayer::TaskTroughKind(const baseData* task) {
+    if (!task) return std::nullopt;
+    switch (task->taskType) {
         case TaskType::FillTroughTask:
         case TaskType::HerdAnimalTask:
-            return task.animalType;
+            return task->animalType;
         case TaskType::SellItemTask:
         case TaskType::CompleteOrderTask:
-            if (task.itemType == ItemType::egg || task.itemType == ItemType::chickenEgg) return AnimalType::chicken;
-            if (task.itemType == ItemType::milkGoat) return AnimalType::goat;
+            if (task->itemType == ItemType::egg || task->itemType == ItemType::chickenEgg) return AnimalType::chicken;
+            if (task->itemType == ItemType::milkGoat) return AnimalType::goat;
             return std::nullopt;
         default:
             return std::nullopt;
@@ -473,6 +474,11 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     const StackHandler* stack = hub->playerStackController.get();
     const std::set<ItemType> carried = stack ? Carried(*stack) : std::set<ItemType>{};
     const bool full = stack && stack->stackCount >= 2 * stack->maxPickAmount;
+    const baseData* task = CurrentTask();
+    // Selling what no counter takes asks for the train.
+    const bool trainOnly =
+        task && (task->taskType == TaskType::SellItemTask || task->taskType == TaskType::CompleteOrderTask) &&
+        !Countered(world, task->itemType);
 
     // A zone being paid is stood in until it is paid or the coins run out: walking off to another
     // leaves both half paid.
@@ -492,10 +498,8 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     // What the current task asks for comes first, when it can be paid for.
     std::optional<mapArea> wantedArea;
     std::optional<UpgradeID> wantedHire;
-    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask) {
-        if (tasks->currentTask->taskType == TaskType::AreaUnlockingTask) wantedArea = tasks->currentTask->areaId;
-        if (tasks->currentTask->taskType == TaskType::HelpersUnlockingTask) wantedHire = tasks->currentTask->upgradeId;
-    }
+    if (task && task->taskType == TaskType::AreaUnlockingTask) wantedArea = task->areaId;
+    if (task && task->taskType == TaskType::HelpersUnlockingTask) wantedHire = task->upgradeId;
     auto payable = [&](const BuyWithCoin& z) { return z.canBuy && z.buyPrice > 0 && z.buyPrice <= coins; };
     // What the task's target costs while it is on offer: other purchases leave that much, unless it
     // takes long to save for.
@@ -518,16 +522,12 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
         return Goal{fmt::format("hiring the {} ({} coins)", NameOf(t.itemID), ToPay(t)),
                     t.buyComponent->transform().position(), 0.4f, true, static_cast<int>(t.itemID), true};
     };
-    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
-        tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
-        tasks->currentTask->boosterType == BoostersType::milkBooster)
+    if (AsksBooster(task, BoostersType::milkBooster))
         if (MilkBooster* pad = hub->milkBoosterManager.get(); pad && Shown(*pad) && !pad->IsBoosterActive()) {
             if (world.time() >= offerPressedAt_ + 2 && TakeMilkOffer(*hub, saves->gem())) offerPressedAt_ = world.time();
             return Goal{"starting the milk run", pad->transform().position(), 0.4f, true};
         }
-    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
-        tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::UseBooster &&
-        tasks->currentTask->boosterType == BoostersType::spinWheel)
+    if (AsksBooster(task, BoostersType::spinWheel))
         if (const engine::Transform* wheel = hub->spinWheelPoint.get();
             wheel && wheel->gameObject().activeInHierarchy() && !IsBlocked(blocked_, wheel->position(), world.time()))
             return Goal{"spinning the lucky wheel", wheel->position(), 0.5f, true};
@@ -542,13 +542,10 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
         }
 
     // Bottles go to the cheese maker before any counter while the task asks for it or for cheese.
-    bool cheeseWanted = false;
-    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask) {
-        const TaskType type = tasks->currentTask->taskType;
-        cheeseWanted = type == TaskType::DropBottlesInCheeseMachine ||
-                       ((type == TaskType::SellItemTask || type == TaskType::CompleteOrderTask) &&
-                        tasks->currentTask->itemType == ItemType::cheese);
-    }
+    const bool cheeseWanted =
+        task && (task->taskType == TaskType::DropBottlesInCheeseMachine ||
+                 ((task->taskType == TaskType::SellItemTask || task->taskType == TaskType::CompleteOrderTask) &&
+                  task->itemType == ItemType::cheese));
     if (cheeseWanted && carried.count(ItemType::milkBottle))
         if (CheeseMakerMachine* maker = Nearest<CheeseMakerMachine>(world, me, [](const CheeseMakerMachine& m) {
                 return m.inputItemType == ItemType::milkBottle;
@@ -558,11 +555,10 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     // Goods the task asks to sell, lying on a table while a counter or the train takes them. What
     // only the train takes and its order lacks comes with its next order: until then the goods its
     // order still wants are fetched, so that it leaves.
-    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
-        !full && tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::SellItemTask) {
-        const ItemType kind = tasks->currentTask->itemType;
+    if (!full && task && task->taskType == TaskType::SellItemTask) {
+        const ItemType kind = task->itemType;
         std::vector<ItemType> kinds;
-        if (Countered(world, kind) || TrainFor(world, kind)) {
+        if (!trainOnly || TrainFor(world, kind)) {
             kinds.push_back(kind);
         } else {
             for (OrderSeller* seller : world.FindObjectsOfType<OrderSeller>())
@@ -584,10 +580,8 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
     // asks for: its feed in hand goes there, else is fetched from a table or grown. Only a trough
     // to fill is filled up; one that feeds is seen to once empty, so that the produce it brings
     // is still fetched.
-    bool toFill = false;
-    if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask)
-        toFill = tasks->currentTask->taskType == TaskType::FillTroughTask;
-    if (const std::optional<AnimalType> kind = TaskTroughKind())
+    const bool toFill = task && task->taskType == TaskType::FillTroughTask;
+    if (const std::optional<AnimalType> kind = TaskTroughKind(task))
         if (CropPicker* trough = Nearest<CropPicker>(world, me, [&](const CropPicker& p) {
                 return Shown(p) && p.feedArea && p.feedArea->animalType == *kind && p.feedArea->HasSpace() &&
                        (toFill || p.feedArea->FeedCount() < kLowTrough) && !p.pickType.empty();
@@ -611,11 +605,6 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
         // The train, while its order lacks what the player hands out next and no counter takes
         // that, or the task asks to sell what only the train takes: a filled order pays and
         // brings the next, and only a new order can ask for that.
-        bool trainOnly = false;
-        if (const TaskSystemManager* tasks = TaskSystemManager::instance.get(); tasks && tasks->currentTask)
-            trainOnly = (tasks->currentTask->taskType == TaskType::SellItemTask ||
-                         tasks->currentTask->taskType == TaskType::CompleteOrderTask) &&
-                        !Countered(world, tasks->currentTask->itemType);
         if (const std::optional<ItemType> top = stack ? TopOf(*stack) : std::nullopt)
             if (OrderSeller* train = TrainFor(world, *top); train && (trainOnly || !Countered(world, *top)))
                 return Goal{"loading the train", train->transform().position(), 1.0f, true};
@@ -742,9 +731,8 @@ std::optional<ScriptedPlayer::Goal> ScriptedPlayer::LoopGoal(engine::World& worl
         auto free = [](const HerdBehavior& h) { return h.canHerd() && !h.isHerder && Milked(h.animalType); };
         HerdBehavior* next = nullptr;
         // The kind the task asks to herd, when one is free.
-        if (const TaskSystemManager* tasks = TaskSystemManager::instance.get();
-            room && tasks && tasks->currentTask && tasks->currentTask->taskType == TaskType::HerdAnimalTask) {
-            const AnimalType kind = tasks->currentTask->animalType;
+        if (room && task && task->taskType == TaskType::HerdAnimalTask) {
+            const AnimalType kind = task->animalType;
             next = Nearest<HerdBehavior>(
                 world, me, [&](const HerdBehavior& h) { return free(h) && h.animalType == kind; }, &blocked_);
         }

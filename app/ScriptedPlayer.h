@@ -19,6 +19,7 @@
 #include "engine/Math.h"
 
 class CropBaseInteraction;
+struct baseData;
 namespace engine {
 class World;
 class Transform;
@@ -55,7 +56,7 @@ class ScriptedPlayer {
     std::optional<Goal> SideTutorialGoal(engine::World& world);
     std::optional<Goal> LoopGoal(engine::World& world);
     // The kind of animal whose trough the current task needs kept fed, if any.
-    static std::optional<AnimalType> TaskTroughKind();
+    static std::optional<AnimalType> TaskTroughKind(const baseData* task);
     std::optional<Goal> FieldGoal(engine::World& world, const engine::Vector3& me, bool hungryOnly,
                                   const std::vector<ItemType>* crops = nullptr);
     void Steer(engine::World& world);

@@ -289,6 +289,12 @@ void StackHandler::RecalculateAllStackItemPositions() {
 // ---------------------------------------------------------------------------------------------
 // Questions
 
+const gameItem* StackHandler::TopItem() const {
+    if (stackList.empty() || stackCount <= 0) return nullptr;
+    const auto& column = stackList[static_cast<size_t>(stackCount - 1) % stackList.size()].objStack;
+    return column.empty() ? nullptr : column.back().get();
+}
+
 bool StackHandler::canPick() const {
     if (stackCount <= 0) return false;
     const int placeholders = static_cast<int>(FakeItems.size());

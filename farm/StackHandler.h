@@ -79,6 +79,8 @@ public:
 
     // --- questions ---
     bool canPick() const;
+    // The item popObj hands out next in normal mode (the top of its pop column); nullptr when none.
+    const gameItem* TopItem() const;
     bool canPickFeed() const { return stackCountFeed > 0; }
     bool canStore() const;
     bool canStoreCratesStack() const;

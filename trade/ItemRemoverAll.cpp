@@ -14,13 +14,6 @@
 
 using Assets::Brimvale::Scripts::UI::UIManager;
 
-const gameItem* ItemRemoverAll::TopItem(const StackHandler& stack) {
-    const int columns = static_cast<int>(stack.stackList.size());
-    if (columns == 0 || stack.stackCount <= 0) return nullptr;
-    const auto& column = stack.stackList[static_cast<size_t>((stack.stackCount - 1) % columns)].objStack;
-    return column.empty() ? nullptr : column.back().get();
-}
-
 bool ItemRemoverAll::Removes(ItemType type) const {
     return std::find(removeTypes.begin(), removeTypes.end(), type) != removeTypes.end();
 }
@@ -48,7 +41,7 @@ void ItemRemoverAll::OnTriggerStay(engine::Collider& other) {
     gameItem* item = nullptr;
     if (Carrier::Carries(other, "Helper")) {
         // The item popObj hands out: with several columns that is the top of the pop column.
-        const gameItem* top = TopItem(*stack);
+        const gameItem* top = stack->TopItem();
         if (!top || !Removes(top->itemtype)) return;
         item = stack->popObj();
     } else {

@@ -28,8 +28,6 @@ class ItemRemoverAll : public engine::Component {
 
   private:
     bool Removes(ItemType type) const;
-    // The item a pop of a normal stack gives (nullptr when none).
-    static const gameItem* TopItem(const StackHandler& stack);
     gameItem* TakeFromPlayer(StackHandler& stack);
     float _nextPickTime = 0;  // engine time of the next allowed move; 0 while nobody is inside
 };

@@ -42,13 +42,7 @@ void OrderSeller::OnTriggerStay(engine::Collider& other) {
     _lastStep = step;
     // The item a pop hands out: with several columns that is the top of the pop column, which
     // must be the one whose wagon is chosen.
-    const gameItem* top = nullptr;
-    if (visitor->canPick() && !visitor->stackList.empty()) {
-        const int columns = static_cast<int>(visitor->stackList.size());
-        const auto& column =
-            visitor->stackList[static_cast<size_t>((visitor->stackCount - 1) % columns)].objStack;
-        if (!column.empty()) top = column.back().get();
-    }
+    const gameItem* top = visitor->canPick() ? visitor->TopItem() : nullptr;
     if (top) {
         auto it = _stackHandlers.find(top->itemtype);
         StackHandler* wagon = it == _stackHandlers.end() ? nullptr : it->second.get();

@@ -15,15 +15,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "tests/app/HudFarmWorld.h"
+#include "tests/support/BuildKind.h"
 
 namespace app_test {
 namespace {
 
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-constexpr bool kTimed = true;
-#else
-constexpr bool kTimed = false;
-#endif
+constexpr bool kTimed = testsupport::kOptimisedBuild;
 
 // Harvest a corn field, take the corn from its table, feed the camels, throw what is left in the
 // bin (twice, so the table does not pile up), stand at a sale counter.

@@ -29,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "farm/PlayerController.h"
 #include "farm/StackHandler.h"
+#include "tests/support/BuildKind.h"
 #include "tests/support/TestWorld.h"
 #include "core/mapArea.h"
 
@@ -422,14 +423,8 @@ TEST_F(PlayScriptRun, TheScriptedNewPlayerFinishesTheTutorialAndReachesTheLoopWi
 
 // The whole hour takes about half a minute in an optimised build; elsewhere (sanitizers, no
 // optimisation) it runs only when asked for.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-constexpr bool kQuickBuild = true;
-#else
-constexpr bool kQuickBuild = false;
-#endif
-
 TEST_F(PlayScriptRun, TheScriptedNewPlayersFirstHourMeetsTheEconomysTargets) {
-    if (!kQuickBuild && !std::getenv("BRIMVALE_FIRST_HOUR"))
+    if (!testsupport::kOptimisedBuild && !std::getenv("BRIMVALE_FIRST_HOUR"))
         GTEST_SKIP() << "set BRIMVALE_FIRST_HOUR=1 to play the whole hour in this build";
     std::string out;
     ASSERT_EQ(Run("every 60\nautoplay 3600\n", dir / "hour", out, dir / "hour.csv"), 0) << out;
